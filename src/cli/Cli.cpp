@@ -1,0 +1,53 @@
+#include "cli/Cli.h"
+
+#include "cli/Commands.h"
+
+#include <vector>
+
+namespace lumicor::cli {
+namespace {
+
+struct Command {
+    const char* name;
+    const char* usage;
+    int (*handler)(const QStringList&, QTextStream&, QTextStream&);
+};
+
+const std::vector<Command>& commands()
+{
+    static const std::vector<Command> table = {
+        {"texts", "texts [--language NAME] [--language-dir DIR]", &runTexts},
+    };
+    return table;
+}
+
+void printHelp(QTextStream& out)
+{
+    out << "Usage: lumicor-cli COMMAND [OPTIONS]\n\nCommands:\n";
+    for (const Command& command : commands())
+        out << "  " << command.usage << "\n";
+    out << "\nExit status: 0 success, 1 failure, 2 usage error.\n";
+}
+
+}  // namespace
+
+int run(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    if (arguments.isEmpty()) {
+        err << "lumicor-cli: missing command (see --help)\n";
+        return UsageError;
+    }
+    const QString& name = arguments.first();
+    if (name == QLatin1String("--help") || name == QLatin1String("-h") || name == QLatin1String("help")) {
+        printHelp(out);
+        return Success;
+    }
+    for (const Command& command : commands()) {
+        if (name == QLatin1String(command.name))
+            return command.handler(arguments.mid(1), out, err);
+    }
+    err << "lumicor-cli: unknown command '" << name << "' (see --help)\n";
+    return UsageError;
+}
+
+}  // namespace lumicor::cli

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QStringList>
+#include <QTextStream>
+
+// One function per lumicor-cli command; each receives the arguments after the command name.
+namespace lumicor::cli {
+
+int runTexts(const QStringList& arguments, QTextStream& out, QTextStream& err);
+
+}  // namespace lumicor::cli

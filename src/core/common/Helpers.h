@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+namespace lumicor {
+
+// Reads a decimal integer (blanks around it and a leading sign allowed); any other text,
+// including an empty one, gives fallback.
+int decimalOr(const QString& text, int fallback);
+
+struct Ipv4Split {
+    bool valid = false;
+    std::array<QString, 4> octets;  // as far as the text could be split
+};
+
+// Splits a dotted IPv4 text into its four octet texts and checks each is 0..255.
+Ipv4Split splitIpv4(const QString& text);
+
+// GSDML-style boolean: true when the trimmed text is "TRUE" in any letter case.
+bool isTrueText(const QString& text);
+
+// True when the text holds a character other than an ASCII letter or digit.
+bool nameHasOtherCharacters(const QString& text);
+
+// Base64 (RFC 4648, no line breaks) of a file's bytes; empty when the file does not exist.
+QString fileToBase64(const QString& path);
+
+}  // namespace lumicor

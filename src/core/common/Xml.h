@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <pugixml.hpp>
+
+namespace lumicor {
+
+struct XmlLoadResult {
+    bool ok = false;
+    QString error;  // why the file could not be read: missing, unreadable or not well-formed
+};
+
+// Reads a project file. Whitespace-only element texts are kept, so a value of blanks survives
+// a round trip. pugixml never resolves external entities or loads files named in a document.
+XmlLoadResult loadXmlFile(const QString& path, pugi::xml_document& document);
+XmlLoadResult loadXmlBuffer(const QByteArray& bytes, pugi::xml_document& document);
+
+// The document's root element: its first top-level element (a declaration, comments or
+// processing instructions before it are tolerated).
+pugi::xml_node rootElement(const pugi::xml_document& document);
+
+// Serialises a document the way every project file is written: no XML declaration, UTF-8,
+// one element per line indented by two blanks.
+QByteArray serializeXml(const pugi::xml_document& document);
+
+// Writes the document through the atomic save routine; on failure error holds the reason.
+bool saveXmlFile(const pugi::xml_document& document, const QString& path, QString* error = nullptr);
+
+// Text helpers between pugixml's UTF-8 and QString.
+inline QString fromUtf8(const char* text) { return QString::fromUtf8(text); }
+inline std::string toUtf8(const QString& text) { return text.toStdString(); }
+
+// Element text of the named child, or nullopt-like: found is false when the child is absent.
+struct ChildText {
+    bool found = false;
+    QString text;
+};
+ChildText childText(const pugi::xml_node& parent, const char* name);
+
+// Adds <name>text</name> under parent.
+pugi::xml_node appendTextElement(pugi::xml_node parent, const char* name, const QString& text);
+
+}  // namespace lumicor

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+namespace lumicor {
+
+// The indexed message catalogue: every text the user sees, addressed by a fixed index.
+class Catalogue {
+public:
+    static constexpr int Size = 2800;
+
+    Catalogue();  // holds the built-in English texts
+
+    // Entry index; an index outside 0..Size-1 gives a single blank.
+    const QString& text(int index) const;
+    QString operator[](int index) const { return text(index); }
+
+    // Refills the catalogue for a language: the built-in English texts, then the language
+    // file languageFolder/languageName.lng. When that file does not exist, English.lng (if
+    // present) is read instead and the returned language name is "English".
+    QString loadLanguage(const QString& languageFolder, const QString& languageName);
+
+    void resetToBuiltIn();
+    // Applies one language file on top of the current texts; false when it cannot be read.
+    bool applyLanguageFile(const QString& path);
+
+    // The built-in English texts, one per index.
+    static const std::vector<QString>& builtIn();
+
+private:
+    std::vector<QString> entries_;
+};
+
+}  // namespace lumicor

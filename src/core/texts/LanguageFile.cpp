@@ -1,0 +1,109 @@
+#include "core/texts/LanguageFile.h"
+
+#include <QStringDecoder>
+#include <QStringList>
+#include <array>
+
+namespace lumicor {
+namespace {
+
+QString decodeWindows1252(const QByteArray& bytes)
+{
+    // 0x80..0x9F differ from Latin-1; the five undefined codes map to their C1 controls.
+    static constexpr std::array<char16_t, 32> high = {
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    };
+    QString text;
+    text.reserve(bytes.size());
+    for (const char byte : bytes) {
+        const auto code = static_cast<unsigned char>(byte);
+        text.append(code >= 0x80 && code < 0xA0 ? QChar(high[code - 0x80]) : QChar(code));
+    }
+    return text;
+}
+
+QString decodeAnsi(const QByteArray& bytes)
+{
+#ifdef Q_OS_WIN
+    QStringDecoder decoder(QStringDecoder::System);
+    return decoder(bytes);
+#else
+    return decodeWindows1252(bytes);
+#endif
+}
+
+// Trims blanks and control characters at both ends.
+QString trimLine(const QString& line)
+{
+    qsizetype begin = 0;
+    qsizetype end = line.size();
+    auto blankOrControl = [](QChar c) { return c.unicode() <= 0x20; };
+    while (begin < end && blankOrControl(line.at(begin)))
+        ++begin;
+    while (end > begin && blankOrControl(line.at(end - 1)))
+        --end;
+    return line.mid(begin, end - begin);
+}
+
+}  // namespace
+
+QString decodeLanguageBytes(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        QStringDecoder decoder(QStringDecoder::Utf8);
+        return decoder(bytes.mid(3));
+    }
+    if (bytes.startsWith("\xFF\xFE")) {
+        QStringDecoder decoder(QStringDecoder::Utf16LE);
+        return decoder(bytes.mid(2));
+    }
+    if (bytes.startsWith("\xFE\xFF")) {
+        QStringDecoder decoder(QStringDecoder::Utf16BE);
+        return decoder(bytes.mid(2));
+    }
+    return decodeAnsi(bytes);
+}
+
+void applyLanguageText(const QString& text, std::vector<QString>& entries)
+{
+    static const QChar pilcrow(0x00B6);
+    QString normalised = text;
+    normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QStringList lines = normalised.split(QLatin1Char('\n'));
+    for (const QString& rawLine : lines) {
+        const QString line = trimLine(rawLine);
+        if (!line.startsWith(QLatin1String("STR")))
+            continue;
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (equals < 0)
+            continue;
+        // The character just before "=" (normally the blank) is dropped unread.
+        const qsizetype indexLength = equals - 1 - 3;
+        if (indexLength <= 0)
+            continue;
+        const QString indexText = line.mid(3, indexLength).trimmed();
+        bool isNumber = false;
+        const int index = indexText.toInt(&isNumber, 10);
+        if (!isNumber || indexText.isEmpty() || index < 0 || index >= static_cast<int>(entries.size()))
+            continue;
+        QString value = line.mid(equals + 1).trimmed();
+        if (value.isEmpty())
+            continue;
+        const qsizetype comment = value.indexOf(QLatin1String("/#/"));
+        if (comment >= 0) {
+            value = value.left(comment).trimmed();
+            if (value.isEmpty())
+                continue;
+        }
+        if (value.startsWith(pilcrow))
+            value.remove(0, 1);
+        const qsizetype fence = value.indexOf(pilcrow);
+        if (fence >= 0)
+            value.truncate(fence);
+        entries[static_cast<size_t>(index)] = value;
+    }
+}
+
+}  // namespace lumicor

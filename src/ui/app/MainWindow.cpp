@@ -1,0 +1,250 @@
+#include "ui/app/MainWindow.h"
+
+#include "ui/app/NewProjectDialog.h"
+#include "ui/app/OpenConfigurationDialog.h"
+#include "core/app/Startup.h"
+#include "ui/app/StepButtons.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace lumicor {
+namespace {
+
+const QColor background(248, 247, 237);
+
+QLabel* makeLabel(QWidget* parent, const char* name, int left, int top, bool bold = false)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->move(left, top);
+    if (bold) {
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
+    }
+    return label;
+}
+
+QFrame* makeFrame(QWidget* parent, const char* name, QRect geometry)
+{
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(QLatin1String(name));
+    frame->setGeometry(geometry);
+    frame->setStyleSheet(QStringLiteral("border: 1px solid silver;"));
+    return frame;
+}
+
+}  // namespace
+
+VUZudozazoRuvoRevi::VUZudozazoRuvoRevi(const QString& programFolder, int productVariant, const Services& services)
+{
+    setObjectName(QStringLiteral("VUZudozazoRuvoRevi"));
+    context_.services = services;
+    context_.state.productVariant = productVariant;
+    createControls();
+    layOutSteps();
+    startApplication(context_.state, context_.catalogue, programFolder, productVariant);
+    setWindowTitle(context_.state.variant.windowTitle);
+    L_SW_Code->setText(context_.state.variant.configuratorCode);
+    L_SW_Desc->setText(context_.state.variant.description);
+    L_SW_Code->adjustSize();
+    L_SW_Desc->adjustSize();
+    Set_Lang();
+    createWindows();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+VUZudozazoRuvoRevi::~VUZudozazoRuvoRevi() = default;
+
+void VUZudozazoRuvoRevi::createControls()
+{
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, background);
+    setPalette(palette);
+    setFont(QFont(QStringLiteral("Verdana"), 8));
+
+    L_SW_Code = makeLabel(this, "L_SW_Code", 16, 8);
+    QFont codeFont = L_SW_Code->font();
+    codeFont.setPixelSize(32);
+    L_SW_Code->setFont(codeFont);
+    L_SW_Code->setStyleSheet(QStringLiteral("color: grey;"));
+    L_SW_Desc = makeLabel(this, "L_SW_Desc", 16, 42, true);
+    L_SW_Desc->setStyleSheet(QStringLiteral("color: grey;"));
+    L_Begin = makeLabel(this, "L_Begin", 16, 84, true);
+    Shape2 = makeFrame(this, "Shape2", QRect(80, 70, 348, 36));
+    L_Name_Conf = makeLabel(this, "L_Name_Conf", 87, 75);
+    L_Name_Conf_L2 = makeLabel(this, "L_Name_Conf_L2", 87, 88);
+    Btn_Info = PictureButton::iconOnly(QStringLiteral("info"), 50, this);
+    Btn_Info->setObjectName(QStringLiteral("Btn_Info"));
+    Btn_Info->move(516, 8);
+    Btn_Opz = PictureButton::iconOnly(QStringLiteral("options"), 50, this);
+    Btn_Opz->setObjectName(QStringLiteral("Btn_Opz"));
+    Btn_Opz->move(574, 8);
+    Btn_Close = PictureButton::iconOnly(QStringLiteral("close"), 50, this);
+    Btn_Close->setObjectName(QStringLiteral("Btn_Close"));
+    Btn_Close->move(632, 8);
+    for (size_t n = 0; n < L_Step.size(); ++n) {
+        L_Step[n] = makeLabel(this, "", 16, 128 + 44 * static_cast<int>(n), true);
+        L_Step[n]->setObjectName(QStringLiteral("L_Step_%1").arg(n + 1));
+        L_Step[n]->hide();
+    }
+    for (const StepButtonSpec& spec : stepButtonSpecs()) {
+        auto* button = new PictureButton(QLatin1String(spec.glyph), this);
+        button->setObjectName(QLatin1String(spec.objectName));
+        button->setFixedSize(170, 36);
+        button->hide();
+        connect(button, &QAbstractButton::clicked, this, [this, button] { Btn_Click(button); });
+        stepButtons_[spec.button] = button;
+    }
+    for (PictureButton* shell : {Btn_Info, Btn_Opz, Btn_Close})
+        connect(shell, &QAbstractButton::clicked, this, [this, shell] { Btn_Click(shell); });
+    stepButton(StepButton::New)->move(80, 112);
+    stepButton(StepButton::Open)->move(258, 112);
+    stepButton(StepButton::PrmGen)->move(80, 156);
+    for (StepButton always : {StepButton::New, StepButton::Open, StepButton::PrmGen, StepButton::CreateBin})
+        stepButton(always)->show();
+    Shape1 = makeFrame(this, "Shape1", QRect(10, 0, 674, 1));
+    L_Ombrix = makeLabel(this, "L_Ombrix", 565, 0, true);
+    L_Ombrix->setText(QStringLiteral("www.ombrix.com"));
+    L_Ombrix->setCursor(Qt::PointingHandCursor);
+    L_Ombrix->hide();
+}
+
+void VUZudozazoRuvoRevi::layOutSteps()
+{
+    const int variant = context_.state.productVariant;
+    const int steps = stepCount(variant);
+    const bool labelled = hasStepRow(variant);
+    for (int n = 0; n < static_cast<int>(L_Step.size()); ++n)
+        L_Step[static_cast<size_t>(n)]->setVisible(labelled && n < steps);
+    const std::vector<StepButton> middle = middleSteps(variant);
+    for (size_t i = 0; i < middle.size(); ++i) {
+        PictureButton* button = stepButton(middle[i]);
+        button->move(80, 200 + 44 * static_cast<int>(i));
+        button->show();
+    }
+    const int updateTop = 112 + 44 * (steps - 1);
+    stepButton(StepButton::CreateBin)->move(80, updateTop);
+    Shape1->setGeometry(10, updateTop + 51, 674, 1);
+    setFixedSize(694, updateTop + 152);
+    L_Ombrix->move(565, L_Step[static_cast<size_t>(steps - 1)]->y());
+    L_Ombrix->setVisible(labelled);
+}
+
+void VUZudozazoRuvoRevi::createWindows()
+{
+    FNew_Project = std::make_unique<TFNew_Project>(context_, this);
+    FOpenConf = std::make_unique<TFOpenConf>(context_, this);
+    languageWindows_ = {this, FNew_Project.get(), FOpenConf.get()};
+}
+
+PictureButton* VUZudozazoRuvoRevi::stepButton(StepButton button) const
+{
+    return stepButtons_.at(button);
+}
+
+void VUZudozazoRuvoRevi::Set_Lang()
+{
+    const Catalogue& texts = context_.catalogue;
+    L_Begin->setText(texts.text(0));
+    for (size_t n = 0; n < L_Step.size(); ++n)
+        L_Step[n]->setText(texts.text(static_cast<int>(n) + 1));
+    Btn_Info->setToolTip(texts.text(12));
+    Btn_Opz->setToolTip(texts.text(13));
+    Btn_Close->setToolTip(texts.text(14));
+    const int variant = context_.state.productVariant;
+    for (const StepButtonSpec& spec : stepButtonSpecs()) {
+        PictureButton* button = stepButton(spec.button);
+        button->setText(spec.captionEntry >= 0 ? texts.text(spec.captionEntry) : QLatin1String(spec.fixedCaption));
+        const int hint = hintEntry(spec.button, variant);
+        button->setToolTip(hint >= 0 ? texts.text(hint) : QString());
+    }
+    for (QLabel* label : std::initializer_list<QLabel*>{L_Begin, L_Step[0], L_Step[1], L_Step[2], L_Step[3],
+                                                         L_Step[4], L_Step[5], L_Step[6], L_Step[7]})
+        label->adjustSize();
+    updateStatusLines();
+}
+
+void VUZudozazoRuvoRevi::Change_Language()
+{
+    for (LanguageAware* window : languageWindows_)
+        window->Set_Lang();
+}
+
+void VUZudozazoRuvoRevi::updateStatusLines()
+{
+    const AppState& state = context_.state;
+    if (state.settings.projectName.isEmpty()) {
+        L_Name_Conf->setText(context_.text(9));
+        L_Name_Conf_L2->setText(context_.text(10));
+    } else {
+        L_Name_Conf->setText(context_.text(11));
+        L_Name_Conf_L2->setText(state.settings.projectName);
+    }
+    L_Name_Conf->adjustSize();
+    L_Name_Conf_L2->adjustSize();
+}
+
+void VUZudozazoRuvoRevi::Btn_Click(QAbstractButton* sender)
+{
+    if (sender == Btn_Info)
+        return runAction(shellAction(ShellButton::Info));
+    if (sender == Btn_Opz)
+        return runAction(shellAction(ShellButton::Options));
+    if (sender == Btn_Close)
+        return runAction(shellAction(ShellButton::Close));
+    for (const auto& [button, widget] : stepButtons_) {
+        if (widget == sender) {
+            const AppState& state = context_.state;
+            return runAction(stepAction(button, state.configurationOpen(), state.productVariant, false));
+        }
+    }
+}
+
+void VUZudozazoRuvoRevi::runAction(StepAction action)
+{
+    switch (action) {
+    case StepAction::NewConfiguration:
+        if (FNew_Project->exec() == QDialog::Accepted)
+            updateStatusLines();
+        break;
+    case StepAction::OpenConfiguration:
+        if (FOpenConf->exec() == QDialog::Accepted) {
+            context_.state.openConfiguration(FOpenConf->Name_Conf);
+            updateStatusLines();
+        }
+        break;
+    case StepAction::CloseProgram:
+        close();
+        break;
+    case StepAction::RefuseNoProject:
+        context_.boxes().error(context_.text(18));
+        break;
+    case StepAction::RefuseCatalogueLoading:
+        context_.boxes().information(context_.text(71));
+        break;
+    default:
+        // Steps whose windows this build does not have do nothing.
+        break;
+    }
+}
+
+void VUZudozazoRuvoRevi::Save_Setting()
+{
+    QString error;
+    if (!writeAppSettings(context_.state.settingsFilePath(), context_.state.settings, &error))
+        context_.boxes().error(QStringLiteral("The settings file %1 could not be written: %2")
+                                   .arg(context_.state.settingsFilePath(), error));
+}
+
+void VUZudozazoRuvoRevi::closeEvent(QCloseEvent* event)
+{
+    Save_Setting();
+    QWidget::closeEvent(event);
+}
+
+}  // namespace lumicor

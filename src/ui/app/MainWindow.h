@@ -1,0 +1,70 @@
+#pragma once
+
+#include "core/app/AppContext.h"
+#include "core/app/StepAction.h"
+#include "ui/common/LanguageAware.h"
+#include "ui/common/PictureButton.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QWidget>
+#include <array>
+#include <map>
+#include <memory>
+
+namespace lumicor {
+
+class TFNew_Project;
+class TFOpenConf;
+
+// The main window: the variant's title and code, the open configuration and the numbered
+// steps. It owns the run's application context and every other window.
+class VUZudozazoRuvoRevi : public QWidget, public LanguageAware {
+    Q_OBJECT
+public:
+    // Runs the start-up sequence for programFolder and creates every window once.
+    VUZudozazoRuvoRevi(const QString& programFolder, int productVariant, const Services& services);
+    ~VUZudozazoRuvoRevi() override;
+
+    void Set_Lang() override;
+    // Re-applies the texts of the windows that follow a language change at once.
+    void Change_Language();
+    // The step dispatcher shared by every step and shell button.
+    void Btn_Click(QAbstractButton* sender);
+    void Save_Setting();
+
+    AppContext& context() { return context_; }
+    PictureButton* stepButton(StepButton button) const;
+
+    QLabel* L_SW_Code;
+    QLabel* L_SW_Desc;
+    QLabel* L_Begin;
+    QLabel* L_Name_Conf;
+    QLabel* L_Name_Conf_L2;
+    QLabel* L_Ombrix;
+    std::array<QLabel*, 8> L_Step{};
+    PictureButton* Btn_Info;
+    PictureButton* Btn_Opz;
+    PictureButton* Btn_Close;
+    QFrame* Shape1;
+    QFrame* Shape2;
+
+    std::unique_ptr<TFNew_Project> FNew_Project;
+    std::unique_ptr<TFOpenConf> FOpenConf;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createControls();
+    void layOutSteps();
+    void createWindows();
+    void updateStatusLines();
+    void runAction(StepAction action);
+
+    AppContext context_;
+    std::map<StepButton, PictureButton*> stepButtons_;
+    std::vector<LanguageAware*> languageWindows_;  // in the order Change_Language visits them
+};
+
+}  // namespace lumicor

@@ -1,0 +1,36 @@
+#include "ui/common/PictureButton.h"
+
+#include <QIcon>
+
+namespace lumicor {
+
+QIcon glyphIcon(const QString& glyph)
+{
+    return QIcon(QStringLiteral(":/glyphs/%1.svg").arg(glyph));
+}
+
+PictureButton::PictureButton(const QString& glyph, QWidget* parent) : QToolButton(parent)
+{
+    setIcon(glyphIcon(glyph));
+    setIconSize(QSize(22, 22));
+    setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    setAutoRaise(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setStyleSheet(QStringLiteral(
+        "QToolButton { background: rgb(248,247,237); border: 1px solid rgb(210,208,196); border-radius: 3px;"
+        " text-align: left; padding-left: 6px; }"
+        "QToolButton:hover { background: rgb(214,234,250); border-color: rgb(120,170,220); }"
+        "QToolButton:focus { border-color: rgb(80,130,190); }"
+        "QToolButton:pressed { background: rgb(255,128,0); }"));
+}
+
+PictureButton* PictureButton::iconOnly(const QString& glyph, int size, QWidget* parent)
+{
+    auto* button = new PictureButton(glyph, parent);
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    button->setIconSize(QSize(size - 14, size - 14));
+    button->setFixedSize(size, size);
+    return button;
+}
+
+}  // namespace lumicor

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QToolButton>
+
+namespace lumicor {
+
+// A flat button with a glyph and a left-aligned caption, in the configurator's colours:
+// pressed orange, light-blue highlight under the mouse.
+class PictureButton : public QToolButton {
+    Q_OBJECT
+public:
+    // glyph names an SVG in the program's glyph set (":/glyphs/<glyph>.svg").
+    PictureButton(const QString& glyph, QWidget* parent = nullptr);
+    // A square button that shows only its glyph.
+    static PictureButton* iconOnly(const QString& glyph, int size, QWidget* parent);
+};
+
+// The glyph set's icon of that name.
+QIcon glyphIcon(const QString& glyph);
+
+}  // namespace lumicor
