@@ -13,7 +13,7 @@ public:
     DownloadConfirmationEvent& operator=(const DownloadConfirmationEvent&) = delete;
 
 private:
-    void* handle_ = nullptr;
+    [[maybe_unused]] void* handle_ = nullptr;
 };
 
 }  // namespace lumicor
