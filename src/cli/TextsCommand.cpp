@@ -6,14 +6,12 @@
 namespace lumicor::cli {
 namespace {
 
-// Texts are printed exactly as the windows show them. Neither the built-in table nor a language
-// file can hold a line break, but should one ever appear it is written as "\n" or "\r" so that
-// every entry stays on its own line.
-QString onOneLine(const QString& text)
+QString escaped(const QString& text)
 {
     QString result = text;
+    result.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    result.replace(QLatin1Char('\t'), QLatin1String("\\t"));
     result.replace(QLatin1Char('\n'), QLatin1String("\\n"));
-    result.replace(QLatin1Char('\r'), QLatin1String("\\r"));
     return result;
 }
 
@@ -34,7 +32,7 @@ int runTexts(const QStringList& arguments, QTextStream& out, QTextStream& err)
                                parsed.options.value(QStringLiteral("--language")));
     }
     for (int index = 0; index < Catalogue::Size; ++index)
-        out << index << '\t' << onOneLine(catalogue.text(index)) << '\n';
+        out << index << '\t' << escaped(catalogue.text(index)) << '\n';
     return Success;
 }
 

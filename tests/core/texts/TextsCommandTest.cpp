@@ -9,8 +9,24 @@
 namespace lumicor {
 namespace {
 
-// Runs "lumicor-cli texts" with extra arguments and returns index -> printed text.
-std::map<int, QString> printedTexts(const QStringList& extra = {})
+// Undoes the escapes of the command: a backslash followed by a backslash, "t" or "n".
+QString unescaped(const QString& printed)
+{
+    QString text;
+    for (qsizetype i = 0; i < printed.size(); ++i) {
+        if (printed.at(i) == QLatin1Char('\\') && i + 1 < printed.size()) {
+            const QChar next = printed.at(++i);
+            text.append(next == QLatin1Char('t') ? QChar('\t') : next == QLatin1Char('n') ? QChar('\n') : next);
+        } else {
+            text.append(printed.at(i));
+        }
+    }
+    return text;
+}
+
+// Runs "lumicor-cli texts" with extra arguments and returns index -> text as printed, escapes
+// undone.
+std::map<int, QString> printedTexts(const QStringList& extra = {}, QString* raw = nullptr)
 {
     QString output;
     QString errors;
@@ -24,8 +40,10 @@ std::map<int, QString> printedTexts(const QStringList& extra = {})
     for (const QString& line : lines) {
         const qsizetype tab = line.indexOf(QLatin1Char('\t'));
         if (tab > 0)
-            texts[line.left(tab).toInt()] = line.mid(tab + 1);
+            texts[line.left(tab).toInt()] = unescaped(line.mid(tab + 1));
     }
+    if (raw)
+        *raw = output;
     return texts;
 }
 
@@ -102,8 +120,10 @@ const int blankIndexes[] = {72, 99, 111, 208, 299, 322, 867, 900, 1199, 1238, 13
 
 TEST(TextsCommand, PrintsTheBuiltInTexts)
 {
-    const std::map<int, QString> texts = printedTexts();
+    QString raw;
+    const std::map<int, QString> texts = printedTexts({}, &raw);
     ASSERT_EQ(texts.size(), 2800u);
+    EXPECT_TRUE(raw.contains(QStringLiteral("\n2526\tError row %d!! Endpoints cannot be start with backslash \"\\\\\"\n")));
     for (const TextCase& c : builtInCases)
         EXPECT_EQ(texts.at(c.index), QString::fromUtf8(c.text)) << c.index;
     for (const int index : blankIndexes)
