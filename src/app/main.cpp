@@ -1,6 +1,10 @@
 #include "ui/app/MainWindow.h"
 #include "ui/common/QtMessageBoxes.h"
+#include "platform/IcmpEchoClient.h"
+#include "platform/QtHttpClient.h"
 #include "platform/QtProcessLauncher.h"
+#include "platform/QtSerialPorts.h"
+#include "platform/QtUrlOpener.h"
 
 #include <QApplication>
 
@@ -9,9 +13,17 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     lumicor::QtMessageBoxes messageBoxes;
     lumicor::QtProcessLauncher processLauncher;
+    lumicor::IcmpEchoClient echoClient;
+    lumicor::QtHttpClient httpClient;
+    lumicor::QtUrlOpener urlOpener;
+    lumicor::QtSerialPorts serialPorts;
     lumicor::Services services;
     services.messageBoxes = &messageBoxes;
     services.processLauncher = &processLauncher;
+    services.echoClient = &echoClient;
+    services.httpClient = &httpClient;
+    services.urlOpener = &urlOpener;
+    services.serialPorts = &serialPorts;
     lumicor::VUZudozazoRuvoRevi mainWindow(QCoreApplication::applicationDirPath(), LUMICOR_PRODUCT_VARIANT, services);
     mainWindow.show();
     return application.exec();
