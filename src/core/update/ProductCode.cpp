@@ -70,4 +70,9 @@ int GetBacknetType(const QString& parGenPath)
     return 1;
 }
 
+bool usesBacnetType(int productVariant)
+{
+    return productVariant == 8 || productVariant == 9 || productVariant == 105 || productVariant == 106;
+}
+
 }  // namespace lumicor

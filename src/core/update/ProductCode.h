@@ -16,4 +16,7 @@ int GetProductCode(const QString& parGenPath, int productVariant);
 // the file is missing or unreadable, 1 for MS/TP.
 int GetBacknetType(const QString& parGenPath);
 
+// The variants whose update passes the BACnet type to the update window: 8, 9, 105 and 106.
+bool usesBacnetType(int productVariant);
+
 }  // namespace lumicor
