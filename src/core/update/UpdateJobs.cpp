@@ -169,8 +169,10 @@ QString sitaraJobPath(const QString& programFolder)
 
 QString GetPathToTestExe()
 {
+    // The system's expansion buffer holds 262 characters; a longer value cannot be expanded.
+    constexpr int expansionBufferSize = 262;
     const QString programData = qEnvironmentVariable("PROGRAMDATA");
-    if (programData.isEmpty())
+    if (programData.isEmpty() || programData.size() >= expansionBufferSize)
         return {};
     QString path = QDir::toNativeSeparators(programData);
     if (!path.endsWith(QDir::separator()))

@@ -205,6 +205,8 @@ void TFBoot::layOutMode()
         update_ComPort();
         CB_COM_Port->setFocus();
     }
+    // The client size follows the visible panels at once, not at the next layout pass.
+    layout()->activate();
 }
 
 bool TFBoot::eventFilter(QObject* watched, QEvent* event)

@@ -63,7 +63,7 @@ TEST_F(TFBootTest, ShowsTheRememberedAddressAndDotsMoveBetweenOctets)
     EXPECT_TRUE(window.P_IP_Address->isVisible());
     EXPECT_FALSE(window.P_Options->isVisible());
     EXPECT_FALSE(window.P_Serial->isVisible());
-    EXPECT_EQ(window.width(), 449);
+    EXPECT_EQ(window.size(), QSize(449, 56 + 72 + 48));
     EXPECT_EQ(window.E_IP[3]->text(), QStringLiteral("9"));
     EXPECT_EQ(QApplication::focusWidget(), window.E_IP[0]);
 
@@ -190,6 +190,7 @@ TEST(TFBootSerial, SerialModeStartsTheSerialUpdaterWithItsParameter)
     EXPECT_TRUE(window.P_Serial->isVisible());
     EXPECT_TRUE(window.P_Options->isVisible());
     EXPECT_FALSE(window.P_IP_Address->isVisible());
+    EXPECT_EQ(window.size(), QSize(449, 56 + 64 + 64 + 48));
     EXPECT_EQ(window.CB_Update_Options->currentIndex(), FirmwareOnly);
     ASSERT_EQ(window.CB_COM_Port->count(), 2);
     EXPECT_EQ(window.CB_COM_Port->itemText(1), QStringLiteral("COM3"));
