@@ -18,6 +18,7 @@ const std::vector<Command>& commands()
     static const std::vector<Command> table = {
         {"texts", "texts [--language NAME] [--language-dir DIR]", &runTexts},
         {"check", "check --variant N PROJECT_DIR", &runCheck},
+        {"jobs", "jobs --variant N --ip A.B.C.D [--option 0|1|2] [--read-back 0|1] [--bacnet-type 0|1] --program-folder DIR PROJECT_DIR", &runJobs},
     };
     return table;
 }

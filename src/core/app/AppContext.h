@@ -4,6 +4,10 @@
 #include "core/common/MessageBoxes.h"
 #include "core/common/ProcessLauncher.h"
 #include "core/texts/Catalogue.h"
+#include "core/update/EchoClient.h"
+#include "core/update/HttpClient.h"
+#include "core/update/SerialPorts.h"
+#include "core/update/UrlOpener.h"
 
 namespace lumicor {
 
@@ -11,6 +15,10 @@ namespace lumicor {
 struct Services {
     MessageBoxes* messageBoxes = nullptr;
     ProcessLauncher* processLauncher = nullptr;
+    EchoClient* echoClient = nullptr;
+    HttpClient* httpClient = nullptr;
+    UrlOpener* urlOpener = nullptr;
+    SerialPorts* serialPorts = nullptr;
 };
 
 // What every window reads: the run's state, the catalogue and the platform services.

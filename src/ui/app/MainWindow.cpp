@@ -4,8 +4,14 @@
 #include "ui/app/OpenConfigurationDialog.h"
 #include "core/app/Startup.h"
 #include "ui/app/StepButtons.h"
+#include "core/update/VendorLinks.h"
+#include "core/update/VersionCheck.h"
+#include "ui/update/TFAbout.h"
+#include "ui/update/TFBoot.h"
+#include "ui/update/TFSoftOptions.h"
 
 #include <QCloseEvent>
+#include <QMouseEvent>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -51,6 +57,7 @@ VUZudozazoRuvoRevi::VUZudozazoRuvoRevi(const QString& programFolder, int product
     L_SW_Desc->setText(context_.state.variant.description);
     L_SW_Code->adjustSize();
     L_SW_Desc->adjustSize();
+    createUpdateNotice();
     Set_Lang();
     createWindows();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -111,7 +118,64 @@ void VUZudozazoRuvoRevi::createControls()
     L_Ombrix = makeLabel(this, "L_Ombrix", 565, 0, true);
     L_Ombrix->setText(QStringLiteral("www.ombrix.com"));
     L_Ombrix->setCursor(Qt::PointingHandCursor);
+    L_Ombrix->installEventFilter(this);
     L_Ombrix->hide();
+}
+
+void VUZudozazoRuvoRevi::createUpdateNotice()
+{
+    LL_Update = makeLabel(this, "LL_Update", 208, 19);
+    LL_Update->setTextFormat(Qt::RichText);
+    LL_Update->hide();
+    connect(LL_Update, &QLabel::linkActivated, this,
+            [this](const QString& link) { context_.services.urlOpener->open(link); });
+    Timer_Update = new QTimer(this);
+    Timer_Update->setObjectName(QStringLiteral("Timer_Update"));
+    Timer_Update->setInterval(60000);
+    connect(Timer_Update, &QTimer::timeout, this, &VUZudozazoRuvoRevi::Timer_UpdateTimer);
+    enableUpdateTimer();
+}
+
+void VUZudozazoRuvoRevi::enableUpdateTimer()
+{
+    if (updateTimerEnabled(context_.state.settings))
+        Timer_Update->start();
+    else
+        Timer_Update->stop();
+}
+
+void VUZudozazoRuvoRevi::Timer_UpdateTimer()
+{
+    constexpr int recheckIntervalMs = 7200000;  // two hours
+    Timer_Update->stop();
+    const int variant = context_.state.productVariant;
+    if (Check_Version(*context_.services.httpClient, variant)) {
+        LL_Update->setText(QStringLiteral("<a href=\"%1\">%2</a>")
+                               .arg(downloadPageUrl(variant).toHtmlEscaped(), context_.text(19).toHtmlEscaped()));
+        LL_Update->adjustSize();
+        LL_Update->show();
+    } else {
+        LL_Update->hide();
+    }
+    Timer_Update->setInterval(recheckIntervalMs);
+    Timer_Update->start();
+}
+
+void VUZudozazoRuvoRevi::L_OmbrixClick()
+{
+    const QString url = homePageUrl(context_.state.productVariant);
+    if (!url.isEmpty())
+        context_.services.urlOpener->open(url);
+}
+
+bool VUZudozazoRuvoRevi::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == L_Ombrix && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        L_OmbrixClick();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void VUZudozazoRuvoRevi::layOutSteps()
@@ -139,7 +203,10 @@ void VUZudozazoRuvoRevi::createWindows()
 {
     FNew_Project = std::make_unique<TFNew_Project>(context_, this);
     FOpenConf = std::make_unique<TFOpenConf>(context_, this);
-    languageWindows_ = {this, FNew_Project.get(), FOpenConf.get()};
+    FAbout = std::make_unique<TFAbout>(context_, this);
+    FSoftOptions = std::make_unique<TFSoftOptions>(context_, [this] { Change_Language(); }, this);
+    FBoot = std::make_unique<TFBoot>(context_, this);
+    languageWindows_ = {this, FNew_Project.get(), FOpenConf.get(), FSoftOptions.get()};
 }
 
 PictureButton* VUZudozazoRuvoRevi::stepButton(StepButton button) const
@@ -220,6 +287,15 @@ void VUZudozazoRuvoRevi::runAction(StepAction action)
         if (FOpenConf->exec() == QDialog::Accepted) {
             context_.state.openConfiguration(FOpenConf->Name_Conf);
             updateStatusLines();
+        }
+        break;
+    case StepAction::About:
+        FAbout->exec();
+        break;
+    case StepAction::Options:
+        if (FSoftOptions->exec() == QDialog::Accepted) {
+            Save_Setting();
+            enableUpdateTimer();
         }
         break;
     case StepAction::CloseProgram:

@@ -7,6 +7,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <map>
@@ -16,6 +17,9 @@ namespace lumicor {
 
 class TFNew_Project;
 class TFOpenConf;
+class TFAbout;
+class TFSoftOptions;
+class TFBoot;
 
 // The main window: the variant's title and code, the open configuration and the numbered
 // steps. It owns the run's application context and every other window.
@@ -32,6 +36,9 @@ public:
     // The step dispatcher shared by every step and shell button.
     void Btn_Click(QAbstractButton* sender);
     void Save_Setting();
+    // The update notice: asks the version service and shows or hides LL_Update.
+    void Timer_UpdateTimer();
+    void L_OmbrixClick();
 
     AppContext& context() { return context_; }
     PictureButton* stepButton(StepButton button) const;
@@ -42,6 +49,8 @@ public:
     QLabel* L_Name_Conf;
     QLabel* L_Name_Conf_L2;
     QLabel* L_Ombrix;
+    QLabel* LL_Update;
+    QTimer* Timer_Update;
     std::array<QLabel*, 8> L_Step{};
     PictureButton* Btn_Info;
     PictureButton* Btn_Opz;
@@ -51,9 +60,13 @@ public:
 
     std::unique_ptr<TFNew_Project> FNew_Project;
     std::unique_ptr<TFOpenConf> FOpenConf;
+    std::unique_ptr<TFAbout> FAbout;
+    std::unique_ptr<TFSoftOptions> FSoftOptions;
+    std::unique_ptr<TFBoot> FBoot;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createControls();
@@ -61,6 +74,8 @@ private:
     void createWindows();
     void updateStatusLines();
     void runAction(StepAction action);
+    void createUpdateNotice();
+    void enableUpdateTimer();
 
     AppContext context_;
     std::map<StepButton, PictureButton*> stepButtons_;

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/update/UrlOpener.h"
+
+namespace lumicor {
+
+class QtUrlOpener final : public UrlOpener {
+public:
+    void open(const QString& url) override;
+};
+
+}  // namespace lumicor

@@ -1,0 +1,87 @@
+#include "ui/update/TFAbout.h"
+
+#include "core/update/UpdateCodes.h"
+#include "core/update/VendorLinks.h"
+#include "core/update/VersionCheck.h"
+#include "ui/common/PictureButton.h"
+
+#include <QMouseEvent>
+#include <QUrl>
+
+namespace lumicor {
+namespace {
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry, bool bold = false)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(geometry);
+    if (bold) {
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
+    }
+    return label;
+}
+
+}  // namespace
+
+TFAbout::TFAbout(AppContext& context, QWidget* parent)
+    : QDialog(parent), context_(context)
+{
+    setObjectName(QStringLiteral("TFAbout"));
+    setWindowTitle(QStringLiteral("About"));
+    setFixedSize(425, 148);
+    Image2 = makeLabel(this, "Image2", QString(), QRect(12, 12, 64, 64));
+    Image2->setPixmap(glyphIcon(QStringLiteral("info")).pixmap(64, 64));
+    Label1 = makeLabel(this, "Label1", QStringLiteral("Software Lumicor "), QRect(88, 8, 330, 18), true);
+    Label2 = makeLabel(this, "Label2", QStringLiteral("Protocol Converter"), QRect(88, 26, 330, 18), true);
+    Label3 = makeLabel(this, "Label3", QStringLiteral("Version :"), QRect(88, 48, 120, 18));
+    Label10 = makeLabel(this, "Label10", softwareVersion, QRect(218, 48, 200, 18));
+    Label8 = makeLabel(this, "Label8", QStringLiteral("Software Code : "), QRect(88, 66, 120, 18));
+    Label9 = makeLabel(this, "Label9", QString(), QRect(218, 66, 200, 18));
+    Label11 = makeLabel(this, "Label11", QStringLiteral("Document Code :"), QRect(88, 84, 120, 18));
+    Label12 = makeLabel(this, "Label12", QString(), QRect(218, 84, 200, 18));
+    Label4 = makeLabel(this, "Label4", QUrl(vendorBaseUrl()).host(), QRect(88, 112, 200, 18));
+    Label4->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline;"));
+    Btn_OK = new QPushButton(QStringLiteral("OK"), this);
+    Btn_OK->setObjectName(QStringLiteral("Btn_OK"));
+    Btn_OK->setGeometry(325, 108, 88, 28);
+    for (QLabel* link : {Label4, Image2}) {
+        link->setCursor(Qt::PointingHandCursor);
+        link->installEventFilter(this);
+    }
+    connect(Btn_OK, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TFAbout::showEvent(QShowEvent* event)
+{
+    const int variant = context_.state.productVariant;
+    if (hasOwnUpdateTexts(variant)) {
+        const VariantInfo& info = context_.state.variant;
+        Label2->setText(info.description);
+        Label9->setText(info.configuratorCode);
+        Label10->setText(info.softwareVersion);
+        Label12->setText(info.manualCode);
+    }
+    QDialog::showEvent(event);
+}
+
+bool TFAbout::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == Label4 || watched == Image2) && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        Label4Click();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TFAbout::Label4Click()
+{
+    const QString url = homePageUrl(context_.state.productVariant);
+    if (!url.isEmpty())
+        context_.services.urlOpener->open(url);
+}
+
+}  // namespace lumicor

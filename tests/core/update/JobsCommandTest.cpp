@@ -1,0 +1,89 @@
+#include "cli/Cli.h"
+#include "core/update/UpdateJobs.h"
+#include "support/TestFiles.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace lumicor {
+namespace {
+
+struct CliRun {
+    int status;
+    QString out;
+    QString err;
+};
+
+CliRun runCli(const QStringList& arguments)
+{
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    const int status = cli::run(arguments, outStream, errStream);
+    outStream.flush();
+    errStream.flush();
+    return {status, out, err};
+}
+
+TEST(JobsCommand, WritesTheJobsTheUpdateButtonWrites)
+{
+    QTemporaryDir dir;
+    const QString program = dir.path() + QStringLiteral("/program");
+    const QString project = program + QStringLiteral("/PROJECTS/Plant");
+    testing::writeFile(program + QStringLiteral("/MASTER/Sim52M09.sim"), "firmware");
+    testing::writeFile(project + QStringLiteral("/bin/bank1.bin"), "bank one");
+    testing::writeFile(project + QStringLiteral("/ParGen.xml"),
+                       "<ParGen><Select_Product_Code>GW52M09-MSTP-N5T-E-B2</Select_Product_Code></ParGen>");
+
+    const CliRun run = runCli({"jobs", "--variant", "9", "--ip", " 10.1.2.3 ", "--option", "2", "--read-back", "0",
+                               "--bacnet-type", "1", "--program-folder", program, project});
+    ASSERT_EQ(run.status, cli::Success) << run.err.toStdString();
+
+    UpdateJobInput expected;
+    expected.productVariant = 9;
+    expected.bacnetType = 1;
+    expected.optionIndex = ConfigurationOnly;
+    expected.readBack = false;
+    expected.ipAddress = QStringLiteral("10.1.2.3");
+    expected.projectFolder = project;
+    expected.programFolder = program;
+    expected.masterFolder = program + QStringLiteral("/MASTER");
+    expected.pathFirmwareSitara = GetPathToTestExe();
+    expected.productCodePosition = 7;
+    EXPECT_EQ(testing::readFile(project + QStringLiteral("/bin/Ethernet_Update.xml")), buildParameterJob(expected));
+    const QByteArray sitara = testing::readFile(program + QStringLiteral("/Ethernet_Update_Sitara.xml"));
+    EXPECT_EQ(sitara, buildSitaraJob(expected));
+    EXPECT_TRUE(sitara.contains("<HardwareName>GW52M09-N5T-E</HardwareName>"));
+}
+
+TEST(JobsCommand, RefusesIncompleteOrInvalidArguments)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path();
+    const QList<QStringList> cases = {
+        {"jobs", "--ip", "10.1.2.3", "--program-folder", folder, folder},
+        {"jobs", "--variant", "9", "--ip", "10.1.2", "--program-folder", folder, folder},
+        {"jobs", "--variant", "9", "--ip", "10.1.2.300", "--program-folder", folder, folder},
+        {"jobs", "--variant", "9", "--ip", "10.1.2.3", "--option", "3", "--program-folder", folder, folder},
+        {"jobs", "--variant", "9", "--ip", "10.1.2.3", "--read-back", "yes", "--program-folder", folder, folder},
+        {"jobs", "--variant", "9", "--ip", "10.1.2.3", "--bacnet-type", "2", "--program-folder", folder, folder},
+        {"jobs", "--variant", "9", "--ip", "10.1.2.3", folder},
+        {"jobs", "--variant", "9", "--ip", "10.1.2.3", "--program-folder", folder},
+    };
+    for (const QStringList& arguments : cases)
+        EXPECT_EQ(runCli(arguments).status, cli::UsageError) << arguments.join(' ').toStdString();
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/Ethernet_Update_Sitara.xml")));
+}
+
+TEST(JobsCommand, ReportsAProjectWithoutBinFolder)
+{
+    QTemporaryDir dir;
+    const CliRun run = runCli({"jobs", "--variant", "9", "--ip", "10.1.2.3", "--program-folder", dir.path(),
+                               dir.path() + QStringLiteral("/NoSuchProject")});
+    EXPECT_EQ(run.status, cli::Failure);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("Ethernet_Update.xml")));
+}
+
+}  // namespace
+}  // namespace lumicor
