@@ -2,6 +2,7 @@
 
 #include "ui/app/NewProjectDialog.h"
 #include "ui/app/OpenConfigurationDialog.h"
+#include "ui/settings/ParGenWindow.h"
 #include "core/app/Startup.h"
 #include "ui/app/StepButtons.h"
 
@@ -139,6 +140,7 @@ void VUZudozazoRuvoRevi::createWindows()
 {
     FNew_Project = std::make_unique<TFNew_Project>(context_, this);
     FOpenConf = std::make_unique<TFOpenConf>(context_, this);
+    FParGen = std::make_unique<TFParGen>(context_, this);
     languageWindows_ = {this, FNew_Project.get(), FOpenConf.get()};
 }
 
@@ -220,6 +222,9 @@ void VUZudozazoRuvoRevi::runAction(StepAction action)
         break;
     case StepAction::CloseProgram:
         close();
+        break;
+    case StepAction::CommunicationSettings:
+        FParGen->exec();
         break;
     case StepAction::RefuseNoProject:
         context_.boxes().error(context_.text(18));

@@ -16,6 +16,7 @@ namespace lumicor {
 
 class TFNew_Project;
 class TFOpenConf;
+class TFParGen;
 
 // The main window: the variant's title and code, the open configuration and the numbered
 // steps. It owns the run's application context and every other window.
@@ -51,6 +52,7 @@ public:
 
     std::unique_ptr<TFNew_Project> FNew_Project;
     std::unique_ptr<TFOpenConf> FOpenConf;
+    std::unique_ptr<TFParGen> FParGen;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
