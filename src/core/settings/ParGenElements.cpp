@@ -28,25 +28,28 @@ public:
     {
         add(name, control, ValueKind::Text, missing, fresh, {});
     }
-    void text(const QByteArray& name, const QByteArray& control, const QString& value = {}) { text(name, control, value, value); }
+    void text(const QByteArray& name, const QByteArray& control, const QString& value = {})
+    {
+        text(name, control, value, value);
+    }
     void flag(const QByteArray& name, const QByteArray& control)
     {
         add(name, control, ValueKind::Flag, QStringLiteral("0"), QStringLiteral("0"), {});
     }
-    void choice(const char* name, const char* control, const QStringList& items, const QString& missing,
+    void choice(const QByteArray& name, const QByteArray& control, const QStringList& items, const QString& missing,
                 const QString& fresh)
     {
         add(name, control, ValueKind::Choice, missing, fresh, items);
     }
-    void choice(const char* name, const char* control, const QStringList& items)
+    void choice(const QByteArray& name, const QByteArray& control, const QStringList& items)
     {
         choice(name, control, items, items.first(), items.first());
     }
-    void index(const char* name, const char* control, const QStringList& items, const char* defaultIndex)
+    void index(const QByteArray& name, const QByteArray& control, const QStringList& items, const char* defaultIndex)
     {
         add(name, control, ValueKind::Index, QLatin1String(defaultIndex), QLatin1String(defaultIndex), items);
     }
-    void special(const char* name, const char* control, ValueKind kind, const QString& value)
+    void special(const QByteArray& name, const QByteArray& control, ValueKind kind, const QString& value)
     {
         add(name, control, kind, value, value, {});
     }
@@ -67,8 +70,8 @@ public:
     std::vector<ParGenElement> elements;
 
 private:
-    void add(const QByteArray& name, const QByteArray& control, ValueKind kind, const QString& missing, const QString& fresh,
-             const QStringList& items)
+    void add(const QByteArray& name, const QByteArray& control, ValueKind kind, const QString& missing,
+             const QString& fresh, const QStringList& items)
     {
         elements.push_back({QLatin1String(name), QLatin1String(control), group_, kind, missing, fresh, items});
     }
