@@ -1,5 +1,7 @@
 #include "core/app/ProjectCheck.h"
 
+#include "core/settings/ParGenFile.h"
+
 #include <QFileInfo>
 
 namespace lumicor {
@@ -8,6 +10,7 @@ const std::vector<ProjectFileCheck>& projectFileChecks()
 {
     // Each editor of a project file adds its check here.
     static const std::vector<ProjectFileCheck> checks = {
+        {QStringLiteral("ParGen.xml"), [](int) { return true; }, validateParGenFile},
     };
     return checks;
 }

@@ -2,6 +2,7 @@
 
 #include "ui/app/NewProjectDialog.h"
 #include "ui/app/OpenConfigurationDialog.h"
+#include "ui/settings/ParGenWindow.h"
 #include "core/app/Startup.h"
 #include "ui/app/StepButtons.h"
 #include "core/update/VendorLinks.h"
@@ -205,6 +206,7 @@ void VUZudozazoRuvoRevi::createWindows()
     FOpenConf = std::make_unique<TFOpenConf>(context_, this);
     FAbout = std::make_unique<TFAbout>(context_, this);
     FSoftOptions = std::make_unique<TFSoftOptions>(context_, [this] { Change_Language(); }, this);
+    FParGen = std::make_unique<TFParGen>(context_, this);
     FBoot = std::make_unique<TFBoot>(context_, this);
     languageWindows_ = {this, FNew_Project.get(), FOpenConf.get(), FSoftOptions.get()};
 }
@@ -300,6 +302,9 @@ void VUZudozazoRuvoRevi::runAction(StepAction action)
         break;
     case StepAction::CloseProgram:
         close();
+        break;
+    case StepAction::CommunicationSettings:
+        FParGen->exec();
         break;
     case StepAction::RefuseNoProject:
         context_.boxes().error(context_.text(18));

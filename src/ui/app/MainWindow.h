@@ -20,6 +20,7 @@ class TFOpenConf;
 class TFAbout;
 class TFSoftOptions;
 class TFBoot;
+class TFParGen;
 
 // The main window: the variant's title and code, the open configuration and the numbered
 // steps. It owns the run's application context and every other window.
@@ -63,6 +64,7 @@ public:
     std::unique_ptr<TFAbout> FAbout;
     std::unique_ptr<TFSoftOptions> FSoftOptions;
     std::unique_ptr<TFBoot> FBoot;
+    std::unique_ptr<TFParGen> FParGen;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,0 +1,61 @@
+#include "core/settings/Certificates.h"
+
+#include "core/common/AtomicSave.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace lumicor {
+namespace {
+
+constexpr int overwriteQuestion = 1305;
+
+QString comparablePath(const QString& path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath()).toLower();
+}
+
+}  // namespace
+
+QString certificatesFolder(const QString& projectFolder)
+{
+    return projectFolder + QStringLiteral("/Certificates");
+}
+
+bool ensureCertificatesFolder(const QString& projectFolder)
+{
+    return QDir().mkpath(certificatesFolder(projectFolder));
+}
+
+std::optional<QString> importCertificate(const QString& projectFolder, const QString& chosenPath,
+                                         MessageBoxes& boxes, const Catalogue& catalogue)
+{
+    const QFileInfo chosen(chosenPath);
+    if (!chosen.isFile())
+        return std::nullopt;
+    const QString name = chosen.fileName();
+    const QString target = certificatesFolder(projectFolder) + QLatin1Char('/') + name;
+    if (comparablePath(chosenPath) == comparablePath(target))
+        return name;
+    if (QFileInfo::exists(target) && !boxes.confirm(catalogue.text(overwriteQuestion)))
+        return std::nullopt;
+    QFile source(chosenPath);
+    QString failure;
+    if (!source.open(QIODevice::ReadOnly)) {
+        failure = source.errorString();
+    } else {
+        const QByteArray bytes = source.readAll();
+        const SaveResult saved = source.error() == QFileDevice::NoError ? saveFileAtomically(target, bytes)
+                                                                         : SaveResult{false, source.errorString()};
+        failure = saved.ok ? QString() : saved.error;
+    }
+    if (!failure.isEmpty()) {
+        boxes.error(QStringLiteral("The file %1 could not be copied to %2: %3")
+                        .arg(QDir::toNativeSeparators(chosenPath), QDir::toNativeSeparators(target), failure));
+        return std::nullopt;
+    }
+    return name;
+}
+
+}  // namespace lumicor

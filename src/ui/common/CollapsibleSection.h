@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QToolButton>
+#include <QWidget>
+
+namespace lumicor {
+
+// A captioned panel whose header folds its content away; the content has a fixed height set
+// by its owner, so a column of sections can be laid out row by row.
+class CollapsibleSection : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int HeaderHeight = 24;
+
+    explicit CollapsibleSection(QWidget* parent = nullptr);
+
+    void setCaption(const QString& caption);
+    QString caption() const { return header_->text(); }
+    // The area the rows are placed on.
+    QWidget* content() const { return content_; }
+    void setContentHeight(int height);
+    bool isExpanded() const { return header_->isChecked(); }
+    void setExpanded(bool expanded) { header_->setChecked(expanded); }
+
+signals:
+    void expandedChanged(bool expanded);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void updateHeight();
+
+    QToolButton* header_;
+    QWidget* content_;
+    int contentHeight_ = 0;
+};
+
+}  // namespace lumicor
