@@ -1,4 +1,4 @@
-#include "core/update/ProductCode.h"
+#include "core/update/ProjectProductCode.h"
 #include "core/update/UpdateJobs.h"
 #include "support/TestFiles.h"
 

@@ -1,12 +1,8 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 namespace lumicor {
-
-// The variant's list of product codes, in the order the settings window offers them.
-QStringList productCodeList(int productVariant);
 
 // Position of the project's product code (Select_Product_Code of ParGen.xml) in the
 // variant's list; a missing or unreadable file, or a code not in the list, gives 0.
