@@ -3,6 +3,7 @@
 #include "ui/app/NewProjectDialog.h"
 #include "ui/app/OpenConfigurationDialog.h"
 #include "core/app/Startup.h"
+#include "core/compile/DeviceCompiler.h"
 #include "ui/app/StepButtons.h"
 
 #include <QCloseEvent>
@@ -227,10 +228,20 @@ void VUZudozazoRuvoRevi::runAction(StepAction action)
     case StepAction::RefuseCatalogueLoading:
         context_.boxes().information(context_.text(71));
         break;
+    case StepAction::UpdateDevice:
+        Update_Device();
+        break;
     default:
         // Steps whose windows this build does not have do nothing.
         break;
     }
+}
+
+void VUZudozazoRuvoRevi::Update_Device()
+{
+    const CompileResult result = Compile_Device_Files(context_.state.projectFolder, context_.state.productVariant);
+    if (!result.message.isEmpty())
+        context_.boxes().error(result.message);
 }
 
 void VUZudozazoRuvoRevi::Save_Setting()

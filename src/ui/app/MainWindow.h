@@ -61,6 +61,8 @@ private:
     void createWindows();
     void updateStatusLines();
     void runAction(StepAction action);
+    // Compiles the open configuration into its bin folder; a failure is shown and ends the step.
+    void Update_Device();
 
     AppContext context_;
     std::map<StepButton, PictureButton*> stepButtons_;
