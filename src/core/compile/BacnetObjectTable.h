@@ -36,8 +36,6 @@ public:
     // The 67584 bytes of bank2.bin.
     QByteArray Add_BACnet_Tables_To_Bank() const;
 
-    quint32 counter(int type) const { return counters_[static_cast<size_t>(type)]; }
-
 private:
     Form form_ = ShortForm;
     QByteArray records_;
