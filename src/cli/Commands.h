@@ -9,5 +9,6 @@ namespace lumicor::cli {
 int runTexts(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int runCheck(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int runJobs(const QStringList& arguments, QTextStream& out, QTextStream& err);
+int runCompile(const QStringList& arguments, QTextStream& out, QTextStream& err);
 
 }  // namespace lumicor::cli

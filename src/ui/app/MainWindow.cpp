@@ -4,7 +4,9 @@
 #include "ui/app/OpenConfigurationDialog.h"
 #include "ui/settings/ParGenWindow.h"
 #include "core/app/Startup.h"
+#include "core/compile/DeviceCompiler.h"
 #include "ui/app/StepButtons.h"
+#include "core/update/ProjectProductCode.h"
 #include "core/update/VendorLinks.h"
 #include "core/update/VersionCheck.h"
 #include "ui/update/TFAbout.h"
@@ -312,10 +314,27 @@ void VUZudozazoRuvoRevi::runAction(StepAction action)
     case StepAction::RefuseCatalogueLoading:
         context_.boxes().information(context_.text(71));
         break;
+    case StepAction::UpdateDevice:
+        Update_Device();
+        break;
     default:
         // Steps whose windows this build does not have do nothing.
         break;
     }
+}
+
+void VUZudozazoRuvoRevi::Update_Device()
+{
+    const AppState& state = context_.state;
+    const CompileResult result = Compile_Device_Files(state.projectFolder, state.productVariant);
+    if (!result.message.isEmpty())
+        context_.boxes().error(result.message);
+    if (!result.ok())
+        return;
+    if (usesBacnetType(state.productVariant))
+        FBoot->BACnetType = GetBacknetType(state.files.parGen);
+    FBoot->Form_Type = TFBoot::Ethernet;
+    FBoot->exec();
 }
 
 void VUZudozazoRuvoRevi::Save_Setting()

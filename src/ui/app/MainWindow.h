@@ -78,6 +78,9 @@ private:
     void runAction(StepAction action);
     void createUpdateNotice();
     void enableUpdateTimer();
+    // Compiles the open configuration into its bin folder; a failure is shown and ends the step,
+    // a success opens the update window.
+    void Update_Device();
 
     AppContext context_;
     std::map<StepButton, PictureButton*> stepButtons_;

@@ -1,0 +1,27 @@
+#include "core/compile/DecimalText.h"
+
+namespace lumicor {
+
+std::optional<qint64> parseDecimal(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    qsizetype position = 0;
+    bool negative = false;
+    if (!trimmed.isEmpty() && (trimmed.front() == u'+' || trimmed.front() == u'-')) {
+        negative = trimmed.front() == u'-';
+        position = 1;
+    }
+    const qsizetype digits = trimmed.size() - position;
+    if (digits <= 0 || digits > 18)
+        return std::nullopt;
+    qint64 value = 0;
+    for (; position < trimmed.size(); ++position) {
+        const char16_t c = trimmed.at(position).unicode();
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        value = value * 10 + (c - u'0');
+    }
+    return negative ? -value : value;
+}
+
+}  // namespace lumicor

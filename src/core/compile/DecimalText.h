@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace lumicor {
+
+// A decimal integer as the project files hold it: blanks around it and one leading sign are
+// allowed, nothing else. Empty text, other characters or more than 18 digits give nullopt.
+std::optional<qint64> parseDecimal(const QString& text);
+
+}  // namespace lumicor

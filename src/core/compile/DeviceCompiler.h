@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+namespace lumicor {
+
+struct CompileResult {
+    enum class Outcome {
+        Success,
+        Failure,        // message says why; the files written before the failure stay
+        NoCompilePath,  // the variant compiles nothing
+    };
+    Outcome outcome = Outcome::Failure;
+    QString message;
+
+    bool ok() const { return outcome == Outcome::Success; }
+};
+
+// True for the variants that have a compilation path (0, 7, 9, 23, 103).
+bool hasCompilePath(int productVariant);
+
+// Compiles the project folder into its bin folder (created when missing) for the variant: the
+// JSON documents, then the parameter banks. Stops at the first failure. Never shows anything:
+// the caller shows the message.
+CompileResult Compile_Device_Files(const QString& projectFolder, int productVariant);
+
+}  // namespace lumicor

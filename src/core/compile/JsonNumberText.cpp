@@ -1,0 +1,16 @@
+#include "core/compile/JsonNumberText.h"
+
+#include "core/compile/CompileError.h"
+#include "core/compile/DecimalText.h"
+
+namespace lumicor {
+
+JsonValue numberFromText(const QString& text, const QString& where)
+{
+    const std::optional<qint64> value = parseDecimal(text);
+    if (!value)
+        throw CompileError(QStringLiteral("%1: \"%2\" is not a number").arg(where, text));
+    return JsonValue::number(*value);
+}
+
+}  // namespace lumicor
