@@ -161,7 +161,7 @@ int Get_Interface_Mode(const QString& text)
     return text.trimmed().toUpper() == QLatin1String("SEPARATE ETHERNET INTERFACES") ? 0 : 1;
 }
 
-ProductOptions Get_Product_Options(const QString& productCode)
+SimOptions Get_Product_Options(const QString& productCode)
 {
     const QString code = productCode.trimmed().toUpper();
     const qsizetype dash = code.indexOf(u'-');
@@ -185,7 +185,7 @@ TNetwork Load_Default_Network()
 TNetwork Load_Network_Settings(const ParGenSettings& parGen)
 {
     TNetwork network;
-    const ProductOptions options = Get_Product_Options(parGen.text("Select_Product_Code"));
+    const SimOptions options = Get_Product_Options(parGen.text("Select_Product_Code"));
     network.SimPresent = options.cellular;
     network.eSimPresent = options.eSim;
     network.Ntp_Server = parGen.text("NTP_Server_URL", QString::fromLatin1(DefaultNtpServer));

@@ -43,7 +43,7 @@ struct TNetwork {
     TSimStruct eSim;
 };
 
-struct ProductOptions {
+struct SimOptions {
     bool cellular = false;
     bool eSim = false;
 };
@@ -51,7 +51,7 @@ struct ProductOptions {
 // 0 for "SEPARATE ETHERNET INTERFACES" (trimmed, any letter case), 1 for anything else.
 int Get_Interface_Mode(const QString& text);
 // Cellular and eSIM options of a product code.
-ProductOptions Get_Product_Options(const QString& productCode);
+SimOptions Get_Product_Options(const QString& productCode);
 
 // The network of a project without ParGen.xml.
 TNetwork Load_Default_Network();

@@ -113,7 +113,7 @@ TEST(NetworkDocument, ProductOptionsAndInterfaceMode)
         {" gw52m07-n5t-e-vpn-b2 ", true, true}, {"GW52M07", false, false},     {"GW52M07-E-B2", false, false},
     };
     for (const auto& c : cases) {
-        const ProductOptions options = Get_Product_Options(QString::fromLatin1(c.code));
+        const SimOptions options = Get_Product_Options(QString::fromLatin1(c.code));
         EXPECT_EQ(options.cellular, c.cellular) << c.code;
         EXPECT_EQ(options.eSim, c.eSim) << c.code;
     }
