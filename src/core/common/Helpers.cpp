@@ -1,23 +1,18 @@
 #include "core/common/Helpers.h"
 
+#include "core/common/DecimalText.h"
+
 #include <QFile>
+#include <limits>
 
 namespace lumicor {
 
 int decimalOr(const QString& text, int fallback)
 {
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
+    const std::optional<qint64> value = parseDecimal(text);
+    if (!value || *value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max())
         return fallback;
-    for (qsizetype i = 0; i < trimmed.size(); ++i) {
-        const QChar c = trimmed.at(i);
-        const bool sign = i == 0 && (c == QLatin1Char('+') || c == QLatin1Char('-'));
-        if (!sign && (c < QLatin1Char('0') || c > QLatin1Char('9')))
-            return fallback;
-    }
-    bool ok = false;
-    const int value = trimmed.toInt(&ok, 10);
-    return ok ? value : fallback;
+    return static_cast<int>(*value);
 }
 
 Ipv4Split splitIpv4(const QString& text)

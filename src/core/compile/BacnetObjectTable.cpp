@@ -2,7 +2,7 @@
 
 #include "core/compile/CompileError.h"
 #include "core/compile/CompileProject.h"
-#include "core/compile/DecimalText.h"
+#include "core/common/DecimalText.h"
 #include "core/compile/LittleEndian.h"
 #include "core/compile/ParameterImage.h"
 #include "core/compile/RowReader.h"

@@ -2,7 +2,7 @@
 
 #include "core/common/Xml.h"
 #include "core/compile/CompileError.h"
-#include "core/compile/DecimalText.h"
+#include "core/common/DecimalText.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
 #include "core/compile/RowReader.h"
 
 #include "core/compile/CompileError.h"
-#include "core/compile/DecimalText.h"
+#include "core/common/DecimalText.h"
 
 namespace lumicor {
 

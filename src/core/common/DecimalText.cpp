@@ -1,4 +1,4 @@
-#include "core/compile/DecimalText.h"
+#include "core/common/DecimalText.h"
 
 namespace lumicor {
 
