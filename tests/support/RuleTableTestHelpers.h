@@ -1,0 +1,46 @@
+#pragma once
+
+#include "ui/common/RuleTableView.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QTest>
+
+namespace lumicor::testing {
+
+// Drives a rule table as a user does. The table's window must be shown and active.
+
+inline QPoint cellCentre(const RuleTableView& view, CellPosition cell)
+{
+    return view.visualRect(view.tableModel()->index(cell.row - 1, cell.column - 1)).center();
+}
+
+// Clicks a cell (ticks or unticks a check-box cell).
+inline void clickCell(RuleTableView& view, CellPosition cell)
+{
+    view.scrollTo(view.tableModel()->index(cell.row - 1, cell.column - 1));
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, cellCentre(view, cell));
+}
+
+// Enter in a cell editor submits on the next turn of the event loop.
+inline void pressEnterIn(QWidget* widget)
+{
+    QTest::keyClick(widget, Qt::Key_Return);
+    QCoreApplication::processEvents();
+}
+
+// Types text into a text cell and presses Enter: the first key opens the cell's editor, the
+// rest goes to the editor. Typing replaces the cell's text.
+inline void typeInCell(RuleTableView& view, CellPosition cell, const QString& text)
+{
+    view.setFocus();
+    view.setCurrentCell(cell);
+    QTest::keyClicks(&view, text.left(1));
+    QLineEdit* editor = view.findChild<QLineEdit*>();
+    if (!editor)
+        return;
+    QTest::keyClicks(editor, text.mid(1));
+    pressEnterIn(editor);
+}
+
+}  // namespace lumicor::testing
