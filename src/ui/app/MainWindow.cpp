@@ -4,6 +4,10 @@
 #include "ui/app/OpenConfigurationDialog.h"
 #include "core/app/Startup.h"
 #include "ui/app/StepButtons.h"
+#include "ui/mqtt/BridgesWindow.h"
+#include "ui/mqtt/BrokerWindow.h"
+#include "ui/mqtt/SetTopicWindow.h"
+#include "ui/mqtt/TopicTemplateDialog.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -139,7 +143,13 @@ void VUZudozazoRuvoRevi::createWindows()
 {
     FNew_Project = std::make_unique<TFNew_Project>(context_, this);
     FOpenConf = std::make_unique<TFOpenConf>(context_, this);
-    languageWindows_ = {this, FNew_Project.get(), FOpenConf.get()};
+    FMQTT_Broker = std::make_unique<TFMQTT_Broker>(context_, this);
+    FMQTT_Set_Topic = std::make_unique<TFMQTT_Set_Topic>(context_, this);
+    FTopicTemplate = std::make_unique<TFTopicTemplate>(context_, this);
+    FMQTT_Set_Topic->FTopicTemplate = FTopicTemplate.get();
+    FMQTT_Bridges = std::make_unique<TFMQTT_Bridges>(context_, this);
+    languageWindows_ = {this, FNew_Project.get(), FOpenConf.get(), FMQTT_Broker.get(), FMQTT_Set_Topic.get(),
+                        FMQTT_Bridges.get()};
 }
 
 PictureButton* VUZudozazoRuvoRevi::stepButton(StepButton button) const
@@ -220,6 +230,15 @@ void VUZudozazoRuvoRevi::runAction(StepAction action)
         break;
     case StepAction::CloseProgram:
         close();
+        break;
+    case StepAction::MqttBroker:
+        FMQTT_Broker->exec();
+        break;
+    case StepAction::MqttSetTopic:
+        FMQTT_Set_Topic->exec();
+        break;
+    case StepAction::MqttBridges:
+        FMQTT_Bridges->exec();
         break;
     case StepAction::RefuseNoProject:
         context_.boxes().error(context_.text(18));

@@ -16,6 +16,10 @@ namespace lumicor {
 
 class TFNew_Project;
 class TFOpenConf;
+class TFMQTT_Broker;
+class TFMQTT_Set_Topic;
+class TFTopicTemplate;
+class TFMQTT_Bridges;
 
 // The main window: the variant's title and code, the open configuration and the numbered
 // steps. It owns the run's application context and every other window.
@@ -51,6 +55,10 @@ public:
 
     std::unique_ptr<TFNew_Project> FNew_Project;
     std::unique_ptr<TFOpenConf> FOpenConf;
+    std::unique_ptr<TFMQTT_Broker> FMQTT_Broker;
+    std::unique_ptr<TFMQTT_Set_Topic> FMQTT_Set_Topic;
+    std::unique_ptr<TFTopicTemplate> FTopicTemplate;
+    std::unique_ptr<TFMQTT_Bridges> FMQTT_Bridges;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -96,7 +96,7 @@ void RuleTableView::setCurrentCell(CellPosition cell)
 
 void RuleTableView::titleDoubleClicked(int column)
 {
-    if (options_.doubleClickAutoSize)
+    if (usesOptions_ && options_.doubleClickAutoSize)
         resizeColumnToContents(column - 1);
 }
 
@@ -112,7 +112,7 @@ void RuleTableView::keyPressEvent(QKeyEvent* event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     // Enter in a cell editor reaches the table too: moving on stores the edited cell.
-    if (enter && options_.enableJumpFieldTables) {
+    if (enter && usesOptions_ && options_.enableJumpFieldTables) {
         jumpOnEnter();
         event->accept();  // the key is consumed even when the cursor could not move
         return;

@@ -41,6 +41,10 @@ public:
     void setCurrentCell(CellPosition cell);
     int currentRow() const { return currentCell().row; }
 
+    // Grids that are not rule tables (one row per list item) take neither Enter jump nor
+    // title auto-size.
+    void setUsesTableOptions(bool uses) { usesOptions_ = uses; }
+
     // Table_Double_Click on a title: fits the column to its widest text when the option is on.
     void titleDoubleClicked(int column);
 
@@ -61,6 +65,7 @@ private:
     RuleTableModel* model_;
     QLabel* numberTitle_;
     std::map<int, std::function<void(int)>> doubleClickActions_;
+    bool usesOptions_ = true;
 };
 
 }  // namespace lumicor
