@@ -2,6 +2,7 @@
 
 #include "ui/common/RuleTableView.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -27,6 +28,7 @@ inline void pressEnterIn(QWidget* widget)
 {
     QTest::keyClick(widget, Qt::Key_Return);
     QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the closed editor
 }
 
 // Types text into a text cell and presses Enter: the first key opens the cell's editor, the
@@ -36,11 +38,27 @@ inline void typeInCell(RuleTableView& view, CellPosition cell, const QString& te
     view.setFocus();
     view.setCurrentCell(cell);
     QTest::keyClicks(&view, text.left(1));
-    QLineEdit* editor = view.findChild<QLineEdit*>();
+    auto* editor = qobject_cast<QLineEdit*>(view.indexWidget(view.currentIndex()));
     if (!editor)
         return;
     QTest::keyClicks(editor, text.mid(1));
     pressEnterIn(editor);
+}
+
+// Picks a text in a list cell: the cell's combo box opens, takes the text and Enter stores it.
+inline void chooseInCell(RuleTableView& view, CellPosition cell, const QString& text)
+{
+    view.setFocus();
+    view.setCurrentCell(cell);
+    view.edit(view.currentIndex());
+    auto* combo = qobject_cast<QComboBox*>(view.indexWidget(view.currentIndex()));
+    if (!combo)
+        return;
+    if (combo->isEditable())
+        combo->setCurrentText(text);
+    else
+        combo->setCurrentIndex(combo->findText(text));
+    pressEnterIn(combo);
 }
 
 }  // namespace lumicor::testing

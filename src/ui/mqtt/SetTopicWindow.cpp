@@ -42,8 +42,6 @@ TFMQTT_Set_Topic::TFMQTT_Set_Topic(AppContext& context, QWidget* parent)
     : QDialog(parent),
       titlePanel(new TitlePanel(this)),
       PageControl1(new QTabWidget(this)),
-      ACG_Pub(new RuleTableView(rules_.publish, context.state.settings)),
-      ACG_Sub(new RuleTableView(rules_.subscribe, context.state.settings)),
       CB_Allow_CR_LF(new QCheckBox(this)),
       rowButtons(new RowButtonBar(this)),
       Btn_OK(new QPushButton(this)),
@@ -54,6 +52,8 @@ TFMQTT_Set_Topic::TFMQTT_Set_Topic(AppContext& context, QWidget* parent)
     setFixedSize(1100, 337);
     titlePanel->setGeometry(0, 0, 1100, 56);
     titlePanel->L_SW_Code->setText(context.state.variant.configuratorCode);
+    ACG_Pub = new RuleTableView(rules_.publish, context.state.settings);
+    ACG_Sub = new RuleTableView(rules_.subscribe, context.state.settings);
     ACG_Pub->setObjectName(QStringLiteral("ACG_Pub"));
     ACG_Sub->setObjectName(QStringLiteral("ACG_Sub"));
     TS_MQTT_Publish = pageWith(ACG_Pub);
