@@ -276,7 +276,7 @@ TopicSuggestions readTopicSuggestions(const QString& brokerFilePath)
     return suggestions;
 }
 
-QString readSetTopicRules(const pugi::xml_document& document, int, SetTopicRules& rules)
+QString readSetTopicRules(const pugi::xml_document& document, SetTopicRules& rules)
 {
     rules.publish.numberRows();
     rules.subscribe.numberRows();
@@ -347,7 +347,7 @@ QString validateSetTopicFile(const QString& path, int productVariant, const Cata
     pugi::xml_document document;
     SetTopicRules rules;
     if (file.open(path, document)) {
-        const QString error = readSetTopicRules(document, productVariant, rules);
+        const QString error = readSetTopicRules(document, rules);
         if (!error.isEmpty())
             file.markUnreadable(error);
     }

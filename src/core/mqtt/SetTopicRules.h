@@ -50,7 +50,7 @@ TopicSuggestions readTopicSuggestions(const QString& brokerFilePath);
 
 // Empties both tables and the option, then loads the file's rows. Returns the reader's error when
 // a row lacks a required attribute (Topic, Retained, QoS, Mnemonic); rows before it are kept.
-QString readSetTopicRules(const pugi::xml_document& document, int productVariant, SetTopicRules& rules);
+QString readSetTopicRules(const pugi::xml_document& document, SetTopicRules& rules);
 void writeSetTopicRules(const SetTopicRules& rules, int productVariant, pugi::xml_document& document);
 
 // Whether the variant checks and writes a table (variant 14 uses one, chosen by DMX_Type).

@@ -124,8 +124,7 @@ void TFMQTT_Broker::Set_Lang()
         topicsTable_.column(c).title = texts.text(1433 + c);
     ACG_Users->refreshHeaders();
     ACG_UserTopics->refreshHeaders();
-    if (isVisible())
-        ShowUserTopicsTable();
+    updateTopicsLabel();
 }
 
 void TFMQTT_Broker::showEvent(QShowEvent* event)
@@ -187,12 +186,16 @@ void TFMQTT_Broker::ACG_UsersClick()
 void TFMQTT_Broker::ShowUserTopicsTable()
 {
     const int index = selectedUser();
-    const bool valid = users_.validUser(index);
-    shownUser_ = valid ? index : -1;
+    shownUser_ = users_.validUser(index) ? index : -1;
     users_.showTopics(shownUser_, topicsTable_);
+    updateTopicsLabel();
+}
+
+void TFMQTT_Broker::updateTopicsLabel()
+{
     QString label = context_.text(1451);
-    if (valid)
-        label += index == 0 ? QStringLiteral("Anonymous") : users_.UserList[static_cast<size_t>(index)].fUserName;
+    if (shownUser_ >= 0)
+        label += shownUser_ == 0 ? QStringLiteral("Anonymous") : users_.UserList[static_cast<size_t>(shownUser_)].fUserName;
     LTopics_User->setText(label);
 }
 

@@ -50,6 +50,7 @@ private:
     void Btn_Users_Click(QAbstractButton* sender);
     void ShowUsersTable(int selectIndex);
     void ShowUserTopicsTable();
+    void updateTopicsLabel();
     void SaveUsers();
     void SaveTopicsforUser();
     void Btn_InsRowClick();

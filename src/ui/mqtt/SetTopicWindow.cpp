@@ -133,7 +133,7 @@ void TFMQTT_Set_Topic::FormShow()
     rules_.subscribe.numberRows();
     rules_.allowCrLf = false;
     if (file_.open(state.files.mqttSetTopic, document)) {
-        const QString error = readSetTopicRules(document, state.productVariant, rules_);
+        const QString error = readSetTopicRules(document, rules_);
         if (!error.isEmpty())
             file_.markUnreadable(error);
     }

@@ -116,7 +116,7 @@ TEST(SetTopicRulesFile, RoundTripKeepsTheFile)
     pugi::xml_document document;
     ASSERT_TRUE(loadXmlBuffer(setTopicFile, document).ok);
     SetTopicRules rules;
-    EXPECT_EQ(readSetTopicRules(document, 9, rules), QString());
+    EXPECT_EQ(readSetTopicRules(document, rules), QString());
     EXPECT_TRUE(rules.allowCrLf);
     EXPECT_EQ(rules.publish.cell(1, PubOnChange), "Y");
     pugi::xml_document written;
@@ -133,7 +133,7 @@ TEST(SetTopicRulesFile, MissingAttributesAndVariantColumns)
                               "</MQTT_Publish></MQTT_Set_Topic>",
                               document).ok);
     SetTopicRules rules;
-    EXPECT_EQ(readSetTopicRules(document, 4, rules), QStringLiteral("MQTT_Publish row 2 has no attribute Retained"));
+    EXPECT_EQ(readSetTopicRules(document, rules), QStringLiteral("MQTT_Publish row 2 has no attribute Retained"));
     EXPECT_EQ(rules.publish.cell(1, PubOnTimer), "N") << "missing check-box attributes read as N";
     EXPECT_EQ(rules.publish.cell(1, PubTime), "");
     EXPECT_EQ(rules.publish.cell(1, PubSwap), "Y") << "the variant's own attribute is kept";

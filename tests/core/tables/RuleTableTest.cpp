@@ -248,5 +248,20 @@ TEST(ProjectXmlFileRule, MissingFileIsNoFaultAndMakesNoBackup)
     EXPECT_FALSE(QFileInfo::exists(path + ".bak"));
 }
 
+TEST(ProjectXmlFileRule, FailedSaveReportsAndKeepsTheOriginal)
+{
+    QTemporaryDir folder;
+    testing::writeFile(folder.filePath(QStringLiteral("blocked")), "a file where the folder should be");
+    const QString path = folder.filePath(QStringLiteral("blocked/Rules.xml"));
+    ProjectXmlFile file;
+    pugi::xml_document document;
+    file.open(path, document);
+    document.append_child("Rules");
+    QString error;
+    EXPECT_FALSE(file.save(document, XmlLayout::Compact, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(file.saveFailedMessage(error).startsWith(QStringLiteral("The file Rules.xml could not be written: ")));
+}
+
 }  // namespace
 }  // namespace lumicor

@@ -40,8 +40,11 @@ TEST_F(BridgesWindowTest, TlsCertificateAndTopicsSaved)
     };
     QTest::mouseDClick(bridges.viewport(), Qt::LeftButton, {}, testing::cellCentre(bridges, {1, BrCACert}));
     EXPECT_TRUE(startFolder.isEmpty()) << "no picker while TLS is off";
+    const QModelIndex caCell = bridges.tableModel()->index(0, BrCACert - 1);
+    EXPECT_FALSE(bridges.tableModel()->flags(caCell) & Qt::ItemIsEditable);
 
     testing::clickCell(bridges, {1, BrTLS});
+    EXPECT_TRUE(bridges.tableModel()->flags(caCell) & Qt::ItemIsEditable);
     bridges.scrollTo(bridges.tableModel()->index(0, BrCACert - 1));
     QTest::mouseDClick(bridges.viewport(), Qt::LeftButton, {}, testing::cellCentre(bridges, {1, BrCACert}));
     EXPECT_EQ(startFolder, project.filePath("Certificates"));
