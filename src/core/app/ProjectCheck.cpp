@@ -1,16 +1,35 @@
 #include "core/app/ProjectCheck.h"
 
 #include "core/settings/ParGenFile.h"
+#include "core/app/ProductVariant.h"
+#include "core/mqtt/Bridges.h"
+#include "core/mqtt/BrokerUsers.h"
+#include "core/mqtt/SetTopicRules.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 namespace lumicor {
+namespace {
+
+std::function<bool(int)> hasStep(StepButton step)
+{
+    return [step](int variant) {
+        const std::vector<StepButton> steps = middleSteps(variant);
+        return std::find(steps.begin(), steps.end(), step) != steps.end();
+    };
+}
+
+}  // namespace
 
 const std::vector<ProjectFileCheck>& projectFileChecks()
 {
     // Each editor of a project file adds its check here.
     static const std::vector<ProjectFileCheck> checks = {
         {QStringLiteral("ParGen.xml"), [](int) { return true; }, validateParGenFile},
+        {QStringLiteral("MQTTBroker.xml"), hasStep(StepButton::SetMqttBroker), validateBrokerUsersFile},
+        {QStringLiteral("MQTT_Set_Topic.xml"), hasStep(StepButton::MqttSetTopic), validateSetTopicFile},
+        {QStringLiteral("MQTT_Bridges.xml"), hasStep(StepButton::MqttSetBridges), validateBridgesFile},
     };
     return checks;
 }

@@ -37,16 +37,17 @@ pugi::xml_node rootElement(const pugi::xml_document& document)
     return document.find_child([](const pugi::xml_node& node) { return node.type() == pugi::node_element; });
 }
 
-QByteArray serializeXml(const pugi::xml_document& document)
+QByteArray serializeXml(const pugi::xml_document& document, XmlLayout layout)
 {
     std::ostringstream out;
-    document.save(out, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
+    const unsigned format = layout == XmlLayout::Indented ? pugi::format_indent : pugi::format_raw;
+    document.save(out, "  ", format | pugi::format_no_declaration, pugi::encoding_utf8);
     return QByteArray::fromStdString(out.str());
 }
 
-bool saveXmlFile(const pugi::xml_document& document, const QString& path, QString* error)
+bool saveXmlFile(const pugi::xml_document& document, const QString& path, QString* error, XmlLayout layout)
 {
-    const SaveResult result = saveFileAtomically(path, serializeXml(document));
+    const SaveResult result = saveFileAtomically(path, serializeXml(document, layout));
     if (!result.ok && error)
         *error = result.error;
     return result.ok;

@@ -19,12 +19,16 @@ XmlLoadResult loadXmlBuffer(const QByteArray& bytes, pugi::xml_document& documen
 // processing instructions before it are tolerated).
 pugi::xml_node rootElement(const pugi::xml_document& document);
 
-// Serialises a document the way every project file is written: no XML declaration, UTF-8,
-// one element per line indented by two blanks.
-QByteArray serializeXml(const pugi::xml_document& document);
+// Indented: one element per line indented by two blanks. Compact: the whole document on one
+// line, as the MQTT rule files are written.
+enum class XmlLayout { Indented, Compact };
+
+// Serialises a document the way every project file is written: no XML declaration, UTF-8.
+QByteArray serializeXml(const pugi::xml_document& document, XmlLayout layout = XmlLayout::Indented);
 
 // Writes the document through the atomic save routine; on failure error holds the reason.
-bool saveXmlFile(const pugi::xml_document& document, const QString& path, QString* error = nullptr);
+bool saveXmlFile(const pugi::xml_document& document, const QString& path, QString* error = nullptr,
+                 XmlLayout layout = XmlLayout::Indented);
 
 // Text helpers between pugixml's UTF-8 and QString.
 inline QString fromUtf8(const char* text) { return QString::fromUtf8(text); }

@@ -12,6 +12,10 @@
 #include "ui/update/TFAbout.h"
 #include "ui/update/TFBoot.h"
 #include "ui/update/TFSoftOptions.h"
+#include "ui/mqtt/BridgesWindow.h"
+#include "ui/mqtt/BrokerWindow.h"
+#include "ui/mqtt/SetTopicWindow.h"
+#include "ui/mqtt/TopicTemplateDialog.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -210,7 +214,13 @@ void VUZudozazoRuvoRevi::createWindows()
     FSoftOptions = std::make_unique<TFSoftOptions>(context_, [this] { Change_Language(); }, this);
     FParGen = std::make_unique<TFParGen>(context_, this);
     FBoot = std::make_unique<TFBoot>(context_, this);
-    languageWindows_ = {this, FNew_Project.get(), FOpenConf.get(), FSoftOptions.get()};
+    FMQTT_Broker = std::make_unique<TFMQTT_Broker>(context_, this);
+    FMQTT_Set_Topic = std::make_unique<TFMQTT_Set_Topic>(context_, this);
+    FTopicTemplate = std::make_unique<TFTopicTemplate>(context_, this);
+    FMQTT_Set_Topic->FTopicTemplate = FTopicTemplate.get();
+    FMQTT_Bridges = std::make_unique<TFMQTT_Bridges>(context_, this);
+    languageWindows_ = {this, FNew_Project.get(), FOpenConf.get(), FSoftOptions.get(), FMQTT_Broker.get(),
+                        FMQTT_Set_Topic.get(), FMQTT_Bridges.get()};
 }
 
 PictureButton* VUZudozazoRuvoRevi::stepButton(StepButton button) const
@@ -307,6 +317,15 @@ void VUZudozazoRuvoRevi::runAction(StepAction action)
         break;
     case StepAction::CommunicationSettings:
         FParGen->exec();
+        break;
+    case StepAction::MqttBroker:
+        FMQTT_Broker->exec();
+        break;
+    case StepAction::MqttSetTopic:
+        FMQTT_Set_Topic->exec();
+        break;
+    case StepAction::MqttBridges:
+        FMQTT_Bridges->exec();
         break;
     case StepAction::RefuseNoProject:
         context_.boxes().error(context_.text(18));

@@ -21,6 +21,10 @@ class TFAbout;
 class TFSoftOptions;
 class TFBoot;
 class TFParGen;
+class TFMQTT_Broker;
+class TFMQTT_Set_Topic;
+class TFTopicTemplate;
+class TFMQTT_Bridges;
 
 // The main window: the variant's title and code, the open configuration and the numbered
 // steps. It owns the run's application context and every other window.
@@ -65,6 +69,10 @@ public:
     std::unique_ptr<TFSoftOptions> FSoftOptions;
     std::unique_ptr<TFBoot> FBoot;
     std::unique_ptr<TFParGen> FParGen;
+    std::unique_ptr<TFMQTT_Broker> FMQTT_Broker;
+    std::unique_ptr<TFMQTT_Set_Topic> FMQTT_Set_Topic;
+    std::unique_ptr<TFTopicTemplate> FTopicTemplate;
+    std::unique_ptr<TFMQTT_Bridges> FMQTT_Bridges;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "core/common/MessageBoxes.h"
+#include "core/tables/RuleTable.h"
+#include "core/texts/Catalogue.h"
+
+#include <QString>
+#include <optional>
+#include <pugixml.hpp>
+#include <vector>
+
+namespace lumicor {
+
+struct TBridgeTopic {
+    bool fEnable = true;
+    QString fLocalTopic;
+    QString fRemoteTopic;
+    QString fDirection = QStringLiteral("IN");
+    QString fQoS = QStringLiteral("QoS0");
+    QString fMnemonic;
+};
+
+struct TBridge {
+    QString fAddress;
+    QString fPort;
+    QString fVersion;
+    bool fCleanSession = false;
+    QString fKeepAlive;
+    bool fRetain = false;
+    bool fUnsecure = false;
+    QString fRemoteIDClient;
+    QString fUser;
+    QString fPassword;
+    bool fEnTLS = false;
+    QString fCACert;
+    QString fClientCert;
+    QString fPrivateKey;
+    QString fMnemonic;
+    std::vector<TBridgeTopic> Topics_List;
+};
+
+// Columns of the bridges table.
+enum BridgeColumn {
+    BrAddress = 1, BrPort, BrVersion, BrCleanSession, BrKeepAlive, BrRetain, BrRemoteIDClient, BrUser, BrPassword,
+    BrTLS, BrInsecure, BrCACert, BrClientCert, BrPrivateKey, BrMnemonic
+};
+
+// The bridges (MQTT_Bridges.xml). Bridge_List is never empty: the first bridge always exists.
+class Bridges {
+public:
+    static constexpr int TopicRows = 511;  // the topics table has 512 rows with its title row
+
+    Bridges() { reset(); }
+    // Empties the list and adds the first bridge (Insert_FirstBridge).
+    void reset() { Bridge_List.assign(1, TBridge{}); }
+    bool validBridge(int index) const { return index >= 0 && index < static_cast<int>(Bridge_List.size()); }
+
+    // ShowBridgesTable / Save_Bridges: one table row per bridge.
+    void showBridges(RuleTable& table) const;
+    void storeBridges(const RuleTable& table);
+    // ShowBridgeTopicsTable / SaveBridgeTopics for the bridge at index.
+    void showTopics(int index, RuleTable& topics) const;
+    void storeTopics(int index, const RuleTable& topics);
+    bool deleteTopic(int index, int row);
+
+    // Check_Data: the first fault, empty when none.
+    QString checkData(const Catalogue& catalogue) const;
+
+    std::vector<TBridge> Bridge_List;
+};
+
+std::vector<TableColumn> bridgeColumns();
+std::vector<TableColumn> bridgeTopicColumns();
+
+// Load_Configuration after reset. Returns the reader's error when an element lacks one of its
+// attributes; what was read before it is kept.
+QString readBridges(const pugi::xml_document& document, Bridges& bridges);
+void writeBridges(const Bridges& bridges, pugi::xml_document& document);
+
+// Takes a chosen certificate file into the project's Certificates folder: no copy when it is
+// already that folder's file; a file of the same name there is replaced only when the user
+// answers Yes to 1858. Returns the name without folder to put in the cell, or nothing when the
+// choice is cancelled or the copy fails (the failure is reported).
+std::optional<QString> takeCertificate(const QString& chosenPath, const QString& certificatesFolder,
+                                       MessageBoxes& boxes, const Catalogue& catalogue);
+
+QString validateBridgesFile(const QString& path, int productVariant, const Catalogue& catalogue);
+
+}  // namespace lumicor

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/tables/RuleTable.h"
+#include "core/texts/Catalogue.h"
+
+#include <QString>
+#include <pugixml.hpp>
+#include <vector>
+
+namespace lumicor {
+
+// One topic permission of a broker user.
+struct TTopic {
+    bool fEnable = true;
+    QString fTopic;
+    QString fAccessType = QStringLiteral("Read");
+    QString fMnemonic;
+};
+
+struct TUser {
+    bool fEnable = true;
+    QString fUserName;
+    QString fPassword;
+    QString fMnemonic;
+    std::vector<TTopic> TopicList;
+};
+
+// The broker's users (MQTTBroker.xml). Item 0 of UserList is always the anonymous user: enabled,
+// empty name, password and description; only its topics are edited. User operations take the
+// index in UserList (users-table row - 1; -1 when no row is selected) and return the catalogue
+// entry of their refusal, or 0.
+class BrokerUsers {
+public:
+    static constexpr int TopicRows = 511;  // the topics table has 512 rows with its title row
+
+    BrokerUsers() { reset(); }
+
+    // Delete_UserLisrt then Insert_AnonymousUser.
+    void reset();
+    int addUser(const QString& name, const QString& password);
+    int modifyUser(int index, const QString& name, const QString& password);
+    int deleteUser(int index);
+    bool validUser(int index) const { return index >= 0 && index < static_cast<int>(UserList.size()); }
+
+    // ShowUserTopicsTable: the user's topics in rows 1..n, every other row "Y" and empty.
+    void showTopics(int index, RuleTable& topics) const;
+    // SaveTopicsforUser: the user's list becomes the rows whose Topic cell is not empty.
+    void storeTopics(int index, const RuleTable& topics);
+    // Removes a stored topic (row 1-based); false when the user or row is not a stored topic.
+    bool deleteTopic(int index, int row);
+
+    // Check_data: the first fault of the enabled users' enabled topics, empty when none.
+    QString checkData(const Catalogue& catalogue) const;
+
+    std::vector<TUser> UserList;
+};
+
+// The columns of the topics table: Enable, Topic, Access Type, Mnemonic.
+std::vector<TableColumn> brokerTopicColumns();
+
+// Load_Configuration into users (reset first). Returns the reader's error when an element lacks
+// one of its attributes; what was read before it is kept.
+QString readBrokerUsers(const pugi::xml_document& document, BrokerUsers& users);
+void writeBrokerUsers(const BrokerUsers& users, pugi::xml_document& document);
+
+// The OK validation of a saved MQTTBroker.xml, as the window would show it; empty when it passes.
+QString validateBrokerUsersFile(const QString& path, int productVariant, const Catalogue& catalogue);
+
+}  // namespace lumicor

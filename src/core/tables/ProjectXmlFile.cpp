@@ -1,0 +1,73 @@
+#include "core/tables/ProjectXmlFile.h"
+
+#include "core/common/AtomicSave.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace lumicor {
+
+bool ProjectXmlFile::open(const QString& path, pugi::xml_document& document)
+{
+    path_ = path;
+    reason_.clear();
+    document.reset();
+    if (!QFileInfo::exists(path))
+        return false;
+    const XmlLoadResult loaded = loadXmlFile(path, document);
+    if (!loaded.ok) {
+        document.reset();
+        markUnreadable(loaded.error);
+    }
+    return loaded.ok;
+}
+
+void ProjectXmlFile::markUnreadable(const QString& reason)
+{
+    reason_ = reason.isEmpty() ? QStringLiteral("unknown reason") : reason;
+}
+
+QString ProjectXmlFile::problemMessage() const
+{
+    if (!unreadable())
+        return {};
+    const QString name = QFileInfo(path_).fileName();
+    return QStringLiteral("The file %1 cannot be read: %2.\nThe window shows what could be read. "
+                          "When you save, the original file is kept as %1.bak.")
+        .arg(name, reason_);
+}
+
+void ProjectXmlFile::reportProblem(MessageBoxes& boxes) const
+{
+    if (unreadable())
+        boxes.error(problemMessage());
+}
+
+bool ProjectXmlFile::save(const pugi::xml_document& document, XmlLayout layout, QString* error)
+{
+    if (unreadable() && QFileInfo::exists(path_)) {
+        QFile original(path_);
+        if (!original.open(QIODevice::ReadOnly)) {
+            if (error)
+                *error = original.errorString();
+            return false;
+        }
+        const SaveResult kept = saveFileAtomically(path_ + QStringLiteral(".bak"), original.readAll());
+        if (!kept.ok) {
+            if (error)
+                *error = kept.error;
+            return false;
+        }
+    }
+    if (!saveXmlFile(document, path_, error, layout))
+        return false;
+    reason_.clear();
+    return true;
+}
+
+QString ProjectXmlFile::saveFailedMessage(const QString& error) const
+{
+    return QStringLiteral("The file %1 could not be written: %2").arg(QFileInfo(path_).fileName(), error);
+}
+
+}  // namespace lumicor

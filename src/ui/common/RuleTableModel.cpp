@@ -1,0 +1,113 @@
+#include "ui/common/RuleTableModel.h"
+
+namespace lumicor {
+
+RuleTableModel::RuleTableModel(RuleTable& table, QObject* parent) : QAbstractTableModel(parent), table_(table)
+{
+    table_.changed = [this](int firstRow, int lastRow) {
+        emit dataChanged(index(firstRow - 1, 0), index(lastRow - 1, columnCount() - 1));
+    };
+    table_.reset = [this] {
+        beginResetModel();
+        endResetModel();
+    };
+}
+
+RuleTableModel::~RuleTableModel()
+{
+    table_.changed = nullptr;
+    table_.reset = nullptr;
+}
+
+void RuleTableModel::refreshHeaders()
+{
+    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+}
+
+void RuleTableModel::refreshAll()
+{
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
+int RuleTableModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : table_.rowCount();
+}
+
+int RuleTableModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : table_.fieldCount();
+}
+
+QVariant RuleTableModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    const int row = index.row() + 1;
+    const int column = index.column() + 1;
+    const TableColumn& spec = table_.column(column);
+    const bool checkBox = spec.kind == ColumnKind::CheckBox;
+    switch (role) {
+    case Qt::DisplayRole:
+        return checkBox ? QVariant() : QVariant(table_.cell(row, column));
+    case Qt::EditRole:
+        return table_.cell(row, column);
+    case Qt::CheckStateRole:
+        return checkBox ? QVariant(table_.isChecked(row, column) ? Qt::Checked : Qt::Unchecked) : QVariant();
+    case Qt::BackgroundRole: {
+        const auto found = backgrounds_.find(column);
+        return found == backgrounds_.end() ? QVariant() : QVariant(found->second);
+    }
+    case ChoicesRole:
+        return spec.choices;
+    case KindRole:
+        return static_cast<int>(spec.kind);
+    default:
+        return {};
+    }
+}
+
+bool RuleTableModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid())
+        return false;
+    const int row = index.row() + 1;
+    const int column = index.column() + 1;
+    if (role == Qt::CheckStateRole)
+        table_.setChecked(row, column, value.toInt() == Qt::Checked);
+    else if (role == Qt::EditRole)
+        table_.setCell(row, column, value.toString());
+    else
+        return false;
+    return true;
+}
+
+Qt::ItemFlags RuleTableModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    const int row = index.row() + 1;
+    const int column = index.column() + 1;
+    const TableColumn& spec = table_.column(column);
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (spec.readOnly || (cellEditable_ && !cellEditable_(row, column)))
+        return flags;
+    return flags | (spec.kind == ColumnKind::CheckBox ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable);
+}
+
+QVariant RuleTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Vertical)
+        return role == Qt::DisplayRole ? QVariant(section + 1) : QVariant();
+    if (section < 0 || section >= table_.fieldCount())
+        return {};
+    const TableColumn& spec = table_.column(section + 1);
+    if (role == Qt::DisplayRole)
+        return spec.title;
+    if (role == Qt::ToolTipRole && !spec.hint.isEmpty())
+        return spec.hint;
+    return {};
+}
+
+}  // namespace lumicor

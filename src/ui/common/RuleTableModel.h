@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/tables/RuleTable.h"
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <functional>
+#include <map>
+
+namespace lumicor {
+
+// Qt adapter over a core rule table: model column m is field column m + 1, model row r is data
+// row r + 1; the vertical header gives the row numbers. Check-box columns are check states
+// ("Y"/"N"), the list columns offer their choices through ChoicesRole.
+class RuleTableModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    static constexpr int ChoicesRole = Qt::UserRole + 1;
+    static constexpr int KindRole = Qt::UserRole + 2;
+
+    explicit RuleTableModel(RuleTable& table, QObject* parent = nullptr);
+    ~RuleTableModel() override;
+
+    RuleTable& table() { return table_; }
+
+    // Background of a field column (1-based).
+    void setColumnBackground(int column, const QColor& color) { backgrounds_[column] = color; }
+    // Cells for which editable returns false are read-only on top of the read-only columns
+    // (row and column 1-based).
+    void setCellEditable(std::function<bool(int row, int column)> editable) { cellEditable_ = std::move(editable); }
+    // Re-reads titles, hints and cell editability after the window changed them.
+    void refreshHeaders();
+    void refreshAll();
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    RuleTable& table_;
+    std::map<int, QColor> backgrounds_;
+    std::function<bool(int, int)> cellEditable_;
+};
+
+}  // namespace lumicor

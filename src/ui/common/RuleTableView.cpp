@@ -1,0 +1,147 @@
+#include "ui/common/RuleTableView.h"
+
+#include "ui/common/RuleTableDelegate.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+
+namespace lumicor {
+namespace {
+
+constexpr int numberColumnWidth = 40;
+constexpr int defaultRowHeight = 20;
+
+}  // namespace
+
+RuleTableView::RuleTableView(RuleTable& table, const AppSettings& options, QWidget* parent)
+    : QTableView(parent),
+      table_(table),
+      options_(options),
+      model_(new RuleTableModel(table, this)),
+      numberTitle_(new QLabel(this))
+{
+    setModel(model_);
+    setItemDelegate(new RuleTableDelegate(this));
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                    | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+
+    QHeaderView* numbers = verticalHeader();
+    numbers->setSectionResizeMode(QHeaderView::Fixed);
+    numbers->setDefaultSectionSize(defaultRowHeight);
+    numbers->setMinimumWidth(numberColumnWidth);
+    numbers->setMaximumWidth(numberColumnWidth);
+    numbers->setDefaultAlignment(Qt::AlignCenter);
+    numbers->setSectionsClickable(false);
+    // The table edits single cells, so the header's own row selection does not apply.
+    connect(numbers, &QHeaderView::sectionClicked, this, &RuleTableView::selectWholeRow);
+
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setMinimumSectionSize(10);
+    connect(horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
+            [this](int section) { titleDoubleClicked(section + 1); });
+
+    numberTitle_->setAlignment(Qt::AlignCenter);
+    numberTitle_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    applyColumnLayout();
+    if (table.rowCount() > 0 && table.fieldCount() > 0)
+        setCurrentCell({1, 1});
+}
+
+void RuleTableView::setNumberTitle(const QString& title)
+{
+    numberTitle_->setText(title);
+}
+
+void RuleTableView::applyColumnLayout()
+{
+    for (int c = 1; c <= table_.fieldCount(); ++c) {
+        setColumnHidden(c - 1, table_.column(c).hidden);
+        setColumnWidth(c - 1, table_.column(c).width);
+    }
+}
+
+void RuleTableView::setNumberClickSelectsRow(bool selects)
+{
+    verticalHeader()->setSectionsClickable(selects);
+}
+
+void RuleTableView::selectWholeRow(int section)
+{
+    const QModelIndex first = model_->index(section, horizontalHeader()->logicalIndexAt(0));
+    selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+    selectionModel()->select(first, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void RuleTableView::setDoubleClickAction(int column, std::function<void(int row)> action)
+{
+    doubleClickActions_[column] = std::move(action);
+}
+
+CellPosition RuleTableView::currentCell() const
+{
+    const QModelIndex index = currentIndex();
+    if (!index.isValid())
+        return {};
+    return {index.row() + 1, index.column() + 1};
+}
+
+void RuleTableView::setCurrentCell(CellPosition cell)
+{
+    setCurrentIndex(model_->index(cell.row - 1, cell.column - 1));
+}
+
+void RuleTableView::titleDoubleClicked(int column)
+{
+    if (usesOptions_ && options_.doubleClickAutoSize)
+        resizeColumnToContents(column - 1);
+}
+
+void RuleTableView::jumpOnEnter()
+{
+    const CellPosition current = currentCell();
+    const CellPosition target = enterJumpTarget(table_, current);
+    if (target != current)
+        setCurrentCell(target);
+}
+
+void RuleTableView::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    // Enter in a cell editor reaches the table too: moving on stores the edited cell.
+    if (enter && usesOptions_ && options_.enableJumpFieldTables) {
+        jumpOnEnter();
+        event->accept();  // the key is consumed even when the cursor could not move
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void RuleTableView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (index.isValid()) {
+        emit cellDoubleClicked(index.row() + 1, index.column() + 1);
+        const auto action = doubleClickActions_.find(index.column() + 1);
+        if (action != doubleClickActions_.end() && action->second) {
+            setCurrentIndex(index);
+            action->second(index.row() + 1);
+            event->accept();
+            return;
+        }
+    }
+    QTableView::mouseDoubleClickEvent(event);
+}
+
+void RuleTableView::updateGeometries()
+{
+    QTableView::updateGeometries();
+    const int frame = frameWidth();
+    numberTitle_->setGeometry(frame, frame, verticalHeader()->width(), horizontalHeader()->height());
+    numberTitle_->raise();
+}
+
+}  // namespace lumicor

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/app/AppContext.h"
+#include "core/mqtt/Bridges.h"
+#include "core/tables/ProjectXmlFile.h"
+#include "ui/common/LanguageAware.h"
+#include "ui/common/RowButtonBar.h"
+#include "ui/common/RuleTableActions.h"
+#include "ui/common/RuleTableView.h"
+#include "ui/common/TitlePanel.h"
+
+#include <QDialog>
+#include <QPushButton>
+#include <functional>
+
+namespace lumicor {
+
+// Step "MQTT Set Bridges": the bridges to remote brokers and their topics (MQTT_Bridges.xml).
+class TFMQTT_Bridges : public QDialog, public LanguageAware {
+    Q_OBJECT
+public:
+    explicit TFMQTT_Bridges(AppContext& context, QWidget* parent = nullptr);
+    void Set_Lang() override;
+
+    const Bridges& bridges() const { return bridges_; }
+
+    // OD_Certificate: asks for a PEM file starting in the given folder; empty when cancelled.
+    // Tests replace it.
+    std::function<QString(const QString& startFolder)> OD_Certificate;
+
+    TitlePanel* titlePanel;
+    RuleTableView* ACG_Bridges;
+    RuleTableView* ACG_BridgeTopics;
+    RowButtonBar* rowButtons;
+    QPushButton* Btn_OK;
+    QPushButton* Btn_Cancel;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FormShow();
+    void ShowBridgesTable();
+    void ShowBridgeTopicsTable();
+    void Save_Bridges();
+    void SaveBridgeTopics();
+    void ACG_BridgesClick();
+    void ACG_BridgesDblClickCell(int row, int column);
+    void Btn_DelRowClick();
+    void Btn_OKClick();
+    QString certificatesFolder() const;
+    int selectedBridge() const { return ACG_Bridges->currentRow() - 1; }
+
+    AppContext& context_;
+    Bridges bridges_;
+    RuleTable bridgesTable_;
+    RuleTable topicsTable_;
+    int shownBridge_ = -1;
+    ProjectXmlFile file_;
+};
+
+}  // namespace lumicor

@@ -1,0 +1,184 @@
+#include "ui/mqtt/SetTopicWindow.h"
+
+#include "ui/mqtt/TopicTemplateDialog.h"
+
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace lumicor {
+namespace {
+
+// Catalogue entries of the titles and hints of the field columns, in column order.
+const std::vector<int> publishTitles = {1515, 1516, 1517, 1537, 1538, 1539, 1562, 1600, 1563,
+                                        1535, 1581, 1583, 1584, 1585, 1590, 1593, 1594, 1518};
+const std::vector<int> publishHints = {1519, 1520, 1521, 1540, 1541, 1542, 1564, 1602, 1565,
+                                       1536, 1582, 1586, 1587, 1588, 1591, 1595, 1596, 1522};
+const std::vector<int> subscribeTitles = {1525, 1526, 1527, 1543, 1544, 1545, 1566, 1567,
+                                          1568, 1569, 1601, 1546, 1593, 1594, 1528};
+const std::vector<int> subscribeHints = {1529, 1530, 1531, 1547, 1548, 1549, 1570, 1571,
+                                         1572, 1573, 1603, 1550, 1597, 1598, 1532};
+
+void applyTexts(RuleTable& table, const Catalogue& catalogue, const std::vector<int>& titles,
+                const std::vector<int>& hints)
+{
+    for (int c = 1; c <= table.fieldCount(); ++c) {
+        table.column(c).title = catalogue.text(titles[static_cast<size_t>(c - 1)]);
+        table.column(c).hint = catalogue.text(hints[static_cast<size_t>(c - 1)]);
+    }
+}
+
+QWidget* pageWith(RuleTableView* view)
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(view);
+    return page;
+}
+
+}  // namespace
+
+TFMQTT_Set_Topic::TFMQTT_Set_Topic(AppContext& context, QWidget* parent)
+    : QDialog(parent),
+      titlePanel(new TitlePanel(this)),
+      PageControl1(new QTabWidget(this)),
+      CB_Allow_CR_LF(new QCheckBox(this)),
+      rowButtons(new RowButtonBar(this)),
+      Btn_OK(new QPushButton(this)),
+      Btn_Cancel(new QPushButton(this)),
+      context_(context)
+{
+    setObjectName(QStringLiteral("TFMQTT_Set_Topic"));
+    setFixedSize(1100, 337);
+    titlePanel->setGeometry(0, 0, 1100, 56);
+    titlePanel->L_SW_Code->setText(context.state.variant.configuratorCode);
+    ACG_Pub = new RuleTableView(rules_.publish, context.state.settings);
+    ACG_Sub = new RuleTableView(rules_.subscribe, context.state.settings);
+    ACG_Pub->setObjectName(QStringLiteral("ACG_Pub"));
+    ACG_Sub->setObjectName(QStringLiteral("ACG_Sub"));
+    TS_MQTT_Publish = pageWith(ACG_Pub);
+    TS_MQTT_Subscribe = pageWith(ACG_Sub);
+    TS_MQTT_Publish->setObjectName(QStringLiteral("TS_MQTT_Publish"));
+    TS_MQTT_Subscribe->setObjectName(QStringLiteral("TS_MQTT_Subscribe"));
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->addTab(TS_MQTT_Publish, QString());
+    PageControl1->addTab(TS_MQTT_Subscribe, QString());
+    PageControl1->setGeometry(8, 60, 1084, 228);
+    CB_Allow_CR_LF->setObjectName(QStringLiteral("CB_Allow_CR_LF"));
+    CB_Allow_CR_LF->setGeometry(8, 298, 240, 24);
+    rowButtons->setGeometry(300, 294, 500, 32);
+    Btn_OK->setObjectName(QStringLiteral("Btn_OK"));
+    Btn_OK->setGeometry(905, 296, 90, 28);
+    Btn_Cancel->setObjectName(QStringLiteral("Btn_Cancel"));
+    Btn_Cancel->setGeometry(1002, 296, 90, 28);
+    for (QPushButton* button : {Btn_OK, Btn_Cancel})
+        button->setAutoDefault(false);
+
+    actions_ = new RuleTableActions(context, rowButtons, this);
+    const auto deleteQuestion = [this](int row) { return context_.text(1523) + QString::number(row); };
+    actions_->addTable(ACG_Pub, {false, deleteQuestion});
+    actions_->addTable(ACG_Sub, {false, deleteQuestion});
+    actions_->activeTable = [this] { return static_cast<int>(activeTable()); };
+
+    for (MqttTable which : {MqttTable::Publish, MqttTable::Subscribe}) {
+        for (int c = 1; c <= rules_.table(which).fieldCount(); ++c) {
+            if (opensTemplateEditor(context.state.productVariant, which, c))
+                viewOf(which)->setDoubleClickAction(c, [this, which, c](int row) { Show_Form_Topic(which, row, c); });
+        }
+    }
+    connect(Btn_OK, &QPushButton::clicked, this, &TFMQTT_Set_Topic::Btn_OKClick);
+    connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+    Set_Lang();
+}
+
+void TFMQTT_Set_Topic::Set_Lang()
+{
+    const Catalogue& texts = context_.catalogue;
+    setWindowTitle(texts.text(1500));
+    titlePanel->L_SW_Desc->setText(texts.text(1501));
+    Btn_OK->setText(texts.text(1502));
+    Btn_Cancel->setText(texts.text(1503));
+    Btn_OK->setToolTip(texts.text(1508));
+    Btn_Cancel->setToolTip(texts.text(1509));
+    rowButtons->setTexts(texts, 1504, 1510);
+    PageControl1->setTabText(0, texts.text(1533));
+    PageControl1->setTabText(1, texts.text(1534));
+    CB_Allow_CR_LF->setText(texts.text(1599));
+    ACG_Pub->setNumberTitle(texts.text(1514));
+    ACG_Sub->setNumberTitle(texts.text(1524));
+    applyTexts(rules_.publish, texts, publishTitles, publishHints);
+    applyTexts(rules_.subscribe, texts, subscribeTitles, subscribeHints);
+    ACG_Pub->refreshHeaders();
+    ACG_Sub->refreshHeaders();
+}
+
+void TFMQTT_Set_Topic::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TFMQTT_Set_Topic::FormShow()
+{
+    Working_Mode = 1;
+    PageControl1->setCurrentWidget(TS_MQTT_Publish);
+    const AppState& state = context_.state;
+    const TopicSuggestions suggestions = readTopicSuggestions(state.files.mqttBroker);
+    rules_.publish.column(PubTopic).choices = suggestions.publish;
+    rules_.subscribe.column(SubTopic).choices = suggestions.subscribe;
+
+    pugi::xml_document document;
+    rules_.publish.numberRows();
+    rules_.subscribe.numberRows();
+    rules_.allowCrLf = false;
+    if (file_.open(state.files.mqttSetTopic, document)) {
+        const QString error = readSetTopicRules(document, rules_);
+        if (!error.isEmpty())
+            file_.markUnreadable(error);
+    }
+    CB_Allow_CR_LF->setChecked(rules_.allowCrLf);
+    actions_->clearCopied();
+    ACG_Pub->setCurrentCell({1, 1});
+    ACG_Sub->setCurrentCell({1, 1});
+    file_.reportProblem(context_.boxes());
+}
+
+MqttTable TFMQTT_Set_Topic::activeTable() const
+{
+    return PageControl1->currentWidget() == TS_MQTT_Subscribe ? MqttTable::Subscribe : MqttTable::Publish;
+}
+
+void TFMQTT_Set_Topic::Show_Form_Topic(MqttTable which, int row, int column)
+{
+    if (!FTopicTemplate)
+        return;
+    FTopicTemplate->TopicTemplate = 1;
+    FTopicTemplate->Working_Mode = Working_Mode;
+    FTopicTemplate->Pub_Sub = which == MqttTable::Publish ? 0 : 1;
+    FTopicTemplate->RE_TopicTemplate->setPlainText(rules_.table(which).cell(row, column));
+    if (FTopicTemplate->exec() == QDialog::Accepted)
+        rules_.table(which).setCell(row, column, FTopicTemplate->RE_TopicTemplate->toPlainText());
+}
+
+void TFMQTT_Set_Topic::Btn_OKClick()
+{
+    rules_.allowCrLf = CB_Allow_CR_LF->isChecked();
+    const RuleFault fault = checkSetTopicRules(rules_, context_.state.productVariant, context_.catalogue);
+    if (!fault.message.isEmpty()) {
+        PageControl1->setCurrentWidget(fault.table == MqttTable::Publish ? TS_MQTT_Publish : TS_MQTT_Subscribe);
+        viewOf(fault.table)->setCurrentCell({fault.row, 1});
+        context_.boxes().error(fault.message);
+        return;
+    }
+    pugi::xml_document document;
+    writeSetTopicRules(rules_, context_.state.productVariant, document);
+    QString error;
+    if (!file_.save(document, XmlLayout::Compact, &error)) {
+        context_.boxes().error(file_.saveFailedMessage(error));
+        return;
+    }
+    accept();
+}
+
+}  // namespace lumicor

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "ui/common/RuleTableView.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QTest>
+
+namespace lumicor::testing {
+
+// Drives a rule table as a user does. The table's window must be shown and active.
+
+inline QPoint cellCentre(const RuleTableView& view, CellPosition cell)
+{
+    return view.visualRect(view.tableModel()->index(cell.row - 1, cell.column - 1)).center();
+}
+
+// Clicks a cell (ticks or unticks a check-box cell).
+inline void clickCell(RuleTableView& view, CellPosition cell)
+{
+    view.scrollTo(view.tableModel()->index(cell.row - 1, cell.column - 1));
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, cellCentre(view, cell));
+}
+
+// Enter in a cell editor submits on the next turn of the event loop.
+inline void pressEnterIn(QWidget* widget)
+{
+    QTest::keyClick(widget, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the closed editor
+}
+
+// Types text into a text cell and presses Enter: the first key opens the cell's editor, the
+// rest goes to the editor. Typing replaces the cell's text.
+inline void typeInCell(RuleTableView& view, CellPosition cell, const QString& text)
+{
+    view.setFocus();
+    view.setCurrentCell(cell);
+    QTest::keyClicks(&view, text.left(1));
+    auto* editor = qobject_cast<QLineEdit*>(view.indexWidget(view.currentIndex()));
+    if (!editor)
+        return;
+    QTest::keyClicks(editor, text.mid(1));
+    pressEnterIn(editor);
+}
+
+// Picks a text in a list cell: the cell's combo box opens, takes the text and Enter stores it.
+inline void chooseInCell(RuleTableView& view, CellPosition cell, const QString& text)
+{
+    view.setFocus();
+    view.setCurrentCell(cell);
+    view.edit(view.currentIndex());
+    auto* combo = qobject_cast<QComboBox*>(view.indexWidget(view.currentIndex()));
+    if (!combo)
+        return;
+    if (combo->isEditable())
+        combo->setCurrentText(text);
+    else
+        combo->setCurrentIndex(combo->findText(text));
+    pressEnterIn(combo);
+}
+
+}  // namespace lumicor::testing
