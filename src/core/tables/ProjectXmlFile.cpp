@@ -65,6 +65,18 @@ bool ProjectXmlFile::save(const pugi::xml_document& document, XmlLayout layout, 
     return true;
 }
 
+bool ProjectXmlFile::saveReporting(const std::function<void(pugi::xml_document&)>& write, XmlLayout layout,
+                                   MessageBoxes& boxes)
+{
+    pugi::xml_document document;
+    write(document);
+    QString error;
+    if (save(document, layout, &error))
+        return true;
+    boxes.error(saveFailedMessage(error));
+    return false;
+}
+
 QString ProjectXmlFile::saveFailedMessage(const QString& error) const
 {
     return QStringLiteral("The file %1 could not be written: %2").arg(QFileInfo(path_).fileName(), error);

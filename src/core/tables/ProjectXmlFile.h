@@ -4,6 +4,7 @@
 #include "core/common/Xml.h"
 
 #include <QString>
+#include <functional>
 #include <pugixml.hpp>
 
 namespace lumicor {
@@ -33,6 +34,10 @@ public:
     bool save(const pugi::xml_document& document, XmlLayout layout, QString* error);
     // The message for a failed save.
     QString saveFailedMessage(const QString& error) const;
+    // The saving half of a window's OK: builds the document with write, saves it and shows a
+    // failure through boxes. True when the file was written.
+    bool saveReporting(const std::function<void(pugi::xml_document&)>& write, XmlLayout layout,
+                       MessageBoxes& boxes);
 
 private:
     QString path_;

@@ -192,14 +192,9 @@ void TFMQTT_Bridges::Btn_OKClick()
         context_.boxes().error(fault);
         return;
     }
-    pugi::xml_document document;
-    writeBridges(bridges_, document);
-    QString error;
-    if (!file_.save(document, XmlLayout::Compact, &error)) {
-        context_.boxes().error(file_.saveFailedMessage(error));
-        return;
-    }
-    accept();
+    const auto write = [this](pugi::xml_document& document) { writeBridges(bridges_, document); };
+    if (file_.saveReporting(write, XmlLayout::Compact, context_.boxes()))
+        accept();
 }
 
 }  // namespace lumicor

@@ -271,14 +271,9 @@ void TFMQTT_Broker::Btn_OkClick()
         context_.boxes().error(fault);
         return;
     }
-    pugi::xml_document document;
-    writeBrokerUsers(users_, document);
-    QString error;
-    if (!file_.save(document, XmlLayout::Compact, &error)) {
-        context_.boxes().error(file_.saveFailedMessage(error));
-        return;
-    }
-    accept();
+    const auto write = [this](pugi::xml_document& document) { writeBrokerUsers(users_, document); };
+    if (file_.saveReporting(write, XmlLayout::Compact, context_.boxes()))
+        accept();
 }
 
 }  // namespace lumicor

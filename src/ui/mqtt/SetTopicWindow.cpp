@@ -171,14 +171,9 @@ void TFMQTT_Set_Topic::Btn_OKClick()
         context_.boxes().error(fault.message);
         return;
     }
-    pugi::xml_document document;
-    writeSetTopicRules(rules_, context_.state.productVariant, document);
-    QString error;
-    if (!file_.save(document, XmlLayout::Compact, &error)) {
-        context_.boxes().error(file_.saveFailedMessage(error));
-        return;
-    }
-    accept();
+    const auto write = [this](pugi::xml_document& document) { writeSetTopicRules(rules_, context_.state.productVariant, document); };
+    if (file_.saveReporting(write, XmlLayout::Compact, context_.boxes()))
+        accept();
 }
 
 }  // namespace lumicor
