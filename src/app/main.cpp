@@ -1,5 +1,6 @@
 #include "ui/app/MainWindow.h"
 #include "ui/common/QtMessageBoxes.h"
+#include "platform/DownloadConfirmationEvent.h"
 #include "platform/QtProcessLauncher.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ int main(int argc, char* argv[])
     services.messageBoxes = &messageBoxes;
     services.processLauncher = &processLauncher;
     lumicor::VUZudozazoRuvoRevi mainWindow(QCoreApplication::applicationDirPath(), LUMICOR_PRODUCT_VARIANT, services);
+    lumicor::DownloadConfirmationEvent downloadConfirmation;
     mainWindow.show();
     return application.exec();
 }

@@ -34,17 +34,18 @@ QString decodeAnsi(const QByteArray& bytes)
 #endif
 }
 
-// Trims blanks and control characters at both ends.
-QString trimLine(const QString& line)
+// Trims blanks and control characters at both ends, and nothing else: a no-break space or
+// another Unicode space that a translator typed stays part of the text.
+QString trimBlanks(QStringView text)
 {
     qsizetype begin = 0;
-    qsizetype end = line.size();
+    qsizetype end = text.size();
     auto blankOrControl = [](QChar c) { return c.unicode() <= 0x20; };
-    while (begin < end && blankOrControl(line.at(begin)))
+    while (begin < end && blankOrControl(text.at(begin)))
         ++begin;
-    while (end > begin && blankOrControl(line.at(end - 1)))
+    while (end > begin && blankOrControl(text.at(end - 1)))
         --end;
-    return line.mid(begin, end - begin);
+    return text.mid(begin, end - begin).toString();
 }
 
 }  // namespace
@@ -73,7 +74,7 @@ void applyLanguageText(const QString& text, std::vector<QString>& entries)
     normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     const QStringList lines = normalised.split(QLatin1Char('\n'));
     for (const QString& rawLine : lines) {
-        const QString line = trimLine(rawLine);
+        const QString line = trimBlanks(rawLine);
         if (!line.startsWith(QLatin1String("STR")))
             continue;
         const qsizetype equals = line.indexOf(QLatin1Char('='));
@@ -83,17 +84,17 @@ void applyLanguageText(const QString& text, std::vector<QString>& entries)
         const qsizetype indexLength = equals - 1 - 3;
         if (indexLength <= 0)
             continue;
-        const QString indexText = line.mid(3, indexLength).trimmed();
+        const QString indexText = trimBlanks(QStringView(line).mid(3, indexLength));
         bool isNumber = false;
         const int index = indexText.toInt(&isNumber, 10);
-        if (!isNumber || indexText.isEmpty() || index < 0 || index >= static_cast<int>(entries.size()))
+        if (!isNumber || index < 0 || index >= static_cast<int>(entries.size()))
             continue;
-        QString value = line.mid(equals + 1).trimmed();
+        QString value = trimBlanks(QStringView(line).mid(equals + 1));
         if (value.isEmpty())
             continue;
         const qsizetype comment = value.indexOf(QLatin1String("/#/"));
         if (comment >= 0) {
-            value = value.left(comment).trimmed();
+            value = trimBlanks(QStringView(value).left(comment));
             if (value.isEmpty())
                 continue;
         }

@@ -169,6 +169,10 @@ void VUZudozazoRuvoRevi::Set_Lang()
     updateStatusLines();
 }
 
+// The windows re-applied, in order: main window, new configuration, open configuration,
+// software options, broker users, client rules, bridges, Modbus TCP master rules, HTTP/REST
+// rules, BACnet slave objects, BACnet engineering units. The settings window, the template
+// picker and the PROFINET windows keep their start-up language until the next start.
 void VUZudozazoRuvoRevi::Change_Language()
 {
     for (LanguageAware* window : languageWindows_)
