@@ -1,5 +1,7 @@
 #include "core/app/ProjectCheck.h"
 
+#include "core/fieldtables/FieldTableChecks.h"
+
 #include <QFileInfo>
 
 namespace lumicor {
@@ -8,6 +10,12 @@ const std::vector<ProjectFileCheck>& projectFileChecks()
 {
     // Each editor of a project file adds its check here.
     static const std::vector<ProjectFileCheck> checks = {
+        {QStringLiteral("HTTP_REST_Server.xml"), &hasHttpRestWindow,
+         [](const QString& path, int, const Catalogue& catalogue) { return checkHttpRestFile(path, catalogue); }},
+        {QStringLiteral("ModbusTCPM_SetAccess.xml"), &hasModbusTcpMasterWindow,
+         [](const QString& path, int, const Catalogue& catalogue) { return checkModbusTcpMasterFile(path, catalogue); }},
+        {QStringLiteral("BACnet_Slave.xml"), &hasBacnetSlaveWindow,
+         [](const QString& path, int, const Catalogue& catalogue) { return checkBacnetSlaveFile(path, catalogue); }},
     };
     return checks;
 }

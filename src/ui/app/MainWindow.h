@@ -16,6 +16,10 @@ namespace lumicor {
 
 class TFNew_Project;
 class TFOpenConf;
+class TFModbus_TCP_Master_Set_Access;
+class TFHTTPREST_Server;
+class TFBACnet_Eng_Unit;
+class TFBACnetSlaveSetAccess;
 
 // The main window: the variant's title and code, the open configuration and the numbered
 // steps. It owns the run's application context and every other window.
@@ -51,6 +55,10 @@ public:
 
     std::unique_ptr<TFNew_Project> FNew_Project;
     std::unique_ptr<TFOpenConf> FOpenConf;
+    std::unique_ptr<TFModbus_TCP_Master_Set_Access> FModbus_TCP_Master_Set_Access;
+    std::unique_ptr<TFHTTPREST_Server> FHTTPREST_Server;
+    std::unique_ptr<TFBACnet_Eng_Unit> FBACnet_Eng_Unit;
+    std::unique_ptr<TFBACnetSlaveSetAccess> FBACnetSlaveSetAccess;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
