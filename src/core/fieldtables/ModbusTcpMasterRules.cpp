@@ -22,6 +22,7 @@ TableColumn list(int width, QStringList choices) { return column(ColumnKind::Fix
 
 std::vector<TableColumn> readColumns()
 {
+    // The Topic column offers List_Publish_Topic, which nothing fills; the column stays hidden.
     TableColumn topic = list(120, {});
     topic.hidden = true;
     return {checkBox(), text(110), text(50), text(60),
@@ -152,10 +153,7 @@ bool Check_IP_Address(const QString& address)
     return false;
 }
 
-ModbusTcpMasterRules::ModbusTcpMasterRules() : read(readColumns(), Rows), write(writeColumns(), Rows)
-{
-    read.column(ReadTopic).choices = List_Publish_Topic;
-}
+ModbusTcpMasterRules::ModbusTcpMasterRules() : read(readColumns(), Rows), write(writeColumns(), Rows) {}
 
 int ModbusTcpMasterRules::Get_Index_From_Topic(const QString& topic) const
 {
