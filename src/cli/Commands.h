@@ -10,5 +10,6 @@ int runTexts(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int runCheck(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int runJobs(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int runCompile(const QStringList& arguments, QTextStream& out, QTextStream& err);
+int runEde(const QStringList& arguments, QTextStream& out, QTextStream& err);
 
 }  // namespace lumicor::cli

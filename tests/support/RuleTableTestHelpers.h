@@ -38,6 +38,7 @@ inline void typeInCell(RuleTableView& view, CellPosition cell, const QString& te
     view.setFocus();
     view.setCurrentCell(cell);
     QTest::keyClicks(&view, text.left(1));
+    // The cell's own editor: an earlier cell's editor may still wait for its deletion.
     auto* editor = qobject_cast<QLineEdit*>(view.indexWidget(view.currentIndex()));
     if (!editor)
         return;

@@ -5,6 +5,7 @@
 #include "core/mqtt/Bridges.h"
 #include "core/mqtt/BrokerUsers.h"
 #include "core/mqtt/SetTopicRules.h"
+#include "core/fieldtables/FieldTableChecks.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -30,6 +31,12 @@ const std::vector<ProjectFileCheck>& projectFileChecks()
         {QStringLiteral("MQTTBroker.xml"), hasStep(StepButton::SetMqttBroker), validateBrokerUsersFile},
         {QStringLiteral("MQTT_Set_Topic.xml"), hasStep(StepButton::MqttSetTopic), validateSetTopicFile},
         {QStringLiteral("MQTT_Bridges.xml"), hasStep(StepButton::MqttSetBridges), validateBridgesFile},
+        {QStringLiteral("HTTP_REST_Server.xml"), &hasHttpRestWindow,
+         [](const QString& path, int, const Catalogue& catalogue) { return checkHttpRestFile(path, catalogue); }},
+        {QStringLiteral("ModbusTCPM_SetAccess.xml"), &hasModbusTcpMasterWindow,
+         [](const QString& path, int, const Catalogue& catalogue) { return checkModbusTcpMasterFile(path, catalogue); }},
+        {QStringLiteral("BACnet_Slave.xml"), &hasBacnetSlaveWindow,
+         [](const QString& path, int, const Catalogue& catalogue) { return checkBacnetSlaveFile(path, catalogue); }},
     };
     return checks;
 }

@@ -16,6 +16,12 @@
 #include "ui/mqtt/BrokerWindow.h"
 #include "ui/mqtt/SetTopicWindow.h"
 #include "ui/mqtt/TopicTemplateDialog.h"
+#include "core/fieldtables/BacnetEdeStep.h"
+#include "ui/fieldtables/BacnetSlaveWindow.h"
+#include "ui/fieldtables/EdeFileDialog.h"
+#include "ui/fieldtables/EngUnitPicker.h"
+#include "ui/fieldtables/HttpRestWindow.h"
+#include "ui/fieldtables/ModbusTcpMasterWindow.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -219,8 +225,21 @@ void VUZudozazoRuvoRevi::createWindows()
     FTopicTemplate = std::make_unique<TFTopicTemplate>(context_, this);
     FMQTT_Set_Topic->FTopicTemplate = FTopicTemplate.get();
     FMQTT_Bridges = std::make_unique<TFMQTT_Bridges>(context_, this);
-    languageWindows_ = {this, FNew_Project.get(), FOpenConf.get(), FSoftOptions.get(), FMQTT_Broker.get(),
-                        FMQTT_Set_Topic.get(), FMQTT_Bridges.get()};
+    FModbus_TCP_Master_Set_Access = std::make_unique<TFModbus_TCP_Master_Set_Access>(context_, this);
+    FHTTPREST_Server = std::make_unique<TFHTTPREST_Server>(context_, this);
+    FBACnet_Eng_Unit = std::make_unique<TFBACnet_Eng_Unit>(context_, this);
+    FBACnetSlaveSetAccess = std::make_unique<TFBACnetSlaveSetAccess>(context_, *FBACnet_Eng_Unit, this);
+    languageWindows_ = {this,
+                        FNew_Project.get(),
+                        FOpenConf.get(),
+                        FSoftOptions.get(),
+                        FMQTT_Broker.get(),
+                        FMQTT_Set_Topic.get(),
+                        FMQTT_Bridges.get(),
+                        FModbus_TCP_Master_Set_Access.get(),
+                        FHTTPREST_Server.get(),
+                        FBACnetSlaveSetAccess.get(),
+                        FBACnet_Eng_Unit.get()};
 }
 
 PictureButton* VUZudozazoRuvoRevi::stepButton(StepButton button) const
@@ -329,6 +348,19 @@ void VUZudozazoRuvoRevi::runAction(StepAction action)
         break;
     case StepAction::RefuseNoProject:
         context_.boxes().error(context_.text(18));
+        break;
+    case StepAction::ModbusTcpMaster:
+        FModbus_TCP_Master_Set_Access->exec();
+        break;
+    case StepAction::HttpRest:
+        FHTTPREST_Server->exec();
+        break;
+    case StepAction::BacnetSlave:
+        FBACnetSlaveSetAccess->exec();
+        break;
+    case StepAction::BacnetEde:
+        runBacnetEdeStep(context_.state, askEdeFileName(this, context_.state.projectFolder),
+                         QDateTime::currentDateTime(), context_.boxes(), context_.catalogue);
         break;
     case StepAction::RefuseCatalogueLoading:
         context_.boxes().information(context_.text(71));

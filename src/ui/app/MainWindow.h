@@ -25,6 +25,10 @@ class TFMQTT_Broker;
 class TFMQTT_Set_Topic;
 class TFTopicTemplate;
 class TFMQTT_Bridges;
+class TFModbus_TCP_Master_Set_Access;
+class TFHTTPREST_Server;
+class TFBACnet_Eng_Unit;
+class TFBACnetSlaveSetAccess;
 
 // The main window: the variant's title and code, the open configuration and the numbered
 // steps. It owns the run's application context and every other window.
@@ -73,6 +77,10 @@ public:
     std::unique_ptr<TFMQTT_Set_Topic> FMQTT_Set_Topic;
     std::unique_ptr<TFTopicTemplate> FTopicTemplate;
     std::unique_ptr<TFMQTT_Bridges> FMQTT_Bridges;
+    std::unique_ptr<TFModbus_TCP_Master_Set_Access> FModbus_TCP_Master_Set_Access;
+    std::unique_ptr<TFHTTPREST_Server> FHTTPREST_Server;
+    std::unique_ptr<TFBACnet_Eng_Unit> FBACnet_Eng_Unit;
+    std::unique_ptr<TFBACnetSlaveSetAccess> FBACnetSlaveSetAccess;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -74,12 +74,15 @@ bool RuleTableModel::setData(const QModelIndex& index, const QVariant& value, in
         return false;
     const int row = index.row() + 1;
     const int column = index.column() + 1;
+    const QString before = table_.cell(row, column);
     if (role == Qt::CheckStateRole)
         table_.setChecked(row, column, value.toInt() == Qt::Checked);
     else if (role == Qt::EditRole)
         table_.setCell(row, column, value.toString());
     else
         return false;
+    if (table_.cell(row, column) != before)
+        emit cellEdited(row, column);
     return true;
 }
 

@@ -39,6 +39,10 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
+signals:
+    // The user changed a cell's text through the view (not emitted for changes made by code).
+    void cellEdited(int row, int column);
+
 private:
     RuleTable& table_;
     std::map<int, QColor> backgrounds_;

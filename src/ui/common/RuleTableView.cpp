@@ -112,7 +112,7 @@ void RuleTableView::keyPressEvent(QKeyEvent* event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     // Enter in a cell editor reaches the table too: moving on stores the edited cell.
-    if (enter && usesOptions_ && options_.enableJumpFieldTables) {
+    if (enter && usesOptions_ && enterJumpEnabled_ && options_.enableJumpFieldTables) {
         jumpOnEnter();
         event->accept();  // the key is consumed even when the cursor could not move
         return;

@@ -32,6 +32,9 @@ public:
     void refreshHeaders() { model_->refreshHeaders(); }
     // A click on a row number selects the whole row (windows that ask for it).
     void setNumberClickSelectsRow(bool selects);
+    // Whether this table follows the Enter-jump option (on by default); a window may bind the
+    // jump to some of its tables only.
+    void setEnterJumpEnabled(bool enabled) { enterJumpEnabled_ = enabled; }
     // A double-click on a data cell of this field column runs action (a picker) instead of
     // starting the cell's editor.
     void setDoubleClickAction(int column, std::function<void(int row)> action);
@@ -66,6 +69,7 @@ private:
     QLabel* numberTitle_;
     std::map<int, std::function<void(int)>> doubleClickActions_;
     bool usesOptions_ = true;
+    bool enterJumpEnabled_ = true;
 };
 
 }  // namespace lumicor

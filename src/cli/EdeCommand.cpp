@@ -1,0 +1,40 @@
+#include "cli/Cli.h"
+#include "cli/Commands.h"
+#include "cli/Options.h"
+#include "core/fieldtables/BacnetEde.h"
+
+#include <QDir>
+
+namespace lumicor::cli {
+
+int runEde(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    const ParsedArguments parsed = parseArguments(arguments, {QStringLiteral("--variant"), QStringLiteral("--time")});
+    bool variantOk = false;
+    const int variant = parsed.options.value(QStringLiteral("--variant")).toInt(&variantOk);
+    const QString timeFormat = QStringLiteral("hh:mm:ss dd/MM/yyyy");
+    const QString time = parsed.options.value(QStringLiteral("--time"));
+    const bool timeOk = !parsed.options.contains(QStringLiteral("--time"))
+        || QDateTime::fromString(time, timeFormat).isValid();
+    if (!parsed.error.isEmpty() || !variantOk || !timeOk || parsed.positional.size() != 2) {
+        err << "lumicor-cli ede: usage: ede --variant N PROJECT_DIR OUT_FILE [--time \"hh:mm:ss dd/mm/yyyy\"]\n";
+        return UsageError;
+    }
+    const QString folder = QDir(parsed.positional[0]).absolutePath();
+    if (!QDir(folder).exists()) {
+        err << "lumicor-cli ede: no project folder " << parsed.positional[0] << "\n";
+        return Failure;
+    }
+    // The configuration's name is the name of its folder.
+    const EdeExportInput input{folder, QDir(folder).dirName(), variant,
+                               time.isEmpty() ? edeTimestamp(QDateTime::currentDateTime()) : time};
+    const QString error = exportEdeFile(input, parsed.positional[1]);
+    if (!error.isEmpty()) {
+        err << "lumicor-cli ede: " << error << "\n";
+        return Failure;
+    }
+    out << parsed.positional[1] << "\n";
+    return Success;
+}
+
+}  // namespace lumicor::cli

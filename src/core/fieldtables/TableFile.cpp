@@ -1,0 +1,124 @@
+#include "core/fieldtables/TableFile.h"
+
+#include <QFileInfo>
+#include <cstring>
+
+namespace lumicor {
+
+int usedRowCount(const RuleTable& table, int keyColumn)
+{
+    int rows = 0;
+    while (rows < table.rowCount() && !table.cell(rows + 1, keyColumn).trimmed().isEmpty())
+        ++rows;
+    return rows;
+}
+
+bool TableFile::open(const QString& path, pugi::xml_document& document)
+{
+    notShown_ = 0;
+    return xml_.open(path, document);
+}
+
+void TableFile::readRows(const pugi::xml_node& list, const char* rowName, RuleTable& table,
+                         const std::vector<RowAttribute>& attributes)
+{
+    int row = 0;
+    for (pugi::xml_node element = list.first_child(); element; element = element.next_sibling()) {
+        if (element.type() != pugi::node_element || (rowName && std::strcmp(element.name(), rowName) != 0))
+            continue;
+        if (++row > table.rowCount()) {
+            ++notShown_;
+            continue;
+        }
+        QStringList texts = table.rowTexts(row);
+        for (const RowAttribute& attribute : attributes) {
+            const pugi::xml_attribute found = element.attribute(attribute.name);
+            QString text;
+            if (found) {
+                text = fromUtf8(found.value());
+                if (attribute.fromFile)
+                    text = attribute.fromFile(text);
+            } else if (attribute.required) {
+                if (!xml_.unreadable())
+                    xml_.markUnreadable(QStringLiteral("row %1 of %2 has no attribute %3")
+                                            .arg(row)
+                                            .arg(fromUtf8(list.name()), QLatin1String(attribute.name)));
+            } else {
+                text = attribute.missingText;
+            }
+            texts[attribute.column - 1] = text;
+        }
+        table.setRowTexts(row, texts);
+    }
+}
+
+QStringList TableFile::openingMessages() const
+{
+    QStringList messages;
+    if (xml_.unreadable())
+        messages << xml_.problemMessage();
+    if (notShown_ > 0)
+        messages << QStringLiteral("The file %1 holds %2 more rows than the tables can show. They are not shown; "
+                                   "saving will leave them out.")
+                        .arg(QFileInfo(xml_.path()).fileName())
+                        .arg(notShown_);
+    return messages;
+}
+
+void TableFile::reportOpening(MessageBoxes& boxes) const
+{
+    for (const QString& message : openingMessages())
+        boxes.error(message);
+}
+
+QString TableFile::dropRowsQuestion() const
+{
+    return QStringLiteral("%1 rows of the file %2 are not shown in the tables and will be removed from it. "
+                          "Save anyway?")
+        .arg(notShown_)
+        .arg(QFileInfo(xml_.path()).fileName());
+}
+
+bool TableFile::confirmAndSave(const QString& validationMessage,
+                               const std::function<void(pugi::xml_document&)>& build, MessageBoxes& boxes)
+{
+    if (!validationMessage.isEmpty()) {
+        boxes.error(validationMessage);
+        return false;
+    }
+    if (notShown_ > 0 && !boxes.confirm(dropRowsQuestion()))
+        return false;
+    pugi::xml_document document;
+    build(document);
+    QString error;
+    if (!xml_.save(document, XmlLayout::Indented, &error)) {
+        boxes.error(xml_.saveFailedMessage(error));
+        return false;
+    }
+    notShown_ = 0;
+    return true;
+}
+
+pugi::xml_node startTableDocument(pugi::xml_document& document, const char* rootName)
+{
+    document.reset();
+    pugi::xml_node root = document.append_child(rootName);
+    document.append_child(pugi::node_comment).set_value("SW_VERSION = 1.000");
+    return root;
+}
+
+void writeRows(pugi::xml_node list, const RuleTable& table, const std::vector<RowAttribute>& attributes,
+               int keyColumn)
+{
+    const int rows = usedRowCount(table, keyColumn);
+    for (int row = 1; row <= rows; ++row) {
+        pugi::xml_node element = list.append_child("row");
+        for (const RowAttribute& attribute : attributes) {
+            const QString& cell = table.cell(row, attribute.column);
+            const QString text = attribute.toFile ? attribute.toFile(cell) : cell;
+            element.append_attribute(attribute.name).set_value(toUtf8(text).c_str());
+        }
+    }
+}
+
+}  // namespace lumicor

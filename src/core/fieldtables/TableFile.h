@@ -1,0 +1,73 @@
+#pragma once
+
+#include "core/common/MessageBoxes.h"
+#include "core/tables/ProjectXmlFile.h"
+#include "core/tables/RuleTable.h"
+
+#include <QString>
+#include <functional>
+#include <pugixml.hpp>
+#include <vector>
+
+namespace lumicor {
+
+// How one attribute of a row element maps to a table column.
+struct RowAttribute {
+    const char* name;
+    int column;  // field column, from 1
+    // An optional attribute gives missingText when absent; a required one makes the file
+    // unreadable (its cell stays empty and reading goes on).
+    bool required = true;
+    QString missingText;
+    // Conversions between the cell and the attribute, where they differ.
+    std::function<QString(const QString& attribute)> fromFile;
+    std::function<QString(const QString& cell)> toFile;
+};
+
+// The number of rows in use: rows from 1 up to, not including, the first whose key column is
+// blank. Rows after such a gap are neither checked nor saved.
+int usedRowCount(const RuleTable& table, int keyColumn);
+
+// The project file of a field-table window: the file rule of every table window (report of an
+// unreadable file, the original kept as .bak) plus the rows that the file holds beyond the
+// table's last row. Those are not shown; the user is told on opening, and a save that would
+// drop them asks first, so rows are never lost silently.
+class TableFile {
+public:
+    // Reads the file; false when it is missing or not well-formed. Forgets earlier rows not shown.
+    bool open(const QString& path, pugi::xml_document& document);
+
+    // Fills the table from row 1 with the elements under list (only those named rowName, or
+    // every element when rowName is null), attribute by attribute. Elements beyond the table's
+    // last row are counted as not shown.
+    void readRows(const pugi::xml_node& list, const char* rowName, RuleTable& table,
+                  const std::vector<RowAttribute>& attributes);
+
+    int rowsNotShown() const { return notShown_; }
+    const ProjectXmlFile& xml() const { return xml_; }
+    // The problems found on opening, in the order shown: unreadable file, rows not shown.
+    QStringList openingMessages() const;
+    void reportOpening(MessageBoxes& boxes) const;
+    // The question asked before a save that leaves out the rows not shown.
+    QString dropRowsQuestion() const;
+
+    // The OK of the window: shows a validation message and refuses; asks before leaving out
+    // rows not shown; writes the document built by build. True when the file was written.
+    bool confirmAndSave(const QString& validationMessage, const std::function<void(pugi::xml_document&)>& build,
+                        MessageBoxes& boxes);
+
+private:
+    ProjectXmlFile xml_;
+    int notShown_ = 0;
+};
+
+// Empties document and starts a project file: the root element, then the comment
+// "SW_VERSION = 1.000" at document level. Returns the root.
+pugi::xml_node startTableDocument(pugi::xml_document& document, const char* rootName);
+
+// Appends one row element per used row (see usedRowCount), attributes in the given order,
+// cell texts untrimmed.
+void writeRows(pugi::xml_node list, const RuleTable& table, const std::vector<RowAttribute>& attributes,
+               int keyColumn);
+
+}  // namespace lumicor

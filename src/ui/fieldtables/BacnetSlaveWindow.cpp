@@ -1,0 +1,46 @@
+#include "ui/fieldtables/BacnetSlaveWindow.h"
+
+#include "ui/fieldtables/EngUnitPicker.h"
+
+namespace lumicor {
+
+TFBACnetSlaveSetAccess::TFBACnetSlaveSetAccess(AppContext& context, TFBACnet_Eng_Unit& unitPicker, QWidget* parent)
+    : FieldTableWindow(context, "TFBACnetSlaveSetAccess", QSize(850, 337), parent), unitPicker_(unitPicker)
+{
+    const auto deleteQuestion = [this](int row) { return context_.text(2660) + QString::number(row); };
+    ACG_BACnet_in_Read = addPage(objects.read, {false, deleteQuestion});
+    ACG_BACnet_in_Write = addPage(objects.write, {false, deleteQuestion});
+    ACG_BACnet_in_Read->setObjectName(QStringLiteral("ACG_BACnet_in_Read"));
+    ACG_BACnet_in_Write->setObjectName(QStringLiteral("ACG_BACnet_in_Write"));
+    for (RuleTableView* view : {ACG_BACnet_in_Read, ACG_BACnet_in_Write})
+        view->setDoubleClickAction(BacnetSlaveObjects::EngUnit, [this, view](int row) { pickUnit(view, row); });
+    connect(ACG_BACnet_in_Write->tableModel(), &RuleTableModel::cellEdited, this, [this](int row, int column) {
+        if (column == BacnetSlaveObjects::DataType)
+            objects.writeTypeChosen(row);
+    });
+    Set_Lang();
+}
+
+void TFBACnetSlaveSetAccess::Set_Lang()
+{
+    setFrameTexts(2600, 2601, 2602, 2603, 2610, 2611);
+    rowButtons->setTexts(context_.catalogue, 2604, 2612);
+    pages->setTabText(0, context_.text(2608));
+    pages->setTabText(1, context_.text(2609));
+    setColumnTexts(ACG_BACnet_in_Read, {2616, 2617, 2618, 2619, 2620, 2621, 2622, 2661, 2623}, {});
+    setColumnTexts(ACG_BACnet_in_Write, {2624, 2625, 2626, 2627, 2628, 2629, 2630, 2662, 2631}, {});
+}
+
+void TFBACnetSlaveSetAccess::loadTables()
+{
+    objects.load(context_.state.files.bacnetSlave, context_.state.files.parGen);
+}
+
+void TFBACnetSlaveSetAccess::pickUnit(RuleTableView* view, int row)
+{
+    unitPicker_.presetCode(view->table().cell(row, BacnetSlaveObjects::EngUnit));
+    if (unitPicker_.exec() == QDialog::Accepted)
+        view->table().setCell(row, BacnetSlaveObjects::EngUnit, unitPicker_.selectedCode());
+}
+
+}  // namespace lumicor

@@ -1,0 +1,120 @@
+#include "ui/fieldtables/FieldTableWindow.h"
+
+#include <QHBoxLayout>
+#include <QShowEvent>
+
+namespace lumicor {
+
+FieldTableWindow::FieldTableWindow(AppContext& context, const char* objectName, QSize clientSize, QWidget* parent)
+    : QDialog(parent),
+      titlePanel(new TitlePanel(this)),
+      rowButtons(new RowButtonBar(this)),
+      Btn_OK(new QPushButton(this)),
+      Btn_Cancel(new QPushButton(this)),
+      actions(new RuleTableActions(context, rowButtons, this)),
+      context_(context),
+      body_(new QVBoxLayout)
+{
+    setObjectName(QLatin1String(objectName));
+    resize(clientSize);
+    titlePanel->L_SW_Code->setText(context.state.variant.configuratorCode);
+    titlePanel->setFixedHeight(56);
+    Btn_OK->setObjectName(QStringLiteral("Btn_OK"));
+    Btn_Cancel->setObjectName(QStringLiteral("Btn_Cancel"));
+    for (QPushButton* button : {Btn_OK, Btn_Cancel}) {
+        button->setAutoDefault(false);
+        button->setFixedSize(90, 32);
+    }
+    connect(Btn_OK, &QPushButton::clicked, this, &FieldTableWindow::Btn_OKClick);
+    connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(rowButtons, 1);
+    bottom->addWidget(Btn_OK);
+    bottom->addWidget(Btn_Cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 8);
+    layout->addWidget(titlePanel);
+    body_->setContentsMargins(8, 0, 8, 0);
+    layout->addLayout(body_, 1);
+    bottom->setContentsMargins(8, 0, 8, 0);
+    layout->addLayout(bottom);
+}
+
+RuleTableView* FieldTableWindow::makeView(RuleTable& table, RuleTableActions::TableRules rules, QWidget* parent)
+{
+    auto* view = new RuleTableView(table, context_.state.settings, parent);
+    view->setNumberClickSelectsRow(true);
+    actions->addTable(view, std::move(rules));
+    return view;
+}
+
+RuleTableView* FieldTableWindow::addTable(RuleTable& table, RuleTableActions::TableRules rules)
+{
+    RuleTableView* view = makeView(table, std::move(rules), this);
+    body_->addWidget(view);
+    return view;
+}
+
+RuleTableView* FieldTableWindow::addPage(RuleTable& table, RuleTableActions::TableRules rules)
+{
+    if (!pages) {
+        pages = new QTabWidget(this);
+        pages->setObjectName(QStringLiteral("PageControl"));
+        body_->addWidget(pages);
+        actions->activeTable = [this] { return pages->currentIndex(); };
+    }
+    RuleTableView* view = makeView(table, std::move(rules), pages);
+    pages->addTab(view, QString());
+    return view;
+}
+
+void FieldTableWindow::setColumnTexts(RuleTableView* view, std::initializer_list<int> titles,
+                                      std::initializer_list<int> hints)
+{
+    RuleTable& table = view->table();
+    int column = 0;
+    for (const int entry : titles) {
+        if (column == 0)
+            view->setNumberTitle(context_.text(entry));
+        else
+            table.column(column).title = context_.text(entry);
+        ++column;
+    }
+    column = 1;
+    for (const int entry : hints)
+        table.column(column++).hint = context_.text(entry);
+    view->refreshHeaders();
+}
+
+void FieldTableWindow::setFrameTexts(int caption, int description, int ok, int cancel, int okHint, int cancelHint)
+{
+    setWindowTitle(context_.text(caption));
+    titlePanel->L_SW_Desc->setText(context_.text(description));
+    Btn_OK->setText(context_.text(ok));
+    Btn_Cancel->setText(context_.text(cancel));
+    Btn_OK->setToolTip(context_.text(okHint));
+    Btn_Cancel->setToolTip(context_.text(cancelHint));
+}
+
+void FieldTableWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;  // shown again by the system (restored), not opened
+    loadTables();
+    if (pages)
+        pages->setCurrentIndex(0);
+    actions->clearCopied();
+    tableFile().reportOpening(context_.boxes());
+}
+
+void FieldTableWindow::Btn_OKClick()
+{
+    const bool saved = tableFile().confirmAndSave(
+        validate(), [this](pugi::xml_document& document) { buildDocument(document); }, context_.boxes());
+    if (saved)
+        accept();
+}
+
+}  // namespace lumicor

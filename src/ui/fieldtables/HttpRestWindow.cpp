@@ -1,0 +1,24 @@
+#include "ui/fieldtables/HttpRestWindow.h"
+
+#include "core/tables/RowFault.h"
+
+namespace lumicor {
+
+TFHTTPREST_Server::TFHTTPREST_Server(AppContext& context, QWidget* parent)
+    : FieldTableWindow(context, "TFHTTPREST_Server", QSize(1150, 480), parent)
+{
+    ACG_HTTP_REST = addTable(rules.table, {true, [this](int row) {
+                                               return formatFields(context_.text(2529), {QString::number(row)});
+                                           }});
+    ACG_HTTP_REST->setObjectName(QStringLiteral("ACG_HTTP_REST"));
+    Set_Lang();
+}
+
+void TFHTTPREST_Server::Set_Lang()
+{
+    setFrameTexts(2500, 2501, 2502, 2503, 2508, 2509);
+    rowButtons->setTexts(context_.catalogue, 2504, 2510);
+    setColumnTexts(ACG_HTTP_REST, {2514, 2515, 2516, 2517, 2518, 2519}, {2520, 2521, 2522, 2523, 2524});
+}
+
+}  // namespace lumicor

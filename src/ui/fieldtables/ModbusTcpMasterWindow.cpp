@@ -1,0 +1,35 @@
+#include "ui/fieldtables/ModbusTcpMasterWindow.h"
+
+namespace lumicor {
+
+TFModbus_TCP_Master_Set_Access::TFModbus_TCP_Master_Set_Access(AppContext& context, QWidget* parent)
+    : FieldTableWindow(context, "TFModbus_TCP_Master_Set_Access", QSize(1150, 480), parent)
+{
+    const auto deleteQuestion = [this](int row) { return context_.text(2361) + QString::number(row); };
+    ACG_Modbus_Read = addPage(rules.read, {true, deleteQuestion});
+    ACG_Modbus_Write = addPage(rules.write, {true, deleteQuestion});
+    ACG_Modbus_Read->setObjectName(QStringLiteral("ACG_Modbus_Read"));
+    ACG_Modbus_Write->setObjectName(QStringLiteral("ACG_Modbus_Write"));
+    // Enter moves to the next field in the write table only.
+    ACG_Modbus_Read->setEnterJumpEnabled(false);
+    Set_Lang();
+}
+
+void TFModbus_TCP_Master_Set_Access::Set_Lang()
+{
+    setFrameTexts(2300, 2301, 2302, 2303, 2363, 2364);
+    rowButtons->setTexts(context_.catalogue, 2304, 2365);
+    // This window's block has no captions for these two.
+    rowButtons->Btn_CopyRow->setText(QStringLiteral("Copy Row"));
+    rowButtons->Btn_PasteRow->setText(QStringLiteral("Paste Row"));
+    pages->setTabText(0, context_.text(2306));
+    pages->setTabText(1, context_.text(2307));
+    // The read table shows no column hints.
+    setColumnTexts(ACG_Modbus_Read,
+                   {2308, 2309, 2310, 2311, 2312, 2313, 2314, 2315, 2316, 2317, 2318, 2319, 2320, 2400, 2362, 2321}, {});
+    setColumnTexts(ACG_Modbus_Write,
+                   {2322, 2323, 2324, 2325, 2326, 2327, 2328, 2329, 2330, 2331, 2332, 2333, 2334, 2335, 2336, 2401, 2337},
+                   {2383, 2384, 2385, 2386, 2387, 2388, 2389, 2390, 2391, 2392, 2393, 2394, 2395, 2396, 2403, 2397});
+}
+
+}  // namespace lumicor

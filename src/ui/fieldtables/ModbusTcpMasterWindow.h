@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/fieldtables/ModbusTcpMasterRules.h"
+#include "ui/fieldtables/FieldTableWindow.h"
+
+namespace lumicor {
+
+// "Set Modbus TCP Master Access": the Modbus read and write requests of ModbusTCPM_SetAccess.xml.
+class TFModbus_TCP_Master_Set_Access : public FieldTableWindow {
+    Q_OBJECT
+public:
+    explicit TFModbus_TCP_Master_Set_Access(AppContext& context, QWidget* parent = nullptr);
+    void Set_Lang() override;
+
+    ModbusTcpMasterRules rules;
+    RuleTableView* ACG_Modbus_Read;
+    RuleTableView* ACG_Modbus_Write;
+
+protected:
+    void loadTables() override { rules.load(context_.state.files.modbusTcpMaster); }
+    TableFile& tableFile() override { return rules.file; }
+    QString validate() const override { return rules.validate(context_.catalogue); }
+    void buildDocument(pugi::xml_document& document) const override { rules.buildDocument(document); }
+};
+
+}  // namespace lumicor

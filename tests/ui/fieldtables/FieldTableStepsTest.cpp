@@ -1,0 +1,86 @@
+#include "support/FakeMessageBoxes.h"
+#include "support/FakeProcessLauncher.h"
+#include "support/TestFiles.h"
+#include "support/UiTestHelpers.h"
+#include "ui/app/MainWindow.h"
+#include "ui/fieldtables/BacnetSlaveWindow.h"
+#include "ui/fieldtables/HttpRestWindow.h"
+#include "ui/fieldtables/ModbusTcpMasterWindow.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace lumicor {
+namespace {
+
+struct FieldTableSteps : ::testing::Test {
+    std::unique_ptr<VUZudozazoRuvoRevi> start(int variant)
+    {
+        Services services;
+        services.messageBoxes = &boxes;
+        services.processLauncher = &launcher;
+        auto window = std::make_unique<VUZudozazoRuvoRevi>(programFolder.path(), variant, services);
+        QDir(window->context().state.projectsFolder).mkdir(QStringLiteral("Plant1"));
+        window->context().state.openConfiguration(QStringLiteral("Plant1"));
+        return window;
+    }
+
+    // Presses a step and returns the class name of the window it opened (closed at once), or
+    // an empty text when nothing opened.
+    QString openedBy(VUZudozazoRuvoRevi& window, StepButton step)
+    {
+        QString opened;
+        testing::onNextModal([&opened](QWidget* modal) {
+            opened = QLatin1String(modal->metaObject()->className());
+            qobject_cast<QDialog*>(modal)->reject();
+        });
+        QTest::mouseClick(window.stepButton(step), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        return opened;
+    }
+
+    QTemporaryDir programFolder;
+    testing::FakeMessageBoxes boxes;
+    testing::FakeProcessLauncher launcher;
+};
+
+TEST_F(FieldTableSteps, StepsOpenTheirWindows)
+{
+    auto bacnet = start(9);
+    EXPECT_EQ(openedBy(*bacnet, StepButton::BacnetSetAccess), "lumicor::TFBACnetSlaveSetAccess");
+    auto modbus = start(103);
+    EXPECT_EQ(openedBy(*modbus, StepButton::HttpRest), "lumicor::TFHTTPREST_Server");
+    EXPECT_EQ(openedBy(*modbus, StepButton::ModbusSetAccess), "lumicor::TFModbus_TCP_Master_Set_Access");
+    auto silent = start(101);
+    EXPECT_EQ(openedBy(*silent, StepButton::ModbusSetAccess), QString());
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(FieldTableSteps, EdeStepWritesTheChosenFileWithCsvAdded)
+{
+    auto window = start(9);
+    const QString folder = window->context().state.projectFolder;
+    testing::writeFile(folder + "/BACnet_Slave.xml",
+                       "<BACnet_to_Modbus><BACnet_in_Read><row Data_Type=\"Analog Input\" Eng_Unit=\"62\" "
+                       "Mnemonic=\"T\"/></BACnet_in_Read></BACnet_to_Modbus>");
+    QString startFolder;
+    testing::onNextModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        startFolder = dialog->directory().absolutePath();
+        dialog->selectFile(folder + "/objects");
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    QTest::mouseClick(window->stepButton(StepButton::BacnetEdeFile), Qt::LeftButton);
+    EXPECT_EQ(startFolder, QDir(folder).absolutePath());
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.lastText().toStdString();
+    const QByteArray written = testing::readFile(folder + "/objects.csv");
+    EXPECT_TRUE(written.startsWith("PROJECT_NAME; Ombrix-GW52M09-Plant1;;;;;;\r\n"));
+    EXPECT_TRUE(written.endsWith("_T_0;;T;0;0;T;62;\r\n"));
+}
+
+}  // namespace
+}  // namespace lumicor
