@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <gtest/gtest.h>
 
 namespace lumicor::testing {
 
@@ -52,13 +53,16 @@ inline void chooseInCell(RuleTableView& view, CellPosition cell, const QString& 
     view.setFocus();
     view.setCurrentCell(cell);
     view.edit(view.currentIndex());
+    // The cell's own editor: an earlier editor may still wait for its deletion.
     auto* combo = qobject_cast<QComboBox*>(view.indexWidget(view.currentIndex()));
-    if (!combo)
-        return;
-    if (combo->isEditable())
+    ASSERT_NE(combo, nullptr);
+    if (combo->isEditable()) {
         combo->setCurrentText(text);
-    else
-        combo->setCurrentIndex(combo->findText(text));
+    } else {
+        const int index = combo->findText(text);
+        ASSERT_GE(index, 0) << text.toStdString();
+        combo->setCurrentIndex(index);
+    }
     pressEnterIn(combo);
 }
 

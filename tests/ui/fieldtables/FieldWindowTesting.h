@@ -35,19 +35,4 @@ struct FieldWindowFixture : ::testing::Test {
     AppContext context;
 };
 
-// Picks a text from a list cell's drop-down, as a user does.
-inline void chooseInCell(RuleTableView& view, CellPosition cell, const QString& text)
-{
-    view.setFocus();
-    view.setCurrentCell(cell);
-    view.edit(view.currentIndex());
-    // The cell's own editor: an earlier editor may still wait for its deletion.
-    auto* combo = qobject_cast<QComboBox*>(view.indexWidget(view.currentIndex()));
-    ASSERT_NE(combo, nullptr);
-    const int index = combo->findText(text);
-    ASSERT_GE(index, 0) << text.toStdString();
-    combo->setCurrentIndex(index);
-    pressEnterIn(combo);
-}
-
 }  // namespace lumicor::testing
