@@ -1,0 +1,39 @@
+#include "core/profinet/gsdml/GsdmlNumbers.h"
+#include "core/profinet/gsdml/GsdmlRecords.h"
+
+#include <QStringList>
+
+namespace lumicor::gsdml {
+namespace {
+
+// A record longer than this is not a parameter record any device takes; building its text
+// would only exhaust memory.
+constexpr qint32 maxRecordBytes = 1 << 20;
+
+}  // namespace
+
+QString TParameterRecordDataItem::GetConstData() const
+{
+    if (FLen <= 0 || FLen > maxRecordBytes)
+        return {};
+    QByteArray bytes(FLen, '\0');
+    for (const TRecordDataConst& constant : RecordDataConstList) {
+        qint64 position = constant.FByteOffset;
+        for (const QString& piece : constant.FData.split(QLatin1Char(','))) {
+            const qint64 value = parseWholeNumber(piece.trimmed()).value_or(-1);
+            if (value < 0 || value > 255 || position < 0 || position >= FLen)
+                continue;
+            bytes[position++] = char(value);
+        }
+    }
+    QString text;
+    text.reserve(FLen * 5);
+    for (qint32 index = 0; index < FLen; ++index) {
+        if (index > 0)
+            text += QLatin1Char(',');
+        text += QLatin1String("0x") + QString::number(quint8(bytes.at(index)), 16).rightJustified(2, QLatin1Char('0')).toUpper();
+    }
+    return text;
+}
+
+}  // namespace lumicor::gsdml
