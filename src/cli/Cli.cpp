@@ -18,6 +18,7 @@ const std::vector<Command>& commands()
     static const std::vector<Command> table = {
         {"texts", "texts [--language NAME] [--language-dir DIR]", &runTexts},
         {"check", "check --variant N PROJECT_DIR", &runCheck},
+        {"gsdml", "gsdml FILE", &runGsdml},
     };
     return table;
 }

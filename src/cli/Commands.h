@@ -8,5 +8,6 @@ namespace lumicor::cli {
 
 int runTexts(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int runCheck(const QStringList& arguments, QTextStream& out, QTextStream& err);
+int runGsdml(const QStringList& arguments, QTextStream& out, QTextStream& err);
 
 }  // namespace lumicor::cli
