@@ -54,13 +54,13 @@ TDecodeResult TGSDML::Decode_GSDML_Buffer(const QByteArray& bytes, const QString
     return decodeDocument(bytes);
 }
 
-TDecodeResult TGSDML::decodeDocument(const QByteArray& bytes)
+TDecodeResult TGSDML::decodeDocument(QByteArray bytes)
 {
     ProfileHeader_ = {};
     ProfileBody_ = {};
     pugi::xml_document document;
     const pugi::xml_parse_result parsed =
-        document.load_buffer(bytes.constData(), size_t(bytes.size()), parseOptions, declaredEncoding(bytes));
+        document.load_buffer_inplace(bytes.data(), size_t(bytes.size()), parseOptions, declaredEncoding(bytes));
     if (!parsed) {
         return {TDecodeStatus::NotWellFormed, QStringLiteral("not well-formed XML: %1 at offset %2")
                                                   .arg(QString::fromUtf8(parsed.description()))

@@ -43,7 +43,8 @@ public:
     const QList<qint32>& ArrValueList() const { return ArrValueList_; }
 
 private:
-    TDecodeResult decodeDocument(const QByteArray& bytes);
+    // Parses bytes in place (the document lives no longer than the decode) and reads the tree.
+    TDecodeResult decodeDocument(QByteArray bytes);
 
     QString FGSDML_FileName_;
     QString FGSDML_Path_;

@@ -90,7 +90,7 @@ bool readItems(const pugi::xml_node& parent, ReadContext& context, const Kinds&.
             continue;
         bool ok = true;
         const char* name = element.name();
-        (void)((std::strcmp(name, kinds.name) == 0 && (ok = detail::appendItem(element, kinds, context), true)) || ...);
+        (void)((name[0] == kinds.name[0] && std::strcmp(name, kinds.name) == 0 && (ok = detail::appendItem(element, kinds, context), true)) || ...);
         if (!ok)
             return false;
     }

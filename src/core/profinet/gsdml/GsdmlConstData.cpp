@@ -26,14 +26,17 @@ QString TParameterRecordDataItem::GetConstData() const
             bytes[position++] = char(value);
         }
     }
-    QString text;
-    text.reserve(FLen * 5);
+    static constexpr char digits[] = "0123456789ABCDEF";
+    QByteArray text;
+    text.reserve(qsizetype(FLen) * 5);
     for (qint32 index = 0; index < FLen; ++index) {
         if (index > 0)
-            text += QLatin1Char(',');
-        text += QLatin1String("0x") + QString::number(quint8(bytes.at(index)), 16).rightJustified(2, QLatin1Char('0')).toUpper();
+            text += ',';
+        const quint8 byte = quint8(bytes.at(index));
+        const char hex[] = {'0', 'x', digits[byte >> 4], digits[byte & 0x0F]};
+        text.append(hex, sizeof hex);
     }
-    return text;
+    return QString::fromLatin1(text);
 }
 
 }  // namespace lumicor::gsdml

@@ -1,6 +1,22 @@
 #include "core/profinet/gsdml/GsdmlFields.h"
 
+#include <QByteArray>
+#include <algorithm>
+
 namespace lumicor::gsdml::detail {
+
+bool isTrueAttribute(const char* text)
+{
+    const auto isBlank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    const char* end = text + std::strlen(text);
+    if (std::any_of(text, end, [](char c) { return quint8(c) >= 0x80; }))
+        return isTrueText(QString::fromUtf8(text));
+    while (text < end && isBlank(*text))
+        ++text;
+    while (end > text && isBlank(end[-1]))
+        --end;
+    return end - text == 4 && qstrnicmp(text, "true", 4) == 0;
+}
 
 const char* fieldText(const pugi::xml_node& element, const char* name, Source source)
 {
@@ -24,7 +40,7 @@ const char* fieldText(const pugi::xml_node& element, const char* name, Source so
         return child ? child.attribute("Value").value() : nullptr;
     }
     case Source::ChildPresent:
-        break;
+        return element.child(name) ? "" : nullptr;
     }
     return nullptr;
 }

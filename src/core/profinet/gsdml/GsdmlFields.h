@@ -5,9 +5,9 @@
 #include "core/profinet/gsdml/GsdmlReadContext.h"
 
 #include <QString>
+#include <cstring>
 #include <limits>
 #include <pugixml.hpp>
-#include <span>
 #include <type_traits>
 #include <variant>
 
@@ -30,15 +30,30 @@ template <class T>
 using FieldMember = std::variant<QString T::*, bool T::*, quint8 T::*, quint16 T::*, quint32 T::*, qint32 T::*,
                                  float T::*>;
 
+// Hash of an attribute or element name, so most name comparisons are one integer comparison.
+constexpr quint32 nameHash(const char* name)
+{
+    quint32 hash = 2166136261u;
+    for (; *name != '\0'; ++name)
+        hash = (hash ^ quint8(*name)) * 16777619u;
+    return hash;
+}
+
 template <class T>
 struct Field {
     const char* name;
     FieldMember<T> member;
     Source source = Source::Attribute;
     qint64 fallback = 0;  // taken by a number field whose text does not parse
+    quint32 hash = nameHash(name);
+
+    bool fromAttribute() const { return source == Source::Attribute || source == Source::StrictAttribute; }
 };
 
 namespace detail {
+
+// As isTrueText, without building a string for the usual ASCII attribute.
+bool isTrueAttribute(const char* text);
 
 // The text a field reads from, or null when its attribute or child is absent.
 const char* fieldText(const pugi::xml_node& element, const char* name, Source source);
@@ -49,7 +64,7 @@ bool convert(const char* text, qint64 fallback, bool strict, V& value)
     if constexpr (std::is_same_v<V, QString>) {
         value = QString::fromUtf8(text);
     } else if constexpr (std::is_same_v<V, bool>) {
-        value = isTrueText(QString::fromUtf8(text));
+        value = isTrueAttribute(text);
     } else if constexpr (std::is_same_v<V, float>) {
         bool ok = false;
         value = QString::fromUtf8(text).toFloat(&ok);
@@ -66,45 +81,62 @@ bool convert(const char* text, qint64 fallback, bool strict, V& value)
     return true;
 }
 
-}  // namespace detail
-
-// Reads every described field of object from element, in order. False (with the reason in
-// context) when a strict number does not parse or a required child is missing.
 template <class T>
-bool readFields(const pugi::xml_node& element, T& object, std::span<const Field<T>> fields, ReadContext& context)
+bool readField(const pugi::xml_node& element, T& object, const Field<T>& field, const char* text, ReadContext& context)
 {
-    for (const Field<T>& field : fields) {
-        const bool ok = std::visit(
-            [&](auto member) {
-                auto& value = object.*member;
-                if (field.source == Source::ChildPresent) {
-                    if constexpr (std::is_same_v<std::remove_reference_t<decltype(value)>, bool>)
-                        value = !element.child(field.name).empty();
+    return std::visit(
+        [&](auto member) {
+            auto& value = object.*member;
+            if (field.source == Source::ChildPresent) {
+                if constexpr (std::is_same_v<std::remove_reference_t<decltype(value)>, bool>)
+                    value = text != nullptr;
+                return true;
+            }
+            if (!text) {
+                if (field.source != Source::RequiredChildTextId)
                     return true;
-                }
-                const char* text = detail::fieldText(element, field.name, field.source);
-                if (!text) {
-                    if (field.source != Source::RequiredChildTextId)
-                        return true;
-                    return context.fail(element, QStringLiteral("required element \"%1\" is missing")
-                                                     .arg(QLatin1String(field.name)));
-                }
-                if (detail::convert(text, field.fallback, field.source == Source::StrictAttribute, value))
-                    return true;
-                return context.fail(element, QStringLiteral("attribute \"%1\" is not a number: \"%2\"")
-                                                 .arg(QLatin1String(field.name), QString::fromUtf8(text)));
-            },
-            field.member);
-        if (!ok)
-            return false;
-    }
-    return true;
+                return context.fail(element, QStringLiteral("required element \"%1\" is missing")
+                                                 .arg(QLatin1String(field.name)));
+            }
+            if (convert(text, field.fallback, field.source == Source::StrictAttribute, value))
+                return true;
+            return context.fail(element, QStringLiteral("attribute \"%1\" is not a number: \"%2\"")
+                                             .arg(QLatin1String(field.name), QString::fromUtf8(text)));
+        },
+        field.member);
 }
 
+}  // namespace detail
+
+// Reads every described field of object from element. The attributes are walked once, each
+// matched to its field (the first of duplicate attributes counts); then the child-based fields
+// are read in table order. False (with the reason in context) when a strict number does not
+// parse or a required child is missing.
 template <class T, std::size_t N>
 bool readFields(const pugi::xml_node& element, T& object, const Field<T> (&fields)[N], ReadContext& context)
 {
-    return readFields(element, object, std::span<const Field<T>>(fields), context);
+    static_assert(N <= 64, "one bit per field marks the attributes already taken");
+    quint64 seen = 0;
+    for (pugi::xml_attribute attribute = element.first_attribute(); attribute; attribute = attribute.next_attribute()) {
+        const char* name = attribute.name();
+        const quint32 hash = nameHash(name);
+        for (std::size_t index = 0; index < N; ++index) {
+            const Field<T>& field = fields[index];
+            const quint64 bit = quint64(1) << index;
+            if (field.hash != hash || (seen & bit) || !field.fromAttribute() || std::strcmp(field.name, name) != 0)
+                continue;
+            seen |= bit;
+            if (!detail::readField(element, object, field, attribute.value(), context))
+                return false;
+            break;
+        }
+    }
+    for (const Field<T>& field : fields) {
+        if (!field.fromAttribute()
+            && !detail::readField(element, object, field, detail::fieldText(element, field.name, field.source), context))
+            return false;
+    }
+    return true;
 }
 
 }  // namespace lumicor::gsdml
