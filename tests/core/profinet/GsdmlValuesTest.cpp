@@ -137,6 +137,23 @@ TEST(GsdmlValues, StrictNumbersFailTheirElement)
     EXPECT_EQ(submodule.PROFIenergy->MeasurementList->MeasurementItemList.size(), 1u);
 }
 
+// Attribute names are matched exactly: a long name sharing length bits, first and last letters
+// with "ID" is not "ID"; of duplicate attributes the first counts.
+TEST(GsdmlValues, AttributeNamesMatchExactly)
+{
+    const QString longName = QLatin1Char('I') + QString(65536, QLatin1Char('x')) + QLatin1Char('D');
+    TGSDML model;
+    ASSERT_TRUE(decode(model, gsdmlDocument(QStringLiteral(R"(
+<DeviceAccessPointList><DeviceAccessPointItem %1="bogus" Id="lower">
+  <ModuleInfo><Name TextId="N"/><InfoText TextId="I"/></ModuleInfo><IOConfigData/>
+  <SubslotList><SubslotItem SubslotNumber="1" SubslotNumber="2" TextId="First"/></SubslotList>
+</DeviceAccessPointItem></DeviceAccessPointList>)").arg(longName) + QLatin1String(testing::minimalTexts))));
+    const gsdml::TDeviceAccessPointItem& dap =
+        model.ProfileBody().ApplicationProcess.DeviceAccessPointList->DevAccPointItemList.front();
+    EXPECT_EQ(dap.FID, QString());
+    EXPECT_EQ(dap.Get_SubslotName(1), QStringLiteral("First"));
+}
+
 TEST(GsdmlValues, FloatsParseWithADecimalPoint)
 {
     TGSDML model;

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <limits>
 #include <pugixml.hpp>
+#include <string>
 #include <type_traits>
 #include <variant>
 
@@ -30,13 +31,11 @@ template <class T>
 using FieldMember = std::variant<QString T::*, bool T::*, quint8 T::*, quint16 T::*, quint32 T::*, qint32 T::*,
                                  float T::*>;
 
-// Hash of an attribute or element name, so most name comparisons are one integer comparison.
-constexpr quint32 nameHash(const char* name)
+// A cheap key of a name (its length, first and last characters) so that most name comparisons
+// are one integer comparison; equal keys are confirmed by comparing the names.
+constexpr quint32 nameKey(const char* name, std::size_t length)
 {
-    quint32 hash = 2166136261u;
-    for (; *name != '\0'; ++name)
-        hash = (hash ^ quint8(*name)) * 16777619u;
-    return hash;
+    return length == 0 ? 0 : quint32(length) << 16 | quint32(quint8(name[0])) << 8 | quint8(name[length - 1]);
 }
 
 template <class T>
@@ -45,7 +44,8 @@ struct Field {
     FieldMember<T> member;
     Source source = Source::Attribute;
     qint64 fallback = 0;  // taken by a number field whose text does not parse
-    quint32 hash = nameHash(name);
+    std::size_t length = std::char_traits<char>::length(name);
+    quint32 key = nameKey(name, length);
 
     bool fromAttribute() const { return source == Source::Attribute || source == Source::StrictAttribute; }
 };
@@ -119,11 +119,13 @@ bool readFields(const pugi::xml_node& element, T& object, const Field<T> (&field
     quint64 seen = 0;
     for (pugi::xml_attribute attribute = element.first_attribute(); attribute; attribute = attribute.next_attribute()) {
         const char* name = attribute.name();
-        const quint32 hash = nameHash(name);
+        const std::size_t length = std::strlen(name);
+        const quint32 key = nameKey(name, length);
         for (std::size_t index = 0; index < N; ++index) {
             const Field<T>& field = fields[index];
             const quint64 bit = quint64(1) << index;
-            if (field.hash != hash || (seen & bit) || !field.fromAttribute() || std::strcmp(field.name, name) != 0)
+            if (field.key != key || field.length != length || (seen & bit) || !field.fromAttribute()
+                || std::memcmp(field.name, name, length) != 0)
                 continue;
             seen |= bit;
             if (!detail::readField(element, object, field, attribute.value(), context))
