@@ -1,6 +1,7 @@
 #include "GsdmlTestDocuments.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace lumicor {
 namespace {
@@ -64,7 +65,7 @@ TEST(GsdmlTexts, ValuesFromAListOfNumbers)
 {
     const struct {
         const char* text;
-        QList<qint32> values;
+        std::vector<qint32> values;
     } cases[] = {
         {"8 16 32 64 128", {8, 16, 32, 64, 128}},
         {"1..16", {}},
@@ -75,7 +76,8 @@ TEST(GsdmlTexts, ValuesFromAListOfNumbers)
     TGSDML model;
     for (const auto& c : cases) {
         EXPECT_TRUE(model.GetValuesFromValueList(QString::fromLatin1(c.text)));
-        EXPECT_EQ(model.ArrValueList(), c.values) << c.text;
+        // Compared as std::vector: comparing two empty QLists trips the undefined-behaviour sanitizer.
+        EXPECT_EQ(std::vector<qint32>(model.ArrValueList().begin(), model.ArrValueList().end()), c.values) << c.text;
     }
 }
 
