@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstring>
 #include <memory>
 #include <pugixml.hpp>
 
@@ -154,6 +155,33 @@ void BM_GsdmlPugixmlParseOnly(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * largeFile().bytes);
 }
 BENCHMARK(BM_GsdmlPugixmlParseOnly)->Unit(benchmark::kMillisecond);
+
+// Reference point for the decode: parsing and then merely visiting every element and reading every
+// attribute name and value, which any reader of the parsed document has to do at least.
+std::size_t visitAll(const pugi::xml_node& node)
+{
+    std::size_t bytes = 0;
+    for (pugi::xml_attribute attribute = node.first_attribute(); attribute; attribute = attribute.next_attribute())
+        bytes += std::strlen(attribute.name()) + std::strlen(attribute.value());
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
+        bytes += visitAll(child);
+    return bytes;
+}
+
+void BM_GsdmlPugixmlParseAndVisit(benchmark::State& state)
+{
+    const std::string path = (largeFile().folderPath() + largeFile().name).toStdString();
+    for (auto _ : state) {
+        auto document = std::make_unique<pugi::xml_document>();
+        document->load_file(path.c_str(), pugi::parse_default);
+        benchmark::DoNotOptimize(visitAll(*document));
+        state.PauseTiming();
+        document.reset();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * largeFile().bytes);
+}
+BENCHMARK(BM_GsdmlPugixmlParseAndVisit)->Unit(benchmark::kMillisecond);
 
 void BM_GsdmlDecode(benchmark::State& state)
 {
