@@ -65,6 +65,12 @@ Items<T, List> items(const char* name, List& list, Reader<T> read)
 namespace detail {
 
 template <class T, class List>
+bool isNamed(const char* name, const Items<T, List>& kind)
+{
+    return name[0] == kind.name[0] && std::strcmp(name, kind.name) == 0;
+}
+
+template <class T, class List>
 bool appendItem(const pugi::xml_node& element, const Items<T, List>& kind, ReadContext& context)
 {
     T* item = nullptr;
@@ -88,9 +94,10 @@ bool readItems(const pugi::xml_node& parent, ReadContext& context, const Kinds&.
     for (pugi::xml_node element = parent.first_child(); element; element = element.next_sibling()) {
         if (element.type() != pugi::node_element)
             continue;
-        bool ok = true;
         const char* name = element.name();
-        (void)((name[0] == kinds.name[0] && std::strcmp(name, kinds.name) == 0 && (ok = detail::appendItem(element, kinds, context), true)) || ...);
+        bool ok = true;
+        // The first kind of that name takes the element.
+        (void)((detail::isNamed(name, kinds) && (ok = detail::appendItem(element, kinds, context), true)) || ...);
         if (!ok)
             return false;
     }

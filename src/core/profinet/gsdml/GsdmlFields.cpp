@@ -1,5 +1,7 @@
 #include "core/profinet/gsdml/GsdmlFields.h"
 
+#include "core/common/Helpers.h"
+
 #include <QByteArray>
 #include <algorithm>
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/common/Helpers.h"
 #include "core/profinet/gsdml/GsdmlNumbers.h"
 #include "core/profinet/gsdml/GsdmlReadContext.h"
 
