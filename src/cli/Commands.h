@@ -11,5 +11,6 @@ int runCheck(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int runJobs(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int runCompile(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int runEde(const QStringList& arguments, QTextStream& out, QTextStream& err);
+int runGsdml(const QStringList& arguments, QTextStream& out, QTextStream& err);
 
 }  // namespace lumicor::cli

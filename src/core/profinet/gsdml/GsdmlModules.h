@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/profinet/gsdml/GsdmlInterface.h"
+#include "core/profinet/gsdml/GsdmlModuleInfo.h"
+#include "core/profinet/gsdml/GsdmlSubmodules.h"
+#include "core/profinet/gsdml/GsdmlTexts.h"
+
+#include <QString>
+#include <memory>
+#include <variant>
+#include <vector>
+
+// The application process's module and submodule catalogues.
+namespace lumicor::gsdml {
+
+struct TModuleItem {
+    QString FID;
+    quint32 FModuleIdentNumber = 1;
+    QString FRequiredSchemaVersion;
+    QString FPhysicalSubslots;
+    quint16 FFieldbusType = 0;
+    TModuleInfo ModuleInfo;
+    std::unique_ptr<TSubslotList> SubslotList;
+    std::unique_ptr<TVirtualSubmoduleList> VirtualSubmoduleList;
+    std::unique_ptr<TSystemDefinedSubmoduleList> SystemDefinedSubmoduleList;
+    std::unique_ptr<TUseableSubmodules> UseableSubmodules;
+    std::unique_ptr<TGraphics> Graphics;
+    bool Read_ModuleItem(const pugi::xml_node& element, ReadContext& context);
+};
+
+struct TModuleList {
+    std::vector<TModuleItem> ModuleItemList;
+    bool Read_ModuleList(const pugi::xml_node& element, ReadContext& context);
+    // The first module with that ID, or null.
+    const TModuleItem* Get_ModuleItem(const QString& Module_ID) const;
+};
+
+// An entry of the application process's submodule list: a submodule or a port submodule.
+using TSubmoduleListEntry = std::variant<TSubmoduleItem, TPortSubmoduleItem>;
+
+inline const QString& entryId(const TSubmoduleListEntry& entry)
+{
+    return std::visit([](const auto& item) -> const QString& { return item.FID; }, entry);
+}
+
+struct TSubmoduleList {
+    std::vector<TSubmoduleListEntry> SubmoduleList;
+    bool Read_SubmoduleList(const pugi::xml_node& element, ReadContext& context);
+    // The first entry with that ID, or null.
+    const TSubmoduleListEntry* Get_SubmoduleItem(const QString& Submodule_ID) const;
+};
+
+}  // namespace lumicor::gsdml

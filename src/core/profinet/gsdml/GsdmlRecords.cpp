@@ -1,0 +1,109 @@
+#include "core/profinet/gsdml/GsdmlRecords.h"
+
+#include "core/profinet/gsdml/GsdmlChildren.h"
+#include "core/profinet/gsdml/GsdmlFields.h"
+
+namespace lumicor::gsdml {
+
+bool TRecordDataConst::Read_Const(const pugi::xml_node& element, ReadContext& context)
+{
+    static const Field<TRecordDataConst> fields[] = {
+        {"Data", &TRecordDataConst::FData},
+        {"ByteOffset", &TRecordDataConst::FByteOffset},
+    };
+    return readFields(element, *this, fields, context);
+}
+
+bool TRecordDataReference::Read_Ref(const pugi::xml_node& element, ReadContext& context)
+{
+    using T = TRecordDataReference;
+    static const Field<T> fields[] = {
+        {"ID", &T::FID},
+        {"TextId", &T::FTextId},
+        {"ValueItemTarget", &T::FValueItemTarget},
+        {"ByteOffset", &T::FByteOffset},
+        {"BitOffset", &T::FBitOffset},
+        {"DataType", &T::FDataType},
+        {"Length", &T::FLength},
+        {"BitLength", &T::FBitLength},
+        {"DefaultValue", &T::FDefaultValue},
+        {"AllowedValues", &T::FAllowedValues},
+        {"Changeable", &T::FChangeable},
+        {"Visible", &T::FVisible},
+    };
+    return readFields(element, *this, fields, context);
+}
+
+bool TParameterRecordDataItem::Read_ParameterRecordDataItem(const pugi::xml_node& element, ReadContext& context)
+{
+    using T = TParameterRecordDataItem;
+    static const Field<T> fields[] = {
+        {"Index", &T::FIndex_},
+        {"TransferSequence", &T::FTransferSequence},
+        {"ChangeableWithBump", &T::FChangeableWithBump},
+        {"Length", &T::FLen},
+        {"Name", &T::FName, Source::ChildTextId},
+    };
+    return readFields(element, *this, fields, context)
+           && readItems(element, context, items("Const", RecordDataConstList, &TRecordDataConst::Read_Const),
+                        items("Ref", RecordDataReferenceList, &TRecordDataReference::Read_Ref));
+}
+
+template <class V, bool ChangeableInitially, bool VisibleInitially>
+bool TF_Parameter<V, ChangeableInitially, VisibleInitially>::Read_F_Parameter(const pugi::xml_node& element,
+                                                                              ReadContext& context)
+{
+    using T = TF_Parameter;
+    static const Field<T> fields[] = {
+        {"DefaultValue", &T::FDefaultValue},
+        {"AllowedValues", &T::FAllowedValues},
+        {"Changeable", &T::FChangeable},
+        {"Visible", &T::FVisible},
+    };
+    return readFields(element, *this, fields, context);
+}
+
+template struct TF_Parameter<QString, false, false>;
+template struct TF_Parameter<QString, true, true>;
+template struct TF_Parameter<QString, false, true>;
+template struct TF_Parameter<qint32, false, true>;
+template struct TF_Parameter<quint16, true, true>;
+template struct TF_Parameter<quint32, true, true>;
+
+bool TF_ParameterRecordDataItem::Read_F_ParameterRecordDataItem(const pugi::xml_node& element, ReadContext& context)
+{
+    using T = TF_ParameterRecordDataItem;
+    static const Field<T> fields[] = {
+        {"F_ParamDescCRC", &T::FF_ParamDescCRC},
+        {"F_SupportedParameters", &T::FF_SupportedParameters},
+        {"Index", &T::FIndex},
+        {"TransferSequence", &T::FTransferSequence},
+        {"ChangeableWithBump", &T::FChangeableWithBump},
+    };
+    if (!readFields(element, *this, fields, context)
+        || !readRequiredChild(element, "F_Check_iPar", F_Check_iPar, &TF_Check_iPar::Read_F_Parameter, context)
+        || !readRequiredChild(element, "F_SIL", F_SIL, &TF_SIL::Read_F_Parameter, context)
+        || !readRequiredChild(element, "F_CRC_Length", F_CRC_Length, &TF_CRC_Length::Read_F_Parameter, context))
+        return false;
+    context.ignoreResult(readOptionalChild(element, "F_CRC_Seed", F_CRC_Seed, &TF_CRC_Seed::Read_F_Parameter, context));
+    context.ignoreResult(
+        readOptionalChild(element, "F_Passivation", F_Passivation, &TF_Passivation::Read_F_Parameter, context));
+    return readRequiredChild(element, "F_Block_ID", F_Block_ID, &TF_Block_ID::Read_F_Parameter, context)
+           && readRequiredChild(element, "F_Par_Version", F_Par_Version, &TF_Par_Version::Read_F_Parameter, context)
+           && readRequiredChild(element, "F_Source_Add", F_Source_Add, &TF_Source_Add::Read_F_Parameter, context)
+           && readRequiredChild(element, "F_Dest_Add", F_Dest_Add, &TF_Dest_Add::Read_F_Parameter, context)
+           && readRequiredChild(element, "F_WD_Time", F_WD_Time, &TF_WD_Time::Read_F_Parameter, context)
+           && readRequiredChild(element, "F_Par_CRC", F_Par_CRC, &TF_Par_CRC::Read_F_Parameter, context)
+           && readOptionalChild(element, "F_iPar_CRC", F_iPar_CRC, &TF_iPar_CRC::Read_F_Parameter, context);
+}
+
+bool TRecordDataList::Read_RecordDataList(const pugi::xml_node& element, ReadContext& context)
+{
+    context.ignoreResult(readOptionalChild(element, "F_ParameterRecordDataItem", F_ParameterRecordDataItem,
+                                           &TF_ParameterRecordDataItem::Read_F_ParameterRecordDataItem, context));
+    return readItems(element, context,
+                     items("ParameterRecordDataItem", ParameterRecordDataItemList,
+                           &TParameterRecordDataItem::Read_ParameterRecordDataItem));
+}
+
+}  // namespace lumicor::gsdml
