@@ -1,6 +1,6 @@
+#include "support/CliRunner.h"
 #include "CompileTestProject.h"
 
-#include "cli/Cli.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
@@ -132,24 +132,6 @@ TEST(CompileDeviceFiles, SettingsFileThatIsNotXmlStopsBeforeAnyOutput)
     const CompileResult result = project.compile(9);
     EXPECT_TRUE(result.message.startsWith(QStringLiteral("ParGen.xml could not be read: "))) << result.message.toStdString();
     EXPECT_TRUE(project.outputs().isEmpty());
-}
-
-struct CliRun {
-    int status;
-    QString out;
-    QString err;
-};
-
-CliRun runCli(const QStringList& arguments)
-{
-    QString out;
-    QString err;
-    QTextStream outStream(&out);
-    QTextStream errStream(&err);
-    const int status = cli::run(arguments, outStream, errStream);
-    outStream.flush();
-    errStream.flush();
-    return {status, out, err};
 }
 
 TEST(CompileCommand, WritesWhatTheWindowWritesAndReportsFailures)

@@ -1,4 +1,4 @@
-#include "cli/Cli.h"
+#include "support/CliRunner.h"
 #include "support/TestFiles.h"
 
 #include <QTemporaryDir>
@@ -7,23 +7,8 @@
 namespace lumicor {
 namespace {
 
-struct CliRun {
-    int status;
-    QString out;
-    QString err;
-};
-
-CliRun runCli(const QStringList& arguments)
-{
-    QString out;
-    QString err;
-    QTextStream outStream(&out);
-    QTextStream errStream(&err);
-    const int status = cli::run(arguments, outStream, errStream);
-    outStream.flush();
-    errStream.flush();
-    return {status, out, err};
-}
+using testing::CliRun;
+using testing::runCli;
 
 TEST(GsdmlCommand, PrintsIdentityAccessPointsModulesAndRecords)
 {

@@ -1,4 +1,4 @@
-#include "cli/Cli.h"
+#include "support/CliRunner.h"
 
 #include "support/TestFiles.h"
 
@@ -8,20 +8,9 @@
 namespace lumicor {
 namespace {
 
-struct CheckRun {
-    int status;
-    QString out;
-};
-
-CheckRun check(const QStringList& arguments)
+testing::CliRun check(const QStringList& arguments)
 {
-    QString out;
-    QString err;
-    QTextStream outStream(&out);
-    QTextStream errStream(&err);
-    const int status = cli::run(QStringList{QStringLiteral("check")} + arguments, outStream, errStream);
-    outStream.flush();
-    return {status, out};
+    return testing::runCli(QStringList{QStringLiteral("check")} + arguments);
 }
 
 TEST(ParGenCheckCommand, PrintsTheFirstFailingRuleOfEveryVariantGroup)
