@@ -49,7 +49,7 @@ TEST(ParGenCheckCommand, PrintsTheFirstFailingRuleOfEveryVariantGroup)
     for (const Case& c : cases) {
         QTemporaryDir project;
         testing::writeFile(project.filePath(QStringLiteral("ParGen.xml")), "<Par_Gen>" + c.settings + "</Par_Gen>");
-        const CheckRun run = check({QStringLiteral("--variant"), QString::number(c.variant), project.path()});
+        const testing::CliRun run = check({QStringLiteral("--variant"), QString::number(c.variant), project.path()});
         EXPECT_EQ(run.out, QString::fromUtf8(c.line) + QLatin1Char('\n')) << c.variant;
         EXPECT_EQ(run.status, QByteArray(c.line).endsWith(": ok") ? 0 : 1) << c.variant;
     }
@@ -58,7 +58,7 @@ TEST(ParGenCheckCommand, PrintsTheFirstFailingRuleOfEveryVariantGroup)
 TEST(ParGenCheckCommand, AProjectWithoutTheFileOrAMissingVariantIsNotAFailure)
 {
     QTemporaryDir project;
-    const CheckRun empty = check({QStringLiteral("--variant"), QStringLiteral("9"), project.path()});
+    const testing::CliRun empty = check({QStringLiteral("--variant"), QStringLiteral("9"), project.path()});
     EXPECT_EQ(empty.status, 0);
     EXPECT_FALSE(empty.out.contains(QStringLiteral("ParGen.xml")));
     EXPECT_EQ(check({project.path()}).status, 2);
