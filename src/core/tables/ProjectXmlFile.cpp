@@ -77,6 +77,16 @@ bool ProjectXmlFile::saveReporting(const std::function<void(pugi::xml_document&)
     return false;
 }
 
+bool ProjectXmlFile::saveIfValid(const QString& fault, const std::function<void(pugi::xml_document&)>& write,
+                                 XmlLayout layout, MessageBoxes& boxes)
+{
+    if (!fault.isEmpty()) {
+        boxes.error(fault);
+        return false;
+    }
+    return saveReporting(write, layout, boxes);
+}
+
 QString ProjectXmlFile::saveFailedMessage(const QString& error) const
 {
     return QStringLiteral("The file %1 could not be written: %2").arg(QFileInfo(path_).fileName(), error);

@@ -38,6 +38,9 @@ public:
     // failure through boxes. True when the file was written.
     bool saveReporting(const std::function<void(pugi::xml_document&)>& write, XmlLayout layout,
                        MessageBoxes& boxes);
+    // A window's whole OK: shows the validation fault when there is one, else saves as above.
+    bool saveIfValid(const QString& fault, const std::function<void(pugi::xml_document&)>& write,
+                     XmlLayout layout, MessageBoxes& boxes);
 
 private:
     QString path_;

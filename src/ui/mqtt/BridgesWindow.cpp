@@ -1,5 +1,7 @@
 #include "ui/mqtt/BridgesWindow.h"
 
+#include "ui/mqtt/TopicDeletion.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QShowEvent>
@@ -171,13 +173,9 @@ void TFMQTT_Bridges::Btn_DelRowClick()
     SaveBridgeTopics();
     const int index = selectedBridge();
     const int row = ACG_BridgeTopics->currentRow();
-    const bool stored = bridges_.validBridge(index) && row >= 1
-        && row <= static_cast<int>(bridges_.Bridge_List[static_cast<size_t>(index)].Topics_List.size());
-    if (!stored) {
-        context_.boxes().error(context_.text(1873));
-        return;
-    }
-    if (!context_.boxes().confirm(context_.text(1872)))
+    const bool valid = bridges_.validBridge(index);
+    const int stored = valid ? static_cast<int>(bridges_.Bridge_List[static_cast<size_t>(index)].Topics_List.size()) : 0;
+    if (!confirmTopicDeletion(context_, valid, row, stored, 1873, 1872))
         return;
     bridges_.deleteTopic(index, row);
     ShowBridgeTopicsTable();
@@ -187,13 +185,8 @@ void TFMQTT_Bridges::Btn_OKClick()
 {
     Save_Bridges();
     SaveBridgeTopics();
-    const QString fault = bridges_.checkData(context_.catalogue);
-    if (!fault.isEmpty()) {
-        context_.boxes().error(fault);
-        return;
-    }
     const auto write = [this](pugi::xml_document& document) { writeBridges(bridges_, document); };
-    if (file_.saveReporting(write, XmlLayout::Compact, context_.boxes()))
+    if (file_.saveIfValid(bridges_.checkData(context_.catalogue), write, XmlLayout::Compact, context_.boxes()))
         accept();
 }
 

@@ -1,5 +1,7 @@
 #include "ui/mqtt/BrokerWindow.h"
 
+#include "ui/mqtt/TopicDeletion.h"
+
 #include <QShowEvent>
 
 namespace lumicor {
@@ -250,13 +252,9 @@ void TFMQTT_Broker::Btn_DelRowClick()
     SaveTopicsforUser();
     const int index = selectedUser();
     const int row = ACG_UserTopics->currentRow();
-    const bool stored = users_.validUser(index)
-        && row >= 1 && row <= static_cast<int>(users_.UserList[static_cast<size_t>(index)].TopicList.size());
-    if (!stored) {
-        context_.boxes().error(context_.text(1453));
-        return;
-    }
-    if (!context_.boxes().confirm(context_.text(1452)))
+    const bool valid = users_.validUser(index);
+    const int stored = valid ? static_cast<int>(users_.UserList[static_cast<size_t>(index)].TopicList.size()) : 0;
+    if (!confirmTopicDeletion(context_, valid, row, stored, 1453, 1452))
         return;
     users_.deleteTopic(index, row);
     ShowUserTopicsTable();
@@ -266,13 +264,8 @@ void TFMQTT_Broker::Btn_OkClick()
 {
     SaveUsers();
     SaveTopicsforUser();
-    const QString fault = users_.checkData(context_.catalogue);
-    if (!fault.isEmpty()) {
-        context_.boxes().error(fault);
-        return;
-    }
     const auto write = [this](pugi::xml_document& document) { writeBrokerUsers(users_, document); };
-    if (file_.saveReporting(write, XmlLayout::Compact, context_.boxes()))
+    if (file_.saveIfValid(users_.checkData(context_.catalogue), write, XmlLayout::Compact, context_.boxes()))
         accept();
 }
 
