@@ -73,12 +73,12 @@ QStringList channelChoices()
 std::vector<TableColumn> columnsOf(MqttTable which)
 {
     std::vector<TableColumn> columns;
-    for (const ColumnSpec& spec : specsOf(which)) {
+    for (const ColumnSpec& definition : specsOf(which)) {
         TableColumn column;
-        column.kind = spec.kind;
-        column.hidden = !spec.shown;
-        column.width = spec.width;
-        const QLatin1String attribute(spec.attribute);
+        column.kind = definition.kind;
+        column.hidden = !definition.shown;
+        column.width = definition.width;
+        const QLatin1String attribute(definition.attribute);
         if (attribute == QLatin1String("QoS"))
             column.choices = qosChoices;
         else if (attribute == QLatin1String("DataType"))
@@ -123,9 +123,9 @@ bool isRequired(const char* attribute)
 }
 
 // Text of a missing optional attribute: "N" for the check boxes the reader fills, else empty.
-QString missingText(const ColumnSpec& spec)
+QString missingText(const ColumnSpec& definition)
 {
-    const QLatin1String name(spec.attribute);
+    const QLatin1String name(definition.attribute);
     const bool filledWithN = name == QLatin1String("FormatHex") || name == QLatin1String("OnChange")
         || name == QLatin1String("OnCMD") || name == QLatin1String("OnTimer") || name == QLatin1String("Swap")
         || name == QLatin1String("Swap_Word");
@@ -141,11 +141,11 @@ QString readTable(const pugi::xml_node& list, MqttTable which, RuleTable& table)
             break;
         const QString where = QStringLiteral("%1 row %2").arg(QLatin1String(list.name())).arg(row);
         QStringList texts;
-        for (const ColumnSpec& spec : specs) {
-            const pugi::xml_attribute attribute = element.attribute(spec.attribute);
-            if (!attribute && isRequired(spec.attribute))
-                return QStringLiteral("%1 has no attribute %2").arg(where, QLatin1String(spec.attribute));
-            texts << (attribute ? QString::fromUtf8(attribute.value()) : missingText(spec));
+        for (const ColumnSpec& definition : specs) {
+            const pugi::xml_attribute attribute = element.attribute(definition.attribute);
+            if (!attribute && isRequired(definition.attribute))
+                return QStringLiteral("%1 has no attribute %2").arg(where, QLatin1String(definition.attribute));
+            texts << (attribute ? QString::fromUtf8(attribute.value()) : missingText(definition));
         }
         table.setRowTexts(row, texts);
     }

@@ -88,14 +88,14 @@ void addEndpointRows(std::vector<ParGenRow>& rows, const QString& prefix, int ad
 
 ParGenPanelSpec ethernetInterfacesPanel()
 {
-    ParGenPanelSpec spec{ParGenPanel::EthernetInterfaces, QStringLiteral("CP_Ethernet_Interfaces"), 0, 2, 406, {}};
-    spec.rows.push_back(choice(QStringLiteral("Ethernet_Interfaces_Configuration"), 407, 408));
-    spec.rows.push_back(choice(QStringLiteral("Ethernet_Interfaces_Internet"), 409, 410));
-    spec.rows.push_back(title(QStringLiteral("Title_Eth0"), 411, 412));
-    addEthernetBlock(spec.rows, QStringLiteral("Eth0"), 413);
-    spec.rows.push_back(title(QStringLiteral("Title_Eth1"), 441));
-    addEthernetBlock(spec.rows, QStringLiteral("Eth1"), 442);
-    return spec;
+    ParGenPanelSpec definition{ParGenPanel::EthernetInterfaces, QStringLiteral("CP_Ethernet_Interfaces"), 0, 2, 406, {}};
+    definition.rows.push_back(choice(QStringLiteral("Ethernet_Interfaces_Configuration"), 407, 408));
+    definition.rows.push_back(choice(QStringLiteral("Ethernet_Interfaces_Internet"), 409, 410));
+    definition.rows.push_back(title(QStringLiteral("Title_Eth0"), 411, 412));
+    addEthernetBlock(definition.rows, QStringLiteral("Eth0"), 413);
+    definition.rows.push_back(title(QStringLiteral("Title_Eth1"), 441));
+    addEthernetBlock(definition.rows, QStringLiteral("Eth1"), 442);
+    return definition;
 }
 
 ParGenPanelSpec mqttBrokerPanel()
@@ -150,58 +150,58 @@ ParGenPanelSpec ethernetConnectionPanel()
 
 ParGenPanelSpec modbusTcpMasterPanel()
 {
-    ParGenPanelSpec spec{ParGenPanel::ModbusTcpMaster, QStringLiteral("CP_Modbus_TCP_Master"), 1, 2, 790, {}};
-    addEndpointRows(spec.rows, QStringLiteral("Modbus_TCP_Master_"), 791, 792, 796, 797, 801);
-    spec.rows.push_back(text(QStringLiteral("Modbus_TCP_Master_TimeOut"), 807, 808));
-    spec.rows.push_back(text(QStringLiteral("Modbus_TCP_Master_Cyclic"), 809, 810));
-    return spec;
+    ParGenPanelSpec definition{ParGenPanel::ModbusTcpMaster, QStringLiteral("CP_Modbus_TCP_Master"), 1, 2, 790, {}};
+    addEndpointRows(definition.rows, QStringLiteral("Modbus_TCP_Master_"), 791, 792, 796, 797, 801);
+    definition.rows.push_back(text(QStringLiteral("Modbus_TCP_Master_TimeOut"), 807, 808));
+    definition.rows.push_back(text(QStringLiteral("Modbus_TCP_Master_Cyclic"), 809, 810));
+    return definition;
 }
 
 ParGenPanelSpec modbusTcpSlavePanel()
 {
-    ParGenPanelSpec spec{ParGenPanel::ModbusTcpSlave, QStringLiteral("CP_Modbus_TCP_Slave"), 1, 2, 525, {}};
-    addEndpointRows(spec.rows, QStringLiteral("Modbus_TCP_Slave_"), 526, 527, 531, 532, 536);
-    spec.rows.push_back(text(QStringLiteral("Modbus_TCP_Slave_Port"), 542, 543));
-    spec.rows.push_back(check(QStringLiteral("Modbus_TCP_Slave_Read_Input_Register"), 544, 545));
-    return spec;
+    ParGenPanelSpec definition{ParGenPanel::ModbusTcpSlave, QStringLiteral("CP_Modbus_TCP_Slave"), 1, 2, 525, {}};
+    addEndpointRows(definition.rows, QStringLiteral("Modbus_TCP_Slave_"), 526, 527, 531, 532, 536);
+    definition.rows.push_back(text(QStringLiteral("Modbus_TCP_Slave_Port"), 542, 543));
+    definition.rows.push_back(check(QStringLiteral("Modbus_TCP_Slave_Read_Input_Register"), 544, 545));
+    return definition;
 }
 
 ParGenPanelSpec bacnetSlavePanel()
 {
-    ParGenPanelSpec spec{ParGenPanel::BacnetSlave, QStringLiteral("CP_BACnet_Slave"), 1, 2, 559, {}};
-    addEndpointRows(spec.rows, QStringLiteral("BACnet_"), 562, 563, 567, 568, 572);
-    spec.rows.push_back(text(QStringLiteral("BACnet_PORT"), 578, 579));
-    spec.rows.push_back(text(QStringLiteral("BACnet_NAME_STA"), 580, 581, stationName));
-    spec.rows.push_back(text(QStringLiteral("BACnet_DEV_IDE"), 582, 583));
-    spec.rows.push_back(choice(QStringLiteral("BACnet_Ser_Baudrate"), 584, 585));
-    spec.rows.push_back(choice(QStringLiteral("BACnet_Ser_Parity"), 586, 587));
-    spec.rows.push_back(text(QStringLiteral("BACnet_Ser_NAME_STA"), 588, 589, stationName));
-    spec.rows.push_back(text(QStringLiteral("BACnet_Ser_ID"), 590, 591));
-    spec.rows.push_back(text(QStringLiteral("BACnet_Ser_Max_Master"), 592, 593));
-    spec.rows.push_back(text(QStringLiteral("BACnet_Ser_Max_Info_Frames"), 594, 595));
-    spec.rows.push_back(text(QStringLiteral("BACnet_Ser_DEV_IDE"), 596, 597));
-    spec.rows.push_back(text(QStringLiteral("BACnet_Ser_Network"), 598, 599));
-    spec.rows.push_back(check(QStringLiteral("BACnet_Desc_Chars_Limit"), 600, 601));
-    return spec;
+    ParGenPanelSpec definition{ParGenPanel::BacnetSlave, QStringLiteral("CP_BACnet_Slave"), 1, 2, 559, {}};
+    addEndpointRows(definition.rows, QStringLiteral("BACnet_"), 562, 563, 567, 568, 572);
+    definition.rows.push_back(text(QStringLiteral("BACnet_PORT"), 578, 579));
+    definition.rows.push_back(text(QStringLiteral("BACnet_NAME_STA"), 580, 581, stationName));
+    definition.rows.push_back(text(QStringLiteral("BACnet_DEV_IDE"), 582, 583));
+    definition.rows.push_back(choice(QStringLiteral("BACnet_Ser_Baudrate"), 584, 585));
+    definition.rows.push_back(choice(QStringLiteral("BACnet_Ser_Parity"), 586, 587));
+    definition.rows.push_back(text(QStringLiteral("BACnet_Ser_NAME_STA"), 588, 589, stationName));
+    definition.rows.push_back(text(QStringLiteral("BACnet_Ser_ID"), 590, 591));
+    definition.rows.push_back(text(QStringLiteral("BACnet_Ser_Max_Master"), 592, 593));
+    definition.rows.push_back(text(QStringLiteral("BACnet_Ser_Max_Info_Frames"), 594, 595));
+    definition.rows.push_back(text(QStringLiteral("BACnet_Ser_DEV_IDE"), 596, 597));
+    definition.rows.push_back(text(QStringLiteral("BACnet_Ser_Network"), 598, 599));
+    definition.rows.push_back(check(QStringLiteral("BACnet_Desc_Chars_Limit"), 600, 601));
+    return definition;
 }
 
 ParGenPanelSpec profinetDevicePanel()
 {
     // The tunnelling port and the diagnostic have no rows: the window never shows them.
-    ParGenPanelSpec spec{ParGenPanel::ProfinetDevice, QStringLiteral("CP_PROFINET"), 1, 2, 721, {}};
-    addEndpointRows(spec.rows, QStringLiteral("PROFINET_"), 722, 723, 727, 728, 732);
-    spec.rows.push_back(text(QStringLiteral("PROFINET_NAME_STA"), 740, 741, stationName));
-    spec.rows.push_back(text(QStringLiteral("PROFINET_NB_IN"), 742, 743));
-    spec.rows.push_back(text(QStringLiteral("PROFINET_NB_OUT"), 744, 745));
-    return spec;
+    ParGenPanelSpec definition{ParGenPanel::ProfinetDevice, QStringLiteral("CP_PROFINET"), 1, 2, 721, {}};
+    addEndpointRows(definition.rows, QStringLiteral("PROFINET_"), 722, 723, 727, 728, 732);
+    definition.rows.push_back(text(QStringLiteral("PROFINET_NAME_STA"), 740, 741, stationName));
+    definition.rows.push_back(text(QStringLiteral("PROFINET_NB_IN"), 742, 743));
+    definition.rows.push_back(text(QStringLiteral("PROFINET_NB_OUT"), 744, 745));
+    return definition;
 }
 
 ParGenPanelSpec profinetMasterPanel()
 {
-    ParGenPanelSpec spec{ParGenPanel::ProfinetMaster, QStringLiteral("CP_PROFINET_Master"), 1, 2, 702, {}};
-    addEndpointRows(spec.rows, QStringLiteral("PROFINET_Master_"), 707, 703, 712, 708, 713);
-    spec.rows.push_back(text(QStringLiteral("PROFINET_Master_NAME_STA"), 719, 720, {31, true, false}));
-    return spec;
+    ParGenPanelSpec definition{ParGenPanel::ProfinetMaster, QStringLiteral("CP_PROFINET_Master"), 1, 2, 702, {}};
+    addEndpointRows(definition.rows, QStringLiteral("PROFINET_Master_"), 707, 703, 712, 708, 713);
+    definition.rows.push_back(text(QStringLiteral("PROFINET_Master_NAME_STA"), 719, 720, {31, true, false}));
+    return definition;
 }
 
 std::vector<RowPlacement> ethernetBlockRows(const ParGenModel& model, const QString& eth)
@@ -424,8 +424,8 @@ PanelPlacement arrangePanel(ParGenPanel panel, const ParGenModel& model)
 std::vector<PanelPlacement> arrangeParGen(const ParGenModel& model)
 {
     std::vector<PanelPlacement> placements;
-    for (const ParGenPanelSpec& spec : parGenPanels(model.productVariant()))
-        placements.push_back(arrangePanel(spec.panel, model));
+    for (const ParGenPanelSpec& definition : parGenPanels(model.productVariant()))
+        placements.push_back(arrangePanel(definition.panel, model));
     return placements;
 }
 

@@ -112,13 +112,13 @@ void VUZudozazoRuvoRevi::createControls()
         L_Step[n]->setObjectName(QStringLiteral("L_Step_%1").arg(n + 1));
         L_Step[n]->hide();
     }
-    for (const StepButtonSpec& spec : stepButtonSpecs()) {
-        auto* button = new PictureButton(QLatin1String(spec.glyph), this);
-        button->setObjectName(QLatin1String(spec.objectName));
+    for (const StepButtonSpec& definition : stepButtonSpecs()) {
+        auto* button = new PictureButton(QLatin1String(definition.glyph), this);
+        button->setObjectName(QLatin1String(definition.objectName));
         button->setFixedSize(170, 36);
         button->hide();
         connect(button, &QAbstractButton::clicked, this, [this, button] { Btn_Click(button); });
-        stepButtons_[spec.button] = button;
+        stepButtons_[definition.button] = button;
     }
     for (PictureButton* shell : {Btn_Info, Btn_Opz, Btn_Close})
         connect(shell, &QAbstractButton::clicked, this, [this, shell] { Btn_Click(shell); });
@@ -257,10 +257,10 @@ void VUZudozazoRuvoRevi::Set_Lang()
     Btn_Opz->setToolTip(texts.text(13));
     Btn_Close->setToolTip(texts.text(14));
     const int variant = context_.state.productVariant;
-    for (const StepButtonSpec& spec : stepButtonSpecs()) {
-        PictureButton* button = stepButton(spec.button);
-        button->setText(spec.captionEntry >= 0 ? texts.text(spec.captionEntry) : QLatin1String(spec.fixedCaption));
-        const int hint = hintEntry(spec.button, variant);
+    for (const StepButtonSpec& definition : stepButtonSpecs()) {
+        PictureButton* button = stepButton(definition.button);
+        button->setText(definition.captionEntry >= 0 ? texts.text(definition.captionEntry) : QLatin1String(definition.fixedCaption));
+        const int hint = hintEntry(definition.button, variant);
         button->setToolTip(hint >= 0 ? texts.text(hint) : QString());
     }
     for (QLabel* label : std::initializer_list<QLabel*>{L_Begin, L_Step[0], L_Step[1], L_Step[2], L_Step[3],

@@ -46,8 +46,8 @@ QVariant RuleTableModel::data(const QModelIndex& index, int role) const
         return {};
     const int row = index.row() + 1;
     const int column = index.column() + 1;
-    const TableColumn& spec = table_.column(column);
-    const bool checkBox = spec.kind == ColumnKind::CheckBox;
+    const TableColumn& definition = table_.column(column);
+    const bool checkBox = definition.kind == ColumnKind::CheckBox;
     switch (role) {
     case Qt::DisplayRole:
         return checkBox ? QVariant() : QVariant(table_.cell(row, column));
@@ -60,9 +60,9 @@ QVariant RuleTableModel::data(const QModelIndex& index, int role) const
         return found == backgrounds_.end() ? QVariant() : QVariant(found->second);
     }
     case ChoicesRole:
-        return spec.choices;
+        return definition.choices;
     case KindRole:
-        return static_cast<int>(spec.kind);
+        return static_cast<int>(definition.kind);
     default:
         return {};
     }
@@ -92,11 +92,11 @@ Qt::ItemFlags RuleTableModel::flags(const QModelIndex& index) const
         return Qt::NoItemFlags;
     const int row = index.row() + 1;
     const int column = index.column() + 1;
-    const TableColumn& spec = table_.column(column);
+    const TableColumn& definition = table_.column(column);
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (spec.readOnly || (cellEditable_ && !cellEditable_(row, column)))
+    if (definition.readOnly || (cellEditable_ && !cellEditable_(row, column)))
         return flags;
-    return flags | (spec.kind == ColumnKind::CheckBox ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable);
+    return flags | (definition.kind == ColumnKind::CheckBox ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable);
 }
 
 QVariant RuleTableModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -105,11 +105,11 @@ QVariant RuleTableModel::headerData(int section, Qt::Orientation orientation, in
         return role == Qt::DisplayRole ? QVariant(section + 1) : QVariant();
     if (section < 0 || section >= table_.fieldCount())
         return {};
-    const TableColumn& spec = table_.column(section + 1);
+    const TableColumn& definition = table_.column(section + 1);
     if (role == Qt::DisplayRole)
-        return spec.title;
-    if (role == Qt::ToolTipRole && !spec.hint.isEmpty())
-        return spec.hint;
+        return definition.title;
+    if (role == Qt::ToolTipRole && !definition.hint.isEmpty())
+        return definition.hint;
     return {};
 }
 

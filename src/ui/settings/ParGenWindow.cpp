@@ -101,13 +101,13 @@ QScrollArea* TFParGen::makeGroup(const char* name)
 
 void TFParGen::createPanels()
 {
-    for (ParGenPanelSpec& spec : parGenPanels(context_.state.productVariant)) {
-        QScrollArea* group = spec.tab == 0 ? CPG_MQTT : CPG;
+    for (ParGenPanelSpec& definition : parGenPanels(context_.state.productVariant)) {
+        QScrollArea* group = definition.tab == 0 ? CPG_MQTT : CPG;
         auto* section = new CollapsibleSection(group->widget());
-        section->setObjectName(spec.objectName);
+        section->setObjectName(definition.objectName);
         group->widget()->layout()->addWidget(section);
-        Panel panel{std::move(spec), section, {}};
-        for (const ParGenRow& rowSpec : panel.spec.rows) {
+        Panel panel{std::move(definition), section, {}};
+        for (const ParGenRow& rowSpec : panel.definition.rows) {
             panel.rows.push_back(std::make_unique<SettingsRow>(rowSpec, section->content()));
             bind(*panel.rows.back());
         }
@@ -164,8 +164,8 @@ void TFParGen::Set_Lang()
     Btn_OK->setToolTip(texts.text(404));
     Btn_Cancel->setToolTip(texts.text(405));
     for (Panel& panel : panels_) {
-        panel.section->setCaption(QString::number(panel.spec.number) + QStringLiteral(". ")
-                                  + texts.text(panel.spec.captionEntry));
+        panel.section->setCaption(QString::number(panel.definition.number) + QStringLiteral(". ")
+                                  + texts.text(panel.definition.captionEntry));
         for (const auto& row : panel.rows) {
             row->applyHints(texts);
             row->setLabel(texts, false);
@@ -214,7 +214,7 @@ void TFParGen::arrangePanel(Panel& panel, const PanelPlacement& placement)
     int bottom = 0;
     for (const RowPlacement& shown : placement.rows) {
         for (const auto& row : panel.rows) {
-            if (row->spec().id != shown.id)
+            if (row->definition().id != shown.id)
                 continue;
             row->setLabel(context_.catalogue, shown.alternateLabel);
             bottom = row->place(top, shown.enabled);

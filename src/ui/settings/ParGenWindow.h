@@ -50,7 +50,7 @@ protected:
 
 private:
     struct Panel {
-        ParGenPanelSpec spec;
+        ParGenPanelSpec definition;
         CollapsibleSection* section;
         std::vector<std::unique_ptr<SettingsRow>> rows;
     };

@@ -41,34 +41,34 @@ QLineEdit* makeEdit(const QString& element, const EditLimits& limits, QWidget* p
 
 }  // namespace
 
-SettingsRow::SettingsRow(const ParGenRow& spec, QWidget* parent) : spec_(spec)
+SettingsRow::SettingsRow(const ParGenRow& definition, QWidget* parent) : spec_(definition)
 {
-    const bool checkRow = spec.kind == RowKind::Check || spec.kind == RowKind::CheckedAddress;
+    const bool checkRow = definition.kind == RowKind::Check || definition.kind == RowKind::CheckedAddress;
     if (checkRow) {
         check_ = new QCheckBox(parent);
-        check_->setObjectName(controlName(spec.kind == RowKind::Check ? spec.element : spec.checkElement));
-    } else if (spec.labelEntry >= 0) {
+        check_->setObjectName(controlName(definition.kind == RowKind::Check ? definition.element : definition.checkElement));
+    } else if (definition.labelEntry >= 0) {
         label_ = new QLabel(parent);
-        label_->setObjectName(QStringLiteral("L_") + spec.id);
-        if (spec.kind == RowKind::Title) {
+        label_->setObjectName(QStringLiteral("L_") + definition.id);
+        if (definition.kind == RowKind::Title) {
             QFont font = label_->font();
             font.setBold(true);
             label_->setFont(font);
         }
     }
-    switch (spec.kind) {
+    switch (definition.kind) {
     case RowKind::Text:
     case RowKind::Certificate:
-        edit_ = makeEdit(spec.element, spec.limits, parent);
+        edit_ = makeEdit(definition.element, definition.limits, parent);
         break;
     case RowKind::Choice:
         combo_ = new QComboBox(parent);
-        combo_->setObjectName(controlName(spec.element));
+        combo_->setObjectName(controlName(definition.element));
         break;
     case RowKind::Address:
     case RowKind::CheckedAddress:
         for (size_t n = 0; n < 4; ++n) {
-            octets_[n] = makeEdit(spec.element + QString::number(n + 1), {}, parent);
+            octets_[n] = makeEdit(definition.element + QString::number(n + 1), {}, parent);
             if (n < 3) {
                 dots_[n] = new QLabel(QStringLiteral("."), parent);
                 dots_[n]->setAlignment(Qt::AlignCenter);
@@ -79,9 +79,9 @@ SettingsRow::SettingsRow(const ParGenRow& spec, QWidget* parent) : spec_(spec)
     case RowKind::Check:
         break;
     }
-    if (spec.kind == RowKind::Certificate) {
+    if (definition.kind == RowKind::Certificate) {
         button_ = new QToolButton(parent);
-        const QString field = controlName(spec.element);  // E_… or RE_…
+        const QString field = controlName(definition.element);  // E_… or RE_…
         button_->setObjectName(QStringLiteral("Btn_") + field.mid(field.indexOf(u'_') + 1));
         button_->setText(QStringLiteral("..."));
     }

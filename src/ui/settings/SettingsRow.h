@@ -24,9 +24,9 @@ public:
     static constexpr int FieldWidth = 238;
     static constexpr int FieldHeight = 21;
 
-    SettingsRow(const ParGenRow& spec, QWidget* parent);
+    SettingsRow(const ParGenRow& definition, QWidget* parent);
 
-    const ParGenRow& spec() const { return spec_; }
+    const ParGenRow& definition() const { return spec_; }
 
     void applyHints(const Catalogue& catalogue);
     void setLabel(const Catalogue& catalogue, bool alternate);

@@ -10,8 +10,8 @@ namespace {
 QStringList panelNames(int variant)
 {
     QStringList names;
-    for (const ParGenPanelSpec& spec : parGenPanels(variant))
-        names << QStringLiteral("%1:%2.%3").arg(spec.tab).arg(spec.number).arg(spec.objectName);
+    for (const ParGenPanelSpec& definition : parGenPanels(variant))
+        names << QStringLiteral("%1:%2.%3").arg(definition.tab).arg(definition.number).arg(definition.objectName);
     return names;
 }
 
@@ -43,8 +43,8 @@ TEST(ParGenLayout, EveryRowShowsElementsOfTheVariant)
 {
     for (const int variant : {0, 6, 7, 9, 23, 27, 103, 104, 106, 121, 122}) {
         const ParGenModel model(variant, ParGenModel::Defaults::New);
-        for (const ParGenPanelSpec& spec : parGenPanels(variant)) {
-            for (const ParGenRow& row : spec.rows) {
+        for (const ParGenPanelSpec& definition : parGenPanels(variant)) {
+            for (const ParGenRow& row : definition.rows) {
                 QStringList elements;
                 if (row.kind == RowKind::Address || row.kind == RowKind::CheckedAddress) {
                     for (int n = 1; n <= 4; ++n)
@@ -59,9 +59,9 @@ TEST(ParGenLayout, EveryRowShowsElementsOfTheVariant)
             }
         }
         for (const PanelPlacement& placement : arrangeParGen(model)) {
-            const auto spec = parGenPanels(variant);
+            const auto definition = parGenPanels(variant);
             for (const RowPlacement& row : placement.rows) {
-                const bool known = std::any_of(spec.begin(), spec.end(), [&](const ParGenPanelSpec& panel) {
+                const bool known = std::any_of(definition.begin(), definition.end(), [&](const ParGenPanelSpec& panel) {
                     return panel.panel == placement.panel
                         && std::any_of(panel.rows.begin(), panel.rows.end(),
                                        [&](const ParGenRow& r) { return r.id == row.id; });
