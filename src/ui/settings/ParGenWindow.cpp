@@ -119,7 +119,8 @@ void TFParGen::createPanels()
 
 void TFParGen::bind(SettingsRow& row)
 {
-    for (const auto& [name, widget] : row.valueWidgets()) {
+    for (const auto& [elementName, widget] : row.valueWidgets()) {
+        const QString name = elementName;  // a plain copy: lambdas below capture it
         const ParGenElement* element = findParGenElement(name);
         controls_[name] = widget;
         if (auto* box = qobject_cast<QCheckBox*>(widget)) {
