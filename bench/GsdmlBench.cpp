@@ -1,4 +1,5 @@
 #include "core/profinet/gsdml/Gsdml.h"
+#include "core/profinet/gsdml/XmlCursor.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -198,5 +199,22 @@ void BM_GsdmlDecode(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * largeFile().bytes);
 }
 BENCHMARK(BM_GsdmlDecode)->Unit(benchmark::kMillisecond);
+
+// Reference point: the decoder's own XML walk over the whole file, keeping nothing.
+void BM_GsdmlCursorWalk(benchmark::State& state)
+{
+    const QString path = largeFile().folderPath() + largeFile().name;
+    for (auto _ : state) {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        lumicor::gsdml::XmlCursor cursor(file.readAll());
+        cursor.enterRoot();
+        cursor.leave(1);
+        if (!cursor.finishDocument())
+            state.SkipWithError(cursor.error().toStdString().c_str());
+    }
+    state.SetBytesProcessed(state.iterations() * largeFile().bytes);
+}
+BENCHMARK(BM_GsdmlCursorWalk)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const TApplicationProcess& process = model.ProfileBody().ApplicationProcess;
     for (const TDeviceAccessPointItem& dap : process.DeviceAccessPointList->DevAccPointItemList) {
         model.GetString_ExternalTextList(dap.ModuleInfo.FName);
-        model.GetValuesFromValueList(dap.FPhysicalSlots);
+        model.GetValuesFromValueList(dap.FPhysicalSlots.toQString());
         dap.Get_SubslotName(1);
     }
     if (process.SubmoduleList) {

@@ -9,6 +9,11 @@ namespace {
 
 using namespace lumicor::gsdml;
 
+QTextStream& operator<<(QTextStream& out, const TText& text)
+{
+    return out << text.toQString();
+}
+
 QString hex(quint32 value, int digits)
 {
     return QLatin1String("0x") + QString::number(value, 16).toUpper().rightJustified(digits, QLatin1Char('0'));
@@ -37,7 +42,7 @@ public:
     }
 
 private:
-    QString quoted(const QString& textId) const
+    QString quoted(const TText& textId) const
     {
         return QLatin1Char('"') + model_.GetString_ExternalTextList(textId) + QLatin1Char('"');
     }
@@ -73,7 +78,7 @@ private:
             return;
         for (const TSubmoduleItemRef& reference : useable->SubmoduleItemRefList) {
             const TSubmoduleListEntry* entry =
-                catalogue ? catalogue->Get_SubmoduleItem(reference.FSubmoduleItemTarget) : nullptr;
+                catalogue ? catalogue->Get_SubmoduleItem(reference.FSubmoduleItemTarget.toQString()) : nullptr;
             if (!entry)
                 out_ << "    submodule " << reference.FSubmoduleItemTarget << " (not in the submodule list)\n";
             else if (const auto* submodule = std::get_if<TSubmoduleItem>(entry))

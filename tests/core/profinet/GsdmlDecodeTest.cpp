@@ -2,6 +2,7 @@
 #include "support/TestFiles.h"
 
 #include <QDir>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -152,6 +153,18 @@ TEST(GsdmlDecode, DeclaredLatin1DocumentKeepsItsAccents)
     TGSDML model;
     ASSERT_TRUE(decode(model, document));
     EXPECT_EQ(model.GetString_ExternalTextList(QStringLiteral("DapName")), QStringLiteral(u"T\u00eate de passerelle"));
+}
+
+TEST(GsdmlDecode, Utf16DocumentsAreRead)
+{
+    const QString text = QString::fromUtf8(gsdmlWithLists({})).replace(QStringLiteral("Gateway head"),
+                                                                         QStringLiteral(u"T\u00eate \u2192 A"));
+    for (const QStringConverter::Encoding encoding : {QStringConverter::Utf16LE, QStringConverter::Utf16BE}) {
+        QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
+        TGSDML model;
+        ASSERT_TRUE(decode(model, encoder.encode(text)));
+        EXPECT_EQ(model.GetString_ExternalTextList(QStringLiteral("DapName")), QStringLiteral(u"T\u00eate \u2192 A"));
+    }
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ TEST(GsdmlModules, DataItemLengthFromLengthOrType)
     };
     for (const auto& c : cases) {
         gsdml::TDataItem item;
-        item.FDataType = QString::fromLatin1(c.type);
+        item.FDataType = c.type;
         item.FLength = c.length;
         EXPECT_EQ(item.GetLenData(), c.bytes) << c.type;
     }

@@ -19,7 +19,7 @@ gsdml::TParameterRecordDataItem record(qint32 length, std::initializer_list<Cons
     gsdml::TParameterRecordDataItem item;
     item.FLen = length;
     for (const ConstPiece& piece : pieces)
-        item.RecordDataConstList.push_back({QString::fromLatin1(piece.data), piece.byteOffset});
+        item.RecordDataConstList.push_back({piece.data, piece.byteOffset});
     return item;
 }
 
@@ -93,6 +93,39 @@ TEST(GsdmlRecords, RecordsWithConstantsReferencesAndSafetyParameters)
     EXPECT_EQ(safety.F_Dest_Add.FDefaultValue, 0x20);
     EXPECT_EQ(safety.F_Par_CRC.FDefaultValue, 0);
     EXPECT_FALSE(safety.F_CRC_Seed);
+}
+
+// The safety parameters are read in their fixed order whatever order the file writes them in:
+// without F_WD_Time, the parts before it in that order are read even when they come later in
+// the file, and the parts after it stay at their initial values even when they come earlier.
+TEST(GsdmlRecords, ReadingStopsAtTheFirstFailureInReadingOrder)
+{
+    TGSDML model;
+    const gsdml::TDecodeResult result = decode(model, gsdmlWithLists(QStringLiteral(R"(
+<SubmoduleList><SubmoduleItem ID="S"><IOData/>
+  <RecordDataList>
+    <F_ParameterRecordDataItem>
+      <F_Par_CRC DefaultValue="0x5555"/>
+      <F_iPar_CRC DefaultValue="7"/>
+      <F_Dest_Add DefaultValue="33"/>
+      <F_Check_iPar DefaultValue="NoCheck"/>
+      <F_SIL DefaultValue="SIL3"/>
+      <F_CRC_Length DefaultValue="4-Byte-CRC"/>
+      <F_Block_ID DefaultValue="1"/>
+      <F_Par_Version DefaultValue="1"/>
+      <F_Source_Add DefaultValue="2000"/>
+    </F_ParameterRecordDataItem>
+  </RecordDataList>
+</SubmoduleItem></SubmoduleList>)")));
+    ASSERT_TRUE(result) << result.reason.toStdString();
+    const auto& submodule = std::get<gsdml::TSubmoduleItem>(
+        model.ProfileBody().ApplicationProcess.SubmoduleList->SubmoduleList.front());
+    const gsdml::TF_ParameterRecordDataItem& safety = *submodule.RecordDataList->F_ParameterRecordDataItem;
+    EXPECT_EQ(safety.F_SIL.FDefaultValue, QStringLiteral("SIL3"));
+    EXPECT_EQ(safety.F_Dest_Add.FDefaultValue, 33);
+    EXPECT_EQ(safety.F_Source_Add.FDefaultValue, 2000);
+    EXPECT_EQ(safety.F_Par_CRC.FDefaultValue, 0);
+    EXPECT_FALSE(safety.F_iPar_CRC);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ using testing::gsdmlWithLists;
 TEST(GsdmlValues, WholeNumbersInDecimalAndHexadecimal)
 {
     const struct {
-        const char* text;
+        std::string_view text;
         std::optional<qint64> value;
     } cases[] = {
         {"10", 10},          {"0x10", 16},      {"0X1f", 31},        {"x10", 16},     {"$10", 16},

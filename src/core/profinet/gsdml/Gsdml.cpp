@@ -1,10 +1,12 @@
 #include "core/profinet/gsdml/Gsdml.h"
 
+#include "core/profinet/gsdml/GsdmlChildren.h"
 #include "core/profinet/gsdml/GsdmlNumbers.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <limits>
 
 namespace lumicor::gsdml {
@@ -13,18 +15,35 @@ namespace {
 // Device descriptions run to a few megabytes; anything far beyond is not one.
 constexpr qint64 maxFileBytes = 256 * 1024 * 1024;
 
-// pugixml never resolves external entities nor loads files a document names; these options keep
-// its default handling of escapes, CDATA, attribute whitespace and line ends.
-constexpr unsigned parseOptions = pugi::parse_default;
-
-// Older descriptions are written in ISO-8859-1; pugixml detects only the Unicode encodings itself.
-pugi::xml_encoding declaredEncoding(const QByteArray& bytes)
+// The reader works on UTF-8. Descriptions in UTF-16 or UTF-32 are recognised by their
+// byte-order mark or by how "<?" is written; older descriptions declare ISO-8859-1.
+QByteArray utf8Document(QByteArray bytes)
 {
-    static const QRegularExpression declaration(
+    static const QRegularExpression latin1Declaration(
         QStringLiteral("^\\s*<\\?xml[^>]*encoding\\s*=\\s*[\"'](iso-?8859-1|latin-?1|windows-1252|cp1252)[\"']"),
         QRegularExpression::CaseInsensitiveOption);
-    const QString head = QString::fromLatin1(bytes.left(256));
-    return declaration.match(head).hasMatch() ? pugi::encoding_latin1 : pugi::encoding_auto;
+    const auto startsWith = [&bytes](const char* head, qsizetype length) {
+        return bytes.startsWith(QByteArrayView(head, length));
+    };
+    std::optional<QStringConverter::Encoding> encoding;
+    if (startsWith("\xEF\xBB\xBF", 3))
+        return bytes.mid(3);
+    if (startsWith("\xFF\xFE\0\0", 4) || startsWith("<\0\0\0", 4))
+        encoding = QStringConverter::Utf32LE;
+    else if (startsWith("\0\0\xFE\xFF", 4) || startsWith("\0\0\0<", 4))
+        encoding = QStringConverter::Utf32BE;
+    else if (startsWith("\xFF\xFE", 2) || startsWith("<\0?\0", 4))
+        encoding = QStringConverter::Utf16LE;
+    else if (startsWith("\xFE\xFF", 2) || startsWith("\0<\0?", 4))
+        encoding = QStringConverter::Utf16BE;
+    if (encoding) {
+        QStringDecoder decoder(*encoding, QStringConverter::Flag::Stateless);
+        const QString text = decoder.decode(bytes);
+        return text.toUtf8();
+    }
+    if (latin1Declaration.match(QString::fromLatin1(bytes.left(256))).hasMatch())
+        return QString::fromLatin1(bytes).toUtf8();
+    return bytes;
 }
 
 }  // namespace
@@ -58,27 +77,28 @@ TDecodeResult TGSDML::decodeDocument(QByteArray bytes)
 {
     ProfileHeader_ = {};
     ProfileBody_ = {};
-    pugi::xml_document document;
-    const pugi::xml_parse_result parsed =
-        document.load_buffer_inplace(bytes.data(), size_t(bytes.size()), parseOptions, declaredEncoding(bytes));
-    if (!parsed) {
-        return {TDecodeStatus::NotWellFormed, QStringLiteral("not well-formed XML: %1 at offset %2")
-                                                  .arg(QString::fromUtf8(parsed.description()))
-                                                  .arg(parsed.offset)};
+    // The model is filled while the document is read; a fault found in the XML later on still
+    // makes the whole document not well-formed.
+    XmlCursor cursor(utf8Document(std::move(bytes)));
+    ReadContext context(cursor);
+    bool isProfile = false;
+    bool read = false;
+    QString rootName;
+    if (cursor.enterRoot()) {
+        rootName = QString::fromUtf8(cursor.name().data(), qsizetype(cursor.name().size()));
+        isProfile = cursor.name() == "ISO15745Profile";
+        read = isProfile
+               && readChildren(cursor, context,
+                               requiredChild("ProfileHeader", ProfileHeader_, &TProfileHeader::Read_ProfileHeader),
+                               requiredChild("ProfileBody", ProfileBody_, &TProfileBody::Read_ProfileBody));
+        cursor.leave(1);
     }
-    const pugi::xml_node profile = document.child("ISO15745Profile");
-    if (!profile) {
-        return {TDecodeStatus::NotGsdml,
-                QStringLiteral("the root element is \"%1\", not \"ISO15745Profile\"")
-                    .arg(QString::fromUtf8(document.document_element().name()))};
+    if (!cursor.finishDocument()) {
+        return {TDecodeStatus::NotWellFormed,
+                QStringLiteral("not well-formed XML: %1 at offset %2").arg(cursor.error()).arg(cursor.errorOffset())};
     }
-    ReadContext context;
-    const pugi::xml_node header = profile.child("ProfileHeader");
-    const pugi::xml_node body = profile.child("ProfileBody");
-    const bool read = (header ? ProfileHeader_.Read_ProfileHeader(header, context)
-                              : context.fail(profile, QStringLiteral("required element \"ProfileHeader\" is missing")))
-                      && (body ? ProfileBody_.Read_ProfileBody(body, context)
-                               : context.fail(profile, QStringLiteral("required element \"ProfileBody\" is missing")));
+    if (!isProfile)
+        return {TDecodeStatus::NotGsdml, QStringLiteral("the root element is \"%1\", not \"ISO15745Profile\"").arg(rootName)};
     if (!read) {
         return {TDecodeStatus::Incomplete,
                 context.failure().isEmpty() ? QStringLiteral("an element could not be read") : context.failure()};
@@ -86,16 +106,31 @@ TDecodeResult TGSDML::decodeDocument(QByteArray bytes)
     return {TDecodeStatus::Decoded, {}};
 }
 
+namespace {
+
+const TTextItem* findText(const TApplicationProcess& process, const auto& textId)
+{
+    if (!process.ExternalTextList)
+        return nullptr;
+    for (const TTextItem& item : process.ExternalTextList->PrimaryLanguage.TextList) {
+        if (item.FTextId == textId)
+            return &item;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 QString TGSDML::GetString_ExternalTextList(const QString& Str) const
 {
-    const std::unique_ptr<TExternalTextList>& texts = ProfileBody_.ApplicationProcess.ExternalTextList;
-    if (!texts)
-        return Str;
-    for (const TTextItem& item : texts->PrimaryLanguage.TextList) {
-        if (item.FTextId == Str)
-            return item.FValue;
-    }
-    return Str;
+    const TTextItem* item = findText(ProfileBody_.ApplicationProcess, Str);
+    return item ? item->FValue.toQString() : Str;
+}
+
+QString TGSDML::GetString_ExternalTextList(const TText& Str) const
+{
+    const TTextItem* item = findText(ProfileBody_.ApplicationProcess, Str);
+    return (item ? item->FValue : Str).toQString();
 }
 
 bool TGSDML::GetValuesFromValueList(const QString& ValueList)

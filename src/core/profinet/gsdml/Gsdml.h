@@ -33,6 +33,7 @@ public:
 
     // The primary-language text of a text ID; the ID itself when the file defines no such text.
     QString GetString_ExternalTextList(const QString& Str) const;
+    QString GetString_ExternalTextList(const TText& Str) const;
     // Fills ArrValueList with the non-negative whole numbers of a blank-separated list.
     bool GetValuesFromValueList(const QString& ValueList);
 

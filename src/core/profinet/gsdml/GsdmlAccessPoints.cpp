@@ -8,17 +8,17 @@
 
 namespace lumicor::gsdml {
 
-bool TCertificationInfo::Read_CertificationInfo(const pugi::xml_node& element, ReadContext& context)
+bool TCertificationInfo::Read_CertificationInfo(XmlCursor& element, ReadContext& context)
 {
     static const Field<TCertificationInfo> fields[] = {
         {"ConformanceClass", &TCertificationInfo::FConformanceClass},
         {"ApplicationClass", &TCertificationInfo::FApplicationClass},
         {"NetloadClass", &TCertificationInfo::FNetloadClass},
     };
-    return readFields(element, *this, fields, context);
+    return readElement(element, *this, fields, context);
 }
 
-bool TIOConfigData::Read_IOConfigData(const pugi::xml_node& element, ReadContext& context)
+bool TIOConfigData::Read_IOConfigData(XmlCursor& element, ReadContext& context)
 {
     using T = TIOConfigData;
     static const Field<T> fields[] = {
@@ -30,10 +30,10 @@ bool TIOConfigData::Read_IOConfigData(const pugi::xml_node& element, ReadContext
         {"MaxApplicationOutputLength", &T::FMaxApplicationOutputLength},
         {"MaxApplicationDataLength", &T::FMaxApplicationDataLength},
     };
-    return readFields(element, *this, fields, context);
+    return readElement(element, *this, fields, context);
 }
 
-bool TModulesItemRef::Read_ModuleItemRef(const pugi::xml_node& element, ReadContext& context)
+bool TModulesItemRef::Read_ModuleItemRef(XmlCursor& element, ReadContext& context)
 {
     using T = TModulesItemRef;
     static const Field<T> fields[] = {
@@ -42,76 +42,76 @@ bool TModulesItemRef::Read_ModuleItemRef(const pugi::xml_node& element, ReadCont
         {"UsedInSlots", &T::FUsedInSlots},
         {"FixedInSlots", &T::FFixedInSlots},
     };
-    return readFields(element, *this, fields, context);
+    return readElement(element, *this, fields, context);
 }
 
-bool TUseableModules::Read_UseableModules(const pugi::xml_node& element, ReadContext& context)
+bool TUseableModules::Read_UseableModules(XmlCursor& element, ReadContext& context)
 {
-    return readItems(element, context, items("ModuleItemRef", ModuleItemRefList, &TModulesItemRef::Read_ModuleItemRef));
+    return readChildren(element, context, items("ModuleItemRef", ModuleItemRefList, &TModulesItemRef::Read_ModuleItemRef));
 }
 
-bool TRequest::Read_Request(const pugi::xml_node& element, ReadContext& context)
+bool TRequest::Read_Request(XmlCursor& element, ReadContext& context)
 {
     static const Field<TRequest> fields[] = {
         {"API", &TRequest::FAPI},
         {"APStructureIdentifier", &TRequest::FAPStructureIdentifier},
     };
-    return readFields(element, *this, fields, context);
+    return readElement(element, *this, fields, context);
 }
 
-bool TARVendorBlock::Read_ARVendorBlock(const pugi::xml_node& element, ReadContext& context)
+bool TARVendorBlock::Read_ARVendorBlock(XmlCursor& element, ReadContext& context)
 {
-    return readItems(element, context, items("Request", RequestList, &TRequest::Read_Request));
+    return readChildren(element, context, items("Request", RequestList, &TRequest::Read_Request));
 }
 
-bool TSlotItem::Read_SlotItem(const pugi::xml_node& element, ReadContext& context)
+bool TSlotItem::Read_SlotItem(XmlCursor& element, ReadContext& context)
 {
     static const Field<TSlotItem> fields[] = {
         {"SlotNumber", &TSlotItem::FSlotNumber},
         {"TextId", &TSlotItem::FTextId},
     };
-    return readFields(element, *this, fields, context);
+    return readElement(element, *this, fields, context);
 }
 
-bool TSlotList::Read_SlotList(const pugi::xml_node& element, ReadContext& context)
+bool TSlotList::Read_SlotList(XmlCursor& element, ReadContext& context)
 {
-    return readItems(element, context, items("SlotItem", SlotItemList, &TSlotItem::Read_SlotItem));
+    return readChildren(element, context, items("SlotItem", SlotItemList, &TSlotItem::Read_SlotItem));
 }
 
-bool TSlotGroup::Read_SlotGroup(const pugi::xml_node& element, ReadContext& context)
+bool TSlotGroup::Read_SlotGroup(XmlCursor& element, ReadContext& context)
 {
     static const Field<TSlotGroup> fields[] = {
         {"SlotList", &TSlotGroup::FSlotList},
         {"Name", &TSlotGroup::FName},
         {"InfoText", &TSlotGroup::FInfoText},
     };
-    return readFields(element, *this, fields, context);
+    return readElement(element, *this, fields, context);
 }
 
-bool TSlotGroups::Read_SlotGroups(const pugi::xml_node& element, ReadContext& context)
+bool TSlotGroups::Read_SlotGroups(XmlCursor& element, ReadContext& context)
 {
-    return readItems(element, context, items("SlotGroup", SlotGroupList, &TSlotGroup::Read_SlotGroup));
+    return readChildren(element, context, items("SlotGroup", SlotGroupList, &TSlotGroup::Read_SlotGroup));
 }
 
-bool TFieldbusIntegrationSlots::Read_FieldbusIntegrationSlots(const pugi::xml_node& element, ReadContext& context)
+bool TFieldbusIntegrationSlots::Read_FieldbusIntegrationSlots(XmlCursor& element, ReadContext& context)
 {
     static const Field<TFieldbusIntegrationSlots> fields[] = {
         {"MaxSupported", &TFieldbusIntegrationSlots::FMaxSupported, Source::Attribute, 1},
         {"Range", &TFieldbusIntegrationSlots::FRange},
     };
-    return readFields(element, *this, fields, context);
+    return readElement(element, *this, fields, context);
 }
 
-bool TTimingPropertiesAppRel::Read_TimingProperties(const pugi::xml_node& element, ReadContext& context)
+bool TTimingPropertiesAppRel::Read_TimingProperties(XmlCursor& element, ReadContext& context)
 {
     static const Field<TTimingPropertiesAppRel> fields[] = {
         {"SendClock", &TTimingPropertiesAppRel::FSendClock},
         {"ReductionRatio", &TTimingPropertiesAppRel::FReductionRatio},
     };
-    return readFields(element, *this, fields, context);
+    return readElement(element, *this, fields, context);
 }
 
-bool TApplicationRelations::Read_ApplicationRelations(const pugi::xml_node& element, ReadContext& context)
+bool TApplicationRelations::Read_ApplicationRelations(XmlCursor& element, ReadContext& context)
 {
     using T = TApplicationRelations;
     static const Field<T> fields[] = {
@@ -120,12 +120,12 @@ bool TApplicationRelations::Read_ApplicationRelations(const pugi::xml_node& elem
         {"AlarmCR_BlockVersion", &T::FAlarmCR_BlockVersion},
         {"SubmoduleDataBlockVersion", &T::FSubmoduleDataBlockVersion},
     };
-    return readFields(element, *this, fields, context)
-           && readOptionalChild(element, "TimingProperties", TimingProperties,
-                                &TTimingPropertiesAppRel::Read_TimingProperties, context);
+    return readElement(element, *this, fields, context,
+                       optionalChild("TimingProperties", TimingProperties,
+                                &TTimingPropertiesAppRel::Read_TimingProperties));
 }
 
-bool TSystemRedundancy::Read_SystemRedundancy(const pugi::xml_node& element, ReadContext& context)
+bool TSystemRedundancy::Read_SystemRedundancy(XmlCursor& element, ReadContext& context)
 {
     using T = TSystemRedundancy;
     static const Field<T> fields[] = {
@@ -139,10 +139,10 @@ bool TSystemRedundancy::Read_SystemRedundancy(const pugi::xml_node& element, Rea
         {"S2MaxInputOnBackupDelay", &T::FS2MaxInputOnBackupDelay, Source::Attribute, 1},
         {"R2MaxInputOnBackupDelay", &T::FR2MaxInputOnBackupDelay, Source::Attribute, 1},
     };
-    return readFields(element, *this, fields, context);
+    return readElement(element, *this, fields, context);
 }
 
-bool TDeviceAccessPointItem::Read_DeviceAccessPointItem(const pugi::xml_node& element, ReadContext& context)
+bool TDeviceAccessPointItem::Read_DeviceAccessPointItem(XmlCursor& element, ReadContext& context)
 {
     using T = TDeviceAccessPointItem;
     static const Field<T> fields[] = {
@@ -184,36 +184,32 @@ bool TDeviceAccessPointItem::Read_DeviceAccessPointItem(const pugi::xml_node& el
         {"NumberOfSubmodules", &T::FNumberOfSubmodules},
         {"AssetManagement", &T::FAssetManagement, Source::ChildPresent},
     };
-    if (!readFields(element, *this, fields, context)
-        || !readRequiredChild(element, "ModuleInfo", ModuleInfo, &TModuleInfo::Read_ModuleInfo, context))
-        return false;
-    // Past the module info, only a missing IO configuration fails the access point; the other
+    // Besides the module info, only a missing IO configuration fails the access point; the other
     // children are read as far as they go.
-    context.ignoreResult(readOptionalChild(element, "CertificationInfo", CertificationInfo,
-                                           &TCertificationInfo::Read_CertificationInfo, context));
-    context.ignoreResult(readOptionalChild(element, "SubslotList", SubslotList, &TSubslotList::Read_SubslotList, context));
-    if (!readRequiredChild(element, "IOConfigData", IOConfigData, &TIOConfigData::Read_IOConfigData, context))
-        return false;
-    context.ignoreResult(
-        readOptionalChild(element, "UseableModules", UseableModules, &TUseableModules::Read_UseableModules, context));
-    context.ignoreResult(
-        readOptionalChild(element, "ARVendorBlock", ARVendorBlock, &TARVendorBlock::Read_ARVendorBlock, context));
-    context.ignoreResult(readOptionalChild(element, "VirtualSubmoduleList", VirtualSubmoduleList,
-                                           &TVirtualSubmoduleList::Read_VirtualSubmoduleList, context));
-    context.ignoreResult(readOptionalChild(element, "SystemDefinedSubmoduleList", SystemDefinedSubmoduleList,
-                                           &TSystemDefinedSubmoduleList::Read_SystemDefinedSubmoduleList, context));
-    context.ignoreResult(readOptionalChild(element, "Graphics", Graphics, &TGraphics::Read_Graphics, context));
-    context.ignoreResult(readOptionalChild(element, "ApplicationRelations", ApplicationRelations,
-                                           &TApplicationRelations::Read_ApplicationRelations, context));
-    context.ignoreResult(readOptionalChild(element, "SystemRedundancy", SystemRedundancy,
-                                           &TSystemRedundancy::Read_SystemRedundancy, context));
-    context.ignoreResult(readOptionalChild(element, "UseableSubmodules", UseableSubmodules,
-                                           &TUseableSubmodules::Read_UseableSubmodules, context));
-    context.ignoreResult(readOptionalChild(element, "SlotList", SlotList, &TSlotList::Read_SlotList, context));
-    context.ignoreResult(readOptionalChild(element, "SlotGroups", SlotGroups, &TSlotGroups::Read_SlotGroups, context));
-    context.ignoreResult(readOptionalChild(element, "FieldbusIntegrationSlots", FieldbusIntegrationSlots,
-                                           &TFieldbusIntegrationSlots::Read_FieldbusIntegrationSlots, context));
-    return true;
+    return readElement(
+        element, *this, fields, context, requiredChild("ModuleInfo", ModuleInfo, &TModuleInfo::Read_ModuleInfo),
+        optionalChild("CertificationInfo", CertificationInfo, &TCertificationInfo::Read_CertificationInfo)
+            .ignoringFailure(),
+        optionalChild("SubslotList", SubslotList, &TSubslotList::Read_SubslotList).ignoringFailure(),
+        requiredChild("IOConfigData", IOConfigData, &TIOConfigData::Read_IOConfigData),
+        optionalChild("UseableModules", UseableModules, &TUseableModules::Read_UseableModules).ignoringFailure(),
+        optionalChild("ARVendorBlock", ARVendorBlock, &TARVendorBlock::Read_ARVendorBlock).ignoringFailure(),
+        optionalChild("VirtualSubmoduleList", VirtualSubmoduleList, &TVirtualSubmoduleList::Read_VirtualSubmoduleList)
+            .ignoringFailure(),
+        optionalChild("SystemDefinedSubmoduleList", SystemDefinedSubmoduleList,
+                      &TSystemDefinedSubmoduleList::Read_SystemDefinedSubmoduleList)
+            .ignoringFailure(),
+        optionalChild("Graphics", Graphics, &TGraphics::Read_Graphics).ignoringFailure(),
+        optionalChild("ApplicationRelations", ApplicationRelations, &TApplicationRelations::Read_ApplicationRelations)
+            .ignoringFailure(),
+        optionalChild("SystemRedundancy", SystemRedundancy, &TSystemRedundancy::Read_SystemRedundancy).ignoringFailure(),
+        optionalChild("UseableSubmodules", UseableSubmodules, &TUseableSubmodules::Read_UseableSubmodules)
+            .ignoringFailure(),
+        optionalChild("SlotList", SlotList, &TSlotList::Read_SlotList).ignoringFailure(),
+        optionalChild("SlotGroups", SlotGroups, &TSlotGroups::Read_SlotGroups).ignoringFailure(),
+        optionalChild("FieldbusIntegrationSlots", FieldbusIntegrationSlots,
+                      &TFieldbusIntegrationSlots::Read_FieldbusIntegrationSlots)
+            .ignoringFailure());
 }
 
 QString TDeviceAccessPointItem::Get_SubslotName(int SubSlotNum) const
@@ -223,18 +219,17 @@ QString TDeviceAccessPointItem::Get_SubslotName(int SubSlotNum) const
     const auto found = std::ranges::find_if(SubslotList->SubslotItemList, [SubSlotNum](const TSubslotItem& item) {
         return item.FSubslotNumber == SubSlotNum;
     });
-    return found == SubslotList->SubslotItemList.end() ? QString() : found->FTextId;
+    return found == SubslotList->SubslotItemList.end() ? QString() : found->FTextId.toQString();
 }
 
-bool TDeviceAccessPointList::Read_DeviceAccessPointList(const pugi::xml_node& element, ReadContext& context)
+bool TDeviceAccessPointList::Read_DeviceAccessPointList(XmlCursor& element, ReadContext& context)
 {
-    return readItems(element, context,
-                     items("DeviceAccessPointItem", DevAccPointItemList, &TDeviceAccessPointItem::Read_DeviceAccessPointItem));
+    return readChildren(element, context, items("DeviceAccessPointItem", DevAccPointItemList, &TDeviceAccessPointItem::Read_DeviceAccessPointItem));
 }
 
 int TDeviceAccessPointList::Get_Index_DevAccPointItem(const QString& Name_Device) const
 {
-    const auto found = std::ranges::find(DevAccPointItemList, Name_Device, &TDeviceAccessPointItem::FID);
+    const auto found = std::ranges::find_if(DevAccPointItemList, [&](const auto& item) { return item.FID == Name_Device; });
     return found == DevAccPointItemList.end() ? -1 : int(found - DevAccPointItemList.begin());
 }
 
@@ -257,7 +252,7 @@ const TDeviceAccessPointItem* TDeviceAccessPointList::Get_DeviceAccessPointItem(
                                                                                 const QString& DeviceCategoryRef,
                                                                                 const TGSDML& GSDML) const
 {
-    return findAccessPoint(DevAccPointItemList, DeviceCategoryRef, GSDML, [&](const QString& nameId) {
+    return findAccessPoint(DevAccPointItemList, DeviceCategoryRef, GSDML, [&](const TText& nameId) {
         return GSDML.GetString_ExternalTextList(nameId) == Name_Device;
     });
 }
@@ -267,7 +262,7 @@ const TDeviceAccessPointItem* TDeviceAccessPointList::Get_DeviceAccessPointItemB
                                                                                     const TGSDML& GSDML) const
 {
     return findAccessPoint(DevAccPointItemList, DeviceCategoryRef, GSDML,
-                           [&](const QString& nameId) { return nameId == Name_Device; });
+                           [&](const TText& nameId) { return nameId == Name_Device; });
 }
 
 }  // namespace lumicor::gsdml

@@ -5,6 +5,8 @@
 #include "core/profinet/gsdml/GsdmlSubmodules.h"
 #include "core/profinet/gsdml/GsdmlTexts.h"
 
+#include "core/profinet/gsdml/GsdmlText.h"
+
 #include <QString>
 #include <memory>
 #include <vector>
@@ -15,10 +17,10 @@ namespace lumicor::gsdml {
 class TGSDML;
 
 struct TCertificationInfo {
-    QString FConformanceClass;
-    QString FApplicationClass;
-    QString FNetloadClass;
-    bool Read_CertificationInfo(const pugi::xml_node& element, ReadContext& context);
+    TText FConformanceClass;
+    TText FApplicationClass;
+    TText FNetloadClass;
+    bool Read_CertificationInfo(XmlCursor& element, ReadContext& context);
 };
 
 struct TIOConfigData {
@@ -29,67 +31,67 @@ struct TIOConfigData {
     quint16 FMaxApplicationInputLength = 0;
     quint16 FMaxApplicationOutputLength = 0;
     quint16 FMaxApplicationDataLength = 0;
-    bool Read_IOConfigData(const pugi::xml_node& element, ReadContext& context);
+    bool Read_IOConfigData(XmlCursor& element, ReadContext& context);
 };
 
 struct TModulesItemRef {
-    QString FModuleItemTarget;
-    QString FAllowedInSlots;
-    QString FUsedInSlots;
-    QString FFixedInSlots;
-    bool Read_ModuleItemRef(const pugi::xml_node& element, ReadContext& context);
+    TText FModuleItemTarget;
+    TText FAllowedInSlots;
+    TText FUsedInSlots;
+    TText FFixedInSlots;
+    bool Read_ModuleItemRef(XmlCursor& element, ReadContext& context);
 };
 
 struct TUseableModules {
     std::vector<TModulesItemRef> ModuleItemRefList;
-    bool Read_UseableModules(const pugi::xml_node& element, ReadContext& context);
+    bool Read_UseableModules(XmlCursor& element, ReadContext& context);
 };
 
 struct TRequest {
     quint32 FAPI = 0;
     quint16 FAPStructureIdentifier = 0;
-    bool Read_Request(const pugi::xml_node& element, ReadContext& context);
+    bool Read_Request(XmlCursor& element, ReadContext& context);
 };
 
 struct TARVendorBlock {
     std::vector<TRequest> RequestList;
-    bool Read_ARVendorBlock(const pugi::xml_node& element, ReadContext& context);
+    bool Read_ARVendorBlock(XmlCursor& element, ReadContext& context);
 };
 
 struct TSlotItem {
     quint16 FSlotNumber = 0;
-    QString FTextId;
-    bool Read_SlotItem(const pugi::xml_node& element, ReadContext& context);
+    TText FTextId;
+    bool Read_SlotItem(XmlCursor& element, ReadContext& context);
 };
 
 struct TSlotList {
     std::vector<TSlotItem> SlotItemList;
-    bool Read_SlotList(const pugi::xml_node& element, ReadContext& context);
+    bool Read_SlotList(XmlCursor& element, ReadContext& context);
 };
 
 struct TSlotGroup {
-    QString FSlotList;
-    QString FName;
-    QString FInfoText;
-    bool Read_SlotGroup(const pugi::xml_node& element, ReadContext& context);
+    TText FSlotList;
+    TText FName;
+    TText FInfoText;
+    bool Read_SlotGroup(XmlCursor& element, ReadContext& context);
 };
 
 struct TSlotGroups {
     std::vector<TSlotGroup> SlotGroupList;
-    bool Read_SlotGroups(const pugi::xml_node& element, ReadContext& context);
+    bool Read_SlotGroups(XmlCursor& element, ReadContext& context);
 };
 
 struct TFieldbusIntegrationSlots {
     quint16 FMaxSupported = 1;
-    QString FRange;
-    bool Read_FieldbusIntegrationSlots(const pugi::xml_node& element, ReadContext& context);
+    TText FRange;
+    bool Read_FieldbusIntegrationSlots(XmlCursor& element, ReadContext& context);
 };
 
 // The "TimingProperties" element under an access point's "ApplicationRelations".
 struct TTimingPropertiesAppRel {
-    QString FSendClock = QStringLiteral("32");
-    QString FReductionRatio = QStringLiteral("1 2 4 8 16 32 64 128 256 512");
-    bool Read_TimingProperties(const pugi::xml_node& element, ReadContext& context);
+    TText FSendClock = "32";
+    TText FReductionRatio = "1 2 4 8 16 32 64 128 256 512";
+    bool Read_TimingProperties(XmlCursor& element, ReadContext& context);
 };
 
 // The "ApplicationRelations" element of an access point.
@@ -99,11 +101,11 @@ struct TApplicationRelations {
     quint16 FAlarmCR_BlockVersion = 0;
     quint16 FSubmoduleDataBlockVersion = 0;
     std::unique_ptr<TTimingPropertiesAppRel> TimingProperties;
-    bool Read_ApplicationRelations(const pugi::xml_node& element, ReadContext& context);
+    bool Read_ApplicationRelations(XmlCursor& element, ReadContext& context);
 };
 
 struct TSystemRedundancy {
-    QString FDeviceType;
+    TText FDeviceType;
     quint16 FMaxSwitchOverTime = 1;
     bool FPrimaryAR_OnBothNAPsSupported = false;
     bool FRT_InputOnBackupAR_Supported = false;
@@ -112,25 +114,25 @@ struct TSystemRedundancy {
     bool FDataInvalidOnBackupAR_Supported = false;
     quint16 FS2MaxInputOnBackupDelay = 1;
     quint16 FR2MaxInputOnBackupDelay = 1;
-    bool Read_SystemRedundancy(const pugi::xml_node& element, ReadContext& context);
+    bool Read_SystemRedundancy(XmlCursor& element, ReadContext& context);
 };
 
 struct TDeviceAccessPointItem {
-    QString FID;
+    TText FID;
     quint32 FModuleIdentNumber = 0;
-    QString FPNIO_Version;
-    QString FPhysicalSlots;
+    TText FPNIO_Version;
+    TText FPhysicalSlots;
     quint16 FMinDeviceInterval = 0;
-    QString FImplementationType;
-    QString FDNS_CompatibleName;
-    QString FAddressAssignment;
-    QString FAllowedInSlots;
-    QString FFixedInSlots = QStringLiteral("0");
+    TText FImplementationType;
+    TText FDNS_CompatibleName;
+    TText FAddressAssignment;
+    TText FAllowedInSlots;
+    TText FFixedInSlots = "0";
     quint16 FObjectUUID_LocalIndex = 0;
-    QString FRequiredSchemaVersion;
+    TText FRequiredSchemaVersion;
     bool FMultipleWriteSupported = false;
     bool FIOXS_Required = false;
-    QString FPhysicalSubslots;
+    TText FPhysicalSubslots;
     quint16 FRemoteApplicationTimeout = 0;
     quint32 FMaxSupportedRecordSize = 0;
     quint32 FPowerOnToCommReady = 0;
@@ -141,12 +143,12 @@ struct TDeviceAccessPointItem {
     bool FDeviceAccessSupported = false;
     quint8 FNumberOfDeviceAccessAR = 0;
     quint8 FNumberOfImplicitAR = 0;
-    QString FWebServer;
+    TText FWebServer;
     bool FAutoConfigurationSupported = false;
     bool FCIR_Supported = false;
     bool FPrmBeginPrmEndSequenceSupported = false;
     bool FLLDP_NoD_Supported = false;
-    QString FResetToFactoryModes;
+    TText FResetToFactoryModes;
     bool FIO_SupervisorSupported = false;
     bool FCheckDeviceID_Allowed = false;
     bool FPROFIenergyASE_Supported = false;
@@ -170,14 +172,14 @@ struct TDeviceAccessPointItem {
     std::unique_ptr<TSlotGroups> SlotGroups;
     std::unique_ptr<TFieldbusIntegrationSlots> FieldbusIntegrationSlots;
 
-    bool Read_DeviceAccessPointItem(const pugi::xml_node& element, ReadContext& context);
+    bool Read_DeviceAccessPointItem(XmlCursor& element, ReadContext& context);
     // Text ID of the subslot with that number; empty without a subslot list or such a subslot.
     QString Get_SubslotName(int SubSlotNum) const;
 };
 
 struct TDeviceAccessPointList {
     std::vector<TDeviceAccessPointItem> DevAccPointItemList;
-    bool Read_DeviceAccessPointList(const pugi::xml_node& element, ReadContext& context);
+    bool Read_DeviceAccessPointList(XmlCursor& element, ReadContext& context);
 
     // Position of the first access point with that ID; -1 when none.
     int Get_Index_DevAccPointItem(const QString& Name_Device) const;

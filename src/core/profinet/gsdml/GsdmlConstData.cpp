@@ -19,7 +19,7 @@ QString TParameterRecordDataItem::GetConstData() const
     QByteArray bytes(FLen, '\0');
     for (const TRecordDataConst& constant : RecordDataConstList) {
         qint64 position = constant.FByteOffset;
-        for (const QString& piece : constant.FData.split(QLatin1Char(','))) {
+        for (const QString& piece : constant.FData.toQString().split(QLatin1Char(','))) {
             const qint64 value = parseWholeNumber(piece.trimmed()).value_or(-1);
             if (value < 0 || value > 255 || position < 0 || position >= FLen)
                 continue;

@@ -42,7 +42,7 @@ int TDataItem::GetLenData() const
 {
     if (FLength != 0)
         return FLength;
-    return dataTypeSizes().value(FDataType, 0);
+    return dataTypeSizes().value(FDataType.toQString(), 0);
 }
 
 }  // namespace lumicor::gsdml

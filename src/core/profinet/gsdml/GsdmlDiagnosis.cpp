@@ -7,15 +7,16 @@ namespace lumicor::gsdml {
 namespace {
 
 template <class T>
-bool readApi(const pugi::xml_node& element, T& item, ReadContext& context)
+bool readApiAttribute(XmlCursor& element, T& item, ReadContext& context)
 {
     static const Field<T> fields[] = {{"API", &T::FAPI}};
-    return readFields(element, item, fields, context);
+    return readAttributes(element, item, fields, context);
 }
 
-// ErrorType, maintenance state and texts shared by the channel and profile channel diagnosis items.
-template <class T>
-bool readChannelDiagFields(const pugi::xml_node& element, T& item, ReadContext& context)
+// ErrorType, maintenance state and texts shared by the channel diagnosis items, with the
+// children each kind takes.
+template <class T, class... Rules>
+bool readChannelDiagFields(XmlCursor& element, T& item, ReadContext& context, Rules... rules)
 {
     static const Field<T> fields[] = {
         {"ErrorType", &T::FErrorType},
@@ -23,153 +24,150 @@ bool readChannelDiagFields(const pugi::xml_node& element, T& item, ReadContext& 
         {"Name", &T::FName, Source::RequiredChildTextId},
         {"Help", &T::FHelp, Source::ChildTextId},
     };
-    return readFields(element, item, fields, context);
+    return readElement(element, item, fields, context, rules...);
 }
 
 template <class T>
-bool readChannelDiag(const pugi::xml_node& element, T& item, ReadContext& context)
+bool readChannelDiag(XmlCursor& element, T& item, ReadContext& context)
 {
-    return readChannelDiagFields(element, item, context)
-           && readItems(element.child("ExtChannelDiagList"), context,
-                        items("ExtChannelDiagItem", item.ExtChannelDiagList, &TExtChannelDiagItem::Read_ExtChannelDiagItem));
+    return readChannelDiagFields(element, item, context,
+                                 within("ExtChannelDiagList", items("ExtChannelDiagItem", item.ExtChannelDiagList,
+                                                                    &TExtChannelDiagItem::Read_ExtChannelDiagItem)));
 }
 
-// Reason and texts shared by the process alarm items.
-template <class T>
-bool readProcessAlarmFields(const pugi::xml_node& element, T& item, ReadContext& context)
+// Reason and texts shared by the process alarm items, with the children each kind takes.
+template <class T, class... Rules>
+bool readProcessAlarm(XmlCursor& element, T& item, ReadContext& context, Rules... rules)
 {
     static const Field<T> fields[] = {
         {"Reason", &T::FReason},
         {"Name", &T::FName, Source::RequiredChildTextId},
         {"Help", &T::FHelp, Source::ChildTextId},
     };
-    return readFields(element, item, fields, context);
+    return readElement(element, item, fields, context, rules...);
 }
 
 // The mixed extended process alarm list of the system-defined and profile alarm items.
-bool readExtProcessAlarms(const pugi::xml_node& element, std::vector<TExtChannelProcessAlarmEntry>& list,
-                          ReadContext& context)
+auto extProcessAlarms(std::vector<TExtChannelProcessAlarmEntry>& list)
 {
-    return readItems(element.child("ExtChannelProcessAlarmList"), context,
-                     items("ExtChannelProcessAlarmItem", list, &TExtChannelProcessAlarmItem::Read_ExtChannelProcessAlarmItem),
-                     items("ProfileExtChannelProcessAlarmItem", list,
-                           &TProfileExtChannelProcessAlarmItem::Read_ProfileExtChannelProcessAlarmItem));
+    return within("ExtChannelProcessAlarmList",
+                  items("ExtChannelProcessAlarmItem", list, &TExtChannelProcessAlarmItem::Read_ExtChannelProcessAlarmItem),
+                  items("ProfileExtChannelProcessAlarmItem", list,
+                        &TProfileExtChannelProcessAlarmItem::Read_ProfileExtChannelProcessAlarmItem));
 }
 
-template <class T>
-bool readNameAndHelp(const pugi::xml_node& element, T& item, ReadContext& context)
+template <class T, class... Rules>
+bool readNameAndHelp(XmlCursor& element, T& item, ReadContext& context, Rules... rules)
 {
     static const Field<T> fields[] = {
         {"Name", &T::FName, Source::ChildTextId},
         {"Help", &T::FHelp, Source::ChildTextId},
     };
-    return readFields(element, item, fields, context);
+    return readElement(element, item, fields, context, rules...);
 }
 
 }  // namespace
 
-bool TExtChannelAddValue::Read_DataItem(const pugi::xml_node& element, ReadContext& context)
+bool TExtChannelAddValue::Read_DataItem(XmlCursor& element, ReadContext& context)
 {
     static const Field<TExtChannelAddValue> fields[] = {
         {"Id", &TExtChannelAddValue::FId},
         {"DataType", &TExtChannelAddValue::FDataType},
     };
-    return readFields(element, *this, fields, context);
+    return readElement(element, *this, fields, context);
 }
 
-bool TExtChannelDiagItem::Read_ExtChannelDiagItem(const pugi::xml_node& element, ReadContext& context)
+bool TExtChannelDiagItem::Read_ExtChannelDiagItem(XmlCursor& element, ReadContext& context)
 {
-    return readChannelDiagFields(element, *this, context)
-           && readItems(element.child("ExtChannelAddValue"), context,
-                        items("DataItem", ExtChannelAddValueList, &TExtChannelAddValue::Read_DataItem));
+    return readChannelDiagFields(
+        element, *this, context,
+        within("ExtChannelAddValue", items("DataItem", ExtChannelAddValueList, &TExtChannelAddValue::Read_DataItem)));
 }
 
-bool TSystemDefinedChannelDiagItem::Read_SystemDefinedChannelDiagItem(const pugi::xml_node& element,
+bool TSystemDefinedChannelDiagItem::Read_SystemDefinedChannelDiagItem(XmlCursor& element,
                                                                       ReadContext& context)
 {
     static const Field<TSystemDefinedChannelDiagItem> fields[] = {
         {"ErrorType", &TSystemDefinedChannelDiagItem::FErrorType}};
-    return readFields(element, *this, fields, context)
-           && readItems(element.child("ExtChannelDiagList"), context,
-                        items("ExtChannelDiagItem", ExtChannelDiagList, &TExtChannelDiagItem::Read_ExtChannelDiagItem),
-                        items("ProfileExtChannelDiagItem", ExtChannelDiagList,
-                              &TProfileExtChannelDiagItem::Read_ProfileExtChannelDiagItem));
+    return readElement(element, *this, fields, context,
+                       within("ExtChannelDiagList",
+                              items("ExtChannelDiagItem", ExtChannelDiagList, &TExtChannelDiagItem::Read_ExtChannelDiagItem),
+                              items("ProfileExtChannelDiagItem", ExtChannelDiagList,
+                                    &TProfileExtChannelDiagItem::Read_ProfileExtChannelDiagItem)));
 }
 
-bool TProfileExtChannelDiagItem::Read_ProfileExtChannelDiagItem(const pugi::xml_node& element, ReadContext& context)
+bool TProfileExtChannelDiagItem::Read_ProfileExtChannelDiagItem(XmlCursor& element, ReadContext& context)
 {
-    return Read_SystemDefinedChannelDiagItem(element, context) && readApi(element, *this, context);
+    return readApiAttribute(element, *this, context) && Read_SystemDefinedChannelDiagItem(element, context);
 }
 
-bool TChannelDiagItem::Read_ChannelDiagItem(const pugi::xml_node& element, ReadContext& context)
+bool TChannelDiagItem::Read_ChannelDiagItem(XmlCursor& element, ReadContext& context)
 {
     return readChannelDiag(element, *this, context);
 }
 
-bool TProfileChannelDiagItem::Read_ProfileChannelDiagItem(const pugi::xml_node& element, ReadContext& context)
+bool TProfileChannelDiagItem::Read_ProfileChannelDiagItem(XmlCursor& element, ReadContext& context)
 {
-    return readApi(element, *this, context) && readChannelDiag(element, *this, context);
+    return readApiAttribute(element, *this, context) && readChannelDiag(element, *this, context);
 }
 
-bool TChannelDiagList::Read_ChannelDiagList(const pugi::xml_node& element, ReadContext& context)
+bool TChannelDiagList::Read_ChannelDiagList(XmlCursor& element, ReadContext& context)
 {
-    return readItems(element, context, items("ChannelDiagItem", ChannelDiagItemList, &TChannelDiagItem::Read_ChannelDiagItem),
+    return readChildren(element, context, items("ChannelDiagItem", ChannelDiagItemList, &TChannelDiagItem::Read_ChannelDiagItem),
                      items("SystemDefinedChannelDiagItem", SystemDefinedChannelDiagItemList,
                            &TSystemDefinedChannelDiagItem::Read_SystemDefinedChannelDiagItem),
                      items("ProfileChannelDiagItem", ProfileChannelDiagItemList,
                            &TProfileChannelDiagItem::Read_ProfileChannelDiagItem));
 }
 
-bool TProcessAlarmReasonAddValue::Read_DataItem(const pugi::xml_node& element, ReadContext& context)
+bool TProcessAlarmReasonAddValue::Read_DataItem(XmlCursor& element, ReadContext& context)
 {
     static const Field<TProcessAlarmReasonAddValue> fields[] = {
         {"Id", &TProcessAlarmReasonAddValue::FId},
         {"DataType", &TProcessAlarmReasonAddValue::FDataType},
     };
-    return readFields(element, *this, fields, context);
+    return readElement(element, *this, fields, context);
 }
 
-bool TExtChannelProcessAlarmItem::Read_ExtChannelProcessAlarmItem(const pugi::xml_node& element, ReadContext& context)
+bool TExtChannelProcessAlarmItem::Read_ExtChannelProcessAlarmItem(XmlCursor& element, ReadContext& context)
 {
-    return readProcessAlarmFields(element, *this, context)
-           && readItems(element.child("ProcessAlarmReasonAddValue"), context,
-                        items("DataItem", ProcessAlarmReasonAddValueList, &TProcessAlarmReasonAddValue::Read_DataItem));
+    return readProcessAlarm(element, *this, context,
+                            within("ProcessAlarmReasonAddValue", items("DataItem", ProcessAlarmReasonAddValueList,
+                                                                       &TProcessAlarmReasonAddValue::Read_DataItem)));
 }
 
-bool TSystemDefinedChannelProcessAlarmItem::Read_SystemDefinedChannelProcessAlarmItem(const pugi::xml_node& element,
+bool TSystemDefinedChannelProcessAlarmItem::Read_SystemDefinedChannelProcessAlarmItem(XmlCursor& element,
                                                                                       ReadContext& context)
 {
     static const Field<TSystemDefinedChannelProcessAlarmItem> fields[] = {
         {"Reason", &TSystemDefinedChannelProcessAlarmItem::FReason}};
-    return readFields(element, *this, fields, context)
-           && readExtProcessAlarms(element, ExtChannelProcessAlarmList, context);
+    return readElement(element, *this, fields, context, extProcessAlarms(ExtChannelProcessAlarmList));
 }
 
-bool TProfileExtChannelProcessAlarmItem::Read_ProfileExtChannelProcessAlarmItem(const pugi::xml_node& element,
+bool TProfileExtChannelProcessAlarmItem::Read_ProfileExtChannelProcessAlarmItem(XmlCursor& element,
                                                                                 ReadContext& context)
 {
-    return Read_SystemDefinedChannelProcessAlarmItem(element, context) && readApi(element, *this, context);
+    return readApiAttribute(element, *this, context) && Read_SystemDefinedChannelProcessAlarmItem(element, context);
 }
 
-bool TChannelProcessAlarmItem::Read_ChannelProcessAlarmItem(const pugi::xml_node& element, ReadContext& context)
+bool TChannelProcessAlarmItem::Read_ChannelProcessAlarmItem(XmlCursor& element, ReadContext& context)
 {
-    return readProcessAlarmFields(element, *this, context)
-           && readItems(element.child("ExtChannelProcessAlarmList"), context,
-                        items("ExtChannelProcessAlarmItem", ExtChannelProcessAlarmList,
-                              &TExtChannelProcessAlarmItem::Read_ExtChannelProcessAlarmItem));
+    return readProcessAlarm(element, *this, context,
+                            within("ExtChannelProcessAlarmList",
+                                   items("ExtChannelProcessAlarmItem", ExtChannelProcessAlarmList,
+                                         &TExtChannelProcessAlarmItem::Read_ExtChannelProcessAlarmItem)));
 }
 
-bool TProfileChannelProcessAlarmItem::Read_ProfileChannelProcessAlarmItem(const pugi::xml_node& element,
+bool TProfileChannelProcessAlarmItem::Read_ProfileChannelProcessAlarmItem(XmlCursor& element,
                                                                           ReadContext& context)
 {
-    return readApi(element, *this, context) && readProcessAlarmFields(element, *this, context)
-           && readExtProcessAlarms(element, ExtChannelProcessAlarmList, context);
+    return readApiAttribute(element, *this, context)
+           && readProcessAlarm(element, *this, context, extProcessAlarms(ExtChannelProcessAlarmList));
 }
 
-bool TChannelProcessAlarmList::Read_ChannelProcessAlarmList(const pugi::xml_node& element, ReadContext& context)
+bool TChannelProcessAlarmList::Read_ChannelProcessAlarmList(XmlCursor& element, ReadContext& context)
 {
-    return readItems(element, context,
-                     items("ChannelProcessAlarmItem", ChannelProcessAlarmItem,
+    return readChildren(element, context, items("ChannelProcessAlarmItem", ChannelProcessAlarmItem,
                            &TChannelProcessAlarmItem::Read_ChannelProcessAlarmItem),
                      items("SystemDefinedChannelProcessAlarmItem", SystemDefinedChannelProcessAlarmItem,
                            &TSystemDefinedChannelProcessAlarmItem::Read_SystemDefinedChannelProcessAlarmItem),
@@ -177,7 +175,7 @@ bool TChannelProcessAlarmList::Read_ChannelProcessAlarmList(const pugi::xml_node
                            &TProfileChannelProcessAlarmItem::Read_ProfileChannelProcessAlarmItem));
 }
 
-bool TValueItemReference::Read_Ref(const pugi::xml_node& element, ReadContext& context)
+bool TValueItemReference::Read_Ref(XmlCursor& element, ReadContext& context)
 {
     using T = TValueItemReference;
     static const Field<T> fields[] = {
@@ -190,53 +188,53 @@ bool TValueItemReference::Read_Ref(const pugi::xml_node& element, ReadContext& c
         {"DataType", &T::FDataType},
         {"DefaultValue", &T::FDefaultValue},
     };
-    return readFields(element, *this, fields, context);
+    return readElement(element, *this, fields, context);
 }
 
-bool TUnitDiagTypeItem::Read_UnitDiagTypeItem(const pugi::xml_node& element, ReadContext& context)
+bool TUnitDiagTypeItem::Read_UnitDiagTypeItem(XmlCursor& element, ReadContext& context)
 {
     static const Field<TUnitDiagTypeItem> fields[] = {
         {"UserStructureIdentifier", &TUnitDiagTypeItem::FUserStructureIdentifier}};
-    return readFields(element, *this, fields, context) && readNameAndHelp(element, *this, context)
-           && readItems(element, context, items("Ref", ValueItemReferenceList, &TValueItemReference::Read_Ref));
+    return readAttributes(element, *this, fields, context)
+           && readNameAndHelp(element, *this, context,
+                              items("Ref", ValueItemReferenceList, &TValueItemReference::Read_Ref));
 }
 
-bool TProfileUnitDiagTypeItem::Read_ProfileUnitDiagTypeItem(const pugi::xml_node& element, ReadContext& context)
+bool TProfileUnitDiagTypeItem::Read_ProfileUnitDiagTypeItem(XmlCursor& element, ReadContext& context)
 {
-    return Read_UnitDiagTypeItem(element, context) && readApi(element, *this, context);
+    return readApiAttribute(element, *this, context) && Read_UnitDiagTypeItem(element, context);
 }
 
-bool TUnitDiagTypeList::Read_UnitDiagTypeList(const pugi::xml_node& element, ReadContext& context)
+bool TUnitDiagTypeList::Read_UnitDiagTypeList(XmlCursor& element, ReadContext& context)
 {
-    return readItems(element, context, items("UnitDiagTypeItem", UnitDiagTypeList, &TUnitDiagTypeItem::Read_UnitDiagTypeItem),
+    return readChildren(element, context, items("UnitDiagTypeItem", UnitDiagTypeList, &TUnitDiagTypeItem::Read_UnitDiagTypeItem),
                      items("ProfileUnitDiagTypeItem", UnitDiagTypeList,
                            &TProfileUnitDiagTypeItem::Read_ProfileUnitDiagTypeItem));
 }
 
-bool TErrorCode2Value::Read_ErrorCode2Value(const pugi::xml_node& element, ReadContext& context)
+bool TErrorCode2Value::Read_ErrorCode2Value(XmlCursor& element, ReadContext& context)
 {
     return readNameAndHelp(element, *this, context);
 }
 
-bool TErrorCode2Item::Read_ErrorCode2Item(const pugi::xml_node& element, ReadContext& context)
+bool TErrorCode2Item::Read_ErrorCode2Item(XmlCursor& element, ReadContext& context)
 {
     static const Field<TErrorCode2Item> fields[] = {{"ErrorCode2", &TErrorCode2Item::FErrorCode2}};
-    return readFields(element, *this, fields, context) && readNameAndHelp(element, *this, context);
+    return readAttributes(element, *this, fields, context) && readNameAndHelp(element, *this, context);
 }
 
-bool TLogBookEntryItem::Read_LogBookEntryItem(const pugi::xml_node& element, ReadContext& context)
+bool TLogBookEntryItem::Read_LogBookEntryItem(XmlCursor& element, ReadContext& context)
 {
     static const Field<TLogBookEntryItem> fields[] = {{"Status", &TLogBookEntryItem::FStatus}};
-    return readFields(element, *this, fields, context)
-           && readOptionalChild(element, "ErrorCode2Value", ErrorCode2Value, &TErrorCode2Value::Read_ErrorCode2Value,
-                                context)
-           && readItems(element.child("ErrorCode2List"), context,
-                        items("ErrorCode2Item", ErrorCode2List, &TErrorCode2Item::Read_ErrorCode2Item));
+    return readElement(
+        element, *this, fields, context,
+        optionalChild("ErrorCode2Value", ErrorCode2Value, &TErrorCode2Value::Read_ErrorCode2Value),
+        within("ErrorCode2List", items("ErrorCode2Item", ErrorCode2List, &TErrorCode2Item::Read_ErrorCode2Item)));
 }
 
-bool TLogBookEntryList::Read_LogBookEntryList(const pugi::xml_node& element, ReadContext& context)
+bool TLogBookEntryList::Read_LogBookEntryList(XmlCursor& element, ReadContext& context)
 {
-    return readItems(element, context, items("LogBookEntryItem", LogBookEntryList, &TLogBookEntryItem::Read_LogBookEntryItem));
+    return readChildren(element, context, items("LogBookEntryItem", LogBookEntryList, &TLogBookEntryItem::Read_LogBookEntryItem));
 }
 
 }  // namespace lumicor::gsdml

@@ -2,12 +2,12 @@
 
 #include "core/profinet/gsdml/GsdmlNumbers.h"
 #include "core/profinet/gsdml/GsdmlReadContext.h"
+#include "core/profinet/gsdml/GsdmlText.h"
 
+#include <QByteArray>
 #include <QString>
-#include <cstring>
 #include <limits>
-#include <pugixml.hpp>
-#include <string>
+#include <string_view>
 #include <type_traits>
 #include <variant>
 
@@ -27,46 +27,35 @@ enum class Source : quint8 {
 };
 
 template <class T>
-using FieldMember = std::variant<QString T::*, bool T::*, quint8 T::*, quint16 T::*, quint32 T::*, qint32 T::*,
+using FieldMember = std::variant<TText T::*, bool T::*, quint8 T::*, quint16 T::*, quint32 T::*, qint32 T::*,
                                  float T::*>;
-
-// A cheap key of a name (its length, first and last characters) so that most name comparisons
-// are one integer comparison; equal keys are confirmed by comparing the names.
-constexpr quint32 nameKey(const char* name, std::size_t length)
-{
-    return length == 0 ? 0 : quint32(length) << 16 | quint32(quint8(name[0])) << 8 | quint8(name[length - 1]);
-}
 
 template <class T>
 struct Field {
-    const char* name;
+    std::string_view name;
     FieldMember<T> member;
     Source source = Source::Attribute;
     qint64 fallback = 0;  // taken by a number field whose text does not parse
-    std::size_t length = std::char_traits<char>::length(name);
-    quint32 key = nameKey(name, length);
 
     bool fromAttribute() const { return source == Source::Attribute || source == Source::StrictAttribute; }
 };
 
+// The fields of one element already taken: the first of duplicate attributes or children counts.
+using TakenFields = quint64;
+
 namespace detail {
 
-// As isTrueText, without building a string for the usual ASCII attribute.
-bool isTrueAttribute(const char* text);
+bool isTrueAttribute(std::string_view text);
 
-// The text a field reads from, or null when its attribute or child is absent.
-const char* fieldText(const pugi::xml_node& element, const char* name, Source source);
-
+// Converts a decoded text to a non-text field; false when strict and the number does not parse.
 template <class V>
-bool convert(const char* text, qint64 fallback, bool strict, V& value)
+bool convertPlain(std::string_view text, qint64 fallback, bool strict, V& value)
 {
-    if constexpr (std::is_same_v<V, QString>) {
-        value = QString::fromUtf8(text);
-    } else if constexpr (std::is_same_v<V, bool>) {
+    if constexpr (std::is_same_v<V, bool>) {
         value = isTrueAttribute(text);
     } else if constexpr (std::is_same_v<V, float>) {
         bool ok = false;
-        value = QString::fromUtf8(text).toFloat(&ok);
+        value = QString::fromUtf8(text.data(), qsizetype(text.size())).toFloat(&ok);
         if (!ok)
             value = 0;
     } else {
@@ -80,62 +69,138 @@ bool convert(const char* text, qint64 fallback, bool strict, V& value)
     return true;
 }
 
-template <class T>
-bool readField(const pugi::xml_node& element, T& object, const Field<T>& field, const char* text, ReadContext& context)
+template <class V>
+bool convertRaw(const XmlCursor::Attribute& attribute, qint64 fallback, bool strict, V& value)
 {
-    return std::visit(
+    if (attribute.plain) {
+        if constexpr (std::is_same_v<V, TText>) {
+            value.assign(attribute.rawValue);
+            return true;
+        } else {
+            return convertPlain(attribute.rawValue, fallback, strict, value);
+        }
+    }
+    std::string decoded = XmlCursor::decodeAttribute(attribute.rawValue);
+    if constexpr (std::is_same_v<V, TText>) {
+        value.assign(std::move(decoded));
+        return true;
+    } else {
+        return convertPlain(decoded, fallback, strict, value);
+    }
+}
+
+template <class V>
+void convertText(std::string text, qint64 fallback, V& value)
+{
+    if constexpr (std::is_same_v<V, TText>)
+        value = TText(std::move(text));
+    else
+        convertPlain(text, fallback, false, value);
+}
+
+template <class T>
+bool setFromAttribute(XmlCursor& element, T& object, const Field<T>& field, const XmlCursor::Attribute& attribute,
+                      ReadContext& context)
+{
+    const bool strict = field.source == Source::StrictAttribute;
+    const bool converted = std::visit(
+        [&](auto member) { return convertRaw(attribute, field.fallback, strict, object.*member); }, field.member);
+    if (converted)
+        return true;
+    return context.fail(element.mark(), QStringLiteral("attribute \"%1\" is not a number: \"%2\"")
+                                            .arg(QLatin1String(field.name.data(), qsizetype(field.name.size())),
+                                                 QString::fromStdString(XmlCursor::decodeAttribute(attribute.rawValue))));
+}
+
+// The attribute of that name, or an empty one.
+XmlCursor::Attribute attributeOrEmpty(const XmlCursor& element, std::string_view name);
+
+// Takes a child-sourced field from the child element just entered.
+template <class T>
+void takeChildField(XmlCursor& child, T& object, const Field<T>& field)
+{
+    std::visit(
         [&](auto member) {
             auto& value = object.*member;
-            if (field.source == Source::ChildPresent) {
+            switch (field.source) {
+            case Source::ChildPresent:
                 if constexpr (std::is_same_v<std::remove_reference_t<decltype(value)>, bool>)
-                    value = text != nullptr;
-                return true;
+                    value = true;
+                break;
+            case Source::ElementText:
+                convertText(child.readTextAndLeave(), field.fallback, value);
+                break;
+            case Source::ChildValue:
+                convertRaw(attributeOrEmpty(child, "Value"), field.fallback, false, value);
+                break;
+            default:
+                convertRaw(attributeOrEmpty(child, "TextId"), field.fallback, false, value);
+                break;
             }
-            if (!text) {
-                if (field.source != Source::RequiredChildTextId)
-                    return true;
-                return context.fail(element, QStringLiteral("required element \"%1\" is missing")
-                                                 .arg(QLatin1String(field.name)));
-            }
-            if (convert(text, field.fallback, field.source == Source::StrictAttribute, value))
-                return true;
-            return context.fail(element, QStringLiteral("attribute \"%1\" is not a number: \"%2\"")
-                                             .arg(QLatin1String(field.name), QString::fromUtf8(text)));
         },
         field.member);
 }
 
 }  // namespace detail
 
-// Reads every described field of object from element. The attributes are walked once, each
-// matched to its field (the first of duplicate attributes counts); then the child-based fields
-// are read in table order. False (with the reason in context) when a strict number does not
-// parse or a required child is missing.
+// Reads the attribute fields of object from the start tag of the element just entered, marking
+// them taken. False (with the reason in context) when a strict number does not parse.
 template <class T, std::size_t N>
-bool readFields(const pugi::xml_node& element, T& object, const Field<T> (&fields)[N], ReadContext& context)
+bool readAttributes(XmlCursor& element, T& object, const Field<T> (&fields)[N], ReadContext& context,
+                    TakenFields& taken)
 {
-    static_assert(N <= 64, "one bit per field marks the attributes already taken");
-    quint64 seen = 0;
-    for (pugi::xml_attribute attribute = element.first_attribute(); attribute; attribute = attribute.next_attribute()) {
-        const char* name = attribute.name();
-        const std::size_t length = std::strlen(name);
-        const quint32 key = nameKey(name, length);
+    static_assert(N <= 64, "one bit per field marks the fields already taken");
+    for (const XmlCursor::Attribute& attribute : element.attributes()) {
         for (std::size_t index = 0; index < N; ++index) {
             const Field<T>& field = fields[index];
-            const quint64 bit = quint64(1) << index;
-            if (field.key != key || field.length != length || (seen & bit) || !field.fromAttribute()
-                || std::memcmp(field.name, name, length) != 0)
+            const TakenFields bit = TakenFields(1) << index;
+            if ((taken & bit) || !field.fromAttribute() || !sameName(field.name, attribute.name))
                 continue;
-            seen |= bit;
-            if (!detail::readField(element, object, field, attribute.value(), context))
+            taken |= bit;
+            if (!detail::setFromAttribute(element, object, field, attribute, context))
                 return false;
             break;
         }
     }
-    for (const Field<T>& field : fields) {
-        if (!field.fromAttribute()
-            && !detail::readField(element, object, field, detail::fieldText(element, field.name, field.source), context))
-            return false;
+    return true;
+}
+
+template <class T, std::size_t N>
+bool readAttributes(XmlCursor& element, T& object, const Field<T> (&fields)[N], ReadContext& context)
+{
+    TakenFields taken = 0;
+    return readAttributes(element, object, fields, context, taken);
+}
+
+// Takes the child element just entered into the first child-sourced field of its name not yet
+// taken; false when no such field is left.
+template <class T, std::size_t N>
+bool takeChildField(XmlCursor& child, T& object, const Field<T> (&fields)[N], TakenFields& taken)
+{
+    const std::string_view name = child.name();
+    for (std::size_t index = 0; index < N; ++index) {
+        const Field<T>& field = fields[index];
+        const TakenFields bit = TakenFields(1) << index;
+        if ((taken & bit) || field.fromAttribute() || !sameName(field.name, name))
+            continue;
+        taken |= bit;
+        detail::takeChildField(child, object, field);
+        return true;
+    }
+    return false;
+}
+
+// After the walk of the element's children: fails when a required child field was not there.
+template <class T, std::size_t N>
+bool checkRequiredChildFields(const XmlCursor::ElementMark& element, const Field<T> (&fields)[N], TakenFields taken,
+                              ReadContext& context)
+{
+    for (std::size_t index = 0; index < N; ++index) {
+        const Field<T>& field = fields[index];
+        if (field.source == Source::RequiredChildTextId && !(taken & (TakenFields(1) << index))) {
+            return context.fail(element, QStringLiteral("required element \"%1\" is missing")
+                                             .arg(QLatin1String(field.name.data(), qsizetype(field.name.size()))));
+        }
     }
     return true;
 }

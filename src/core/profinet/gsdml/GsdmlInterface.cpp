@@ -5,14 +5,14 @@
 
 namespace lumicor::gsdml {
 
-bool TGeneral::Read_General(const pugi::xml_node& element, ReadContext& context)
+bool TGeneral::Read_General(XmlCursor& element, ReadContext& context)
 {
     static const Field<TGeneral> fields[] = {
         {"DCP_FlashOnceSignalUnit", &TGeneral::FDCP_FlashOnceSignalUnit, Source::ChildTextId}};
-    return readFields(element, *this, fields, context);
+    return readElement(element, *this, fields, context);
 }
 
-bool TRT_Class3Properties::Read_RT_Class3Properties(const pugi::xml_node& element, ReadContext& context)
+bool TRT_Class3Properties::Read_RT_Class3Properties(XmlCursor& element, ReadContext& context)
 {
     using T = TRT_Class3Properties;
     static const Field<T> fields[] = {
@@ -35,10 +35,10 @@ bool TRT_Class3Properties::Read_RT_Class3Properties(const pugi::xml_node& elemen
         {"YellowSafetyMargin", &T::FYellowSafetyMargin},
         {"MaxRetentionTime", &T::FMaxRetentionTime},
     };
-    return readFields(element, *this, fields, context);
+    return readElement(element, *this, fields, context);
 }
 
-bool TSynchronisationMode::Read_SynchronisationMode(const pugi::xml_node& element, ReadContext& context)
+bool TSynchronisationMode::Read_SynchronisationMode(XmlCursor& element, ReadContext& context)
 {
     using T = TSynchronisationMode;
     static const Field<T> fields[] = {
@@ -48,10 +48,10 @@ bool TSynchronisationMode::Read_SynchronisationMode(const pugi::xml_node& elemen
         {"PeerToPeerJitter", &T::FPeerToPeerJitter},
         {"SupportedSyncProtocols", &T::FSupportedSyncProtocols},
     };
-    return readFields(element, *this, fields, context);
+    return readElement(element, *this, fields, context);
 }
 
-bool TTimingProperties::Read_TimingProperties(const pugi::xml_node& element, ReadContext& context)
+bool TTimingProperties::Read_TimingProperties(XmlCursor& element, ReadContext& context)
 {
     using T = TTimingProperties;
     static const Field<T> fields[] = {
@@ -60,10 +60,10 @@ bool TTimingProperties::Read_TimingProperties(const pugi::xml_node& element, Rea
         {"ReductionRatioPow2", &T::FReductionRatioPow2},
         {"PreferredSendClock", &T::FPreferredSendClock},
     };
-    return readFields(element, *this, fields, context);
+    return readElement(element, *this, fields, context);
 }
 
-bool TRT_Class3TimingProperties::Read_RT_Class3TimingProperties(const pugi::xml_node& element, ReadContext& context)
+bool TRT_Class3TimingProperties::Read_RT_Class3TimingProperties(XmlCursor& element, ReadContext& context)
 {
     using T = TRT_Class3TimingProperties;
     static const Field<T> fields[] = {
@@ -73,10 +73,10 @@ bool TRT_Class3TimingProperties::Read_RT_Class3TimingProperties(const pugi::xml_
         {"MaxReductionRatioIsochroneMode", &T::FMaxReductionRatioIsochroneMode},
         {"PreferredSendClock", &T::FPreferredSendClock},
     };
-    return readFields(element, *this, fields, context);
+    return readElement(element, *this, fields, context);
 }
 
-bool TApplicationRelationsIntSubItem::Read_ApplicationRelations(const pugi::xml_node& element, ReadContext& context)
+bool TApplicationRelationsIntSubItem::Read_ApplicationRelations(XmlCursor& element, ReadContext& context)
 {
     using T = TApplicationRelationsIntSubItem;
     static const Field<T> fields[] = {
@@ -88,23 +88,22 @@ bool TApplicationRelationsIntSubItem::Read_ApplicationRelations(const pugi::xml_
         {"PullModuleAlarmSupported", &T::FPullModuleAlarmSupported},
         {"NumberOfAR", &T::FNumberOfAR},
     };
-    return readFields(element, *this, fields, context)
-           && readOptionalChild(element, "TimingProperties", TimingProperties, &TTimingProperties::Read_TimingProperties,
-                                context)
-           && readOptionalChild(element, "RT_Class3TimingProperties", RT_Class3TimingProperties,
-                                &TRT_Class3TimingProperties::Read_RT_Class3TimingProperties, context);
+    return readElement(element, *this, fields, context,
+                       optionalChild("TimingProperties", TimingProperties, &TTimingProperties::Read_TimingProperties),
+                       optionalChild("RT_Class3TimingProperties", RT_Class3TimingProperties,
+                                &TRT_Class3TimingProperties::Read_RT_Class3TimingProperties));
 }
 
-bool TInterconnection::Read_Interconnection(const pugi::xml_node& element, ReadContext& context)
+bool TInterconnection::Read_Interconnection(XmlCursor& element, ReadContext& context)
 {
     static const Field<TInterconnection> fields[] = {
         {"SupportedMRP_InterconnRole", &TInterconnection::FSupportedMRP_InterconnRole},
         {"MaxMRP_InterconnInstances", &TInterconnection::FMaxMRP_InterconnInstances},
     };
-    return readFields(element, *this, fields, context);
+    return readElement(element, *this, fields, context);
 }
 
-bool TMediaRedundancy::Read_MediaRedundancy(const pugi::xml_node& element, ReadContext& context)
+bool TMediaRedundancy::Read_MediaRedundancy(XmlCursor& element, ReadContext& context)
 {
     using T = TMediaRedundancy;
     static const Field<T> fields[] = {
@@ -116,11 +115,11 @@ bool TMediaRedundancy::Read_MediaRedundancy(const pugi::xml_node& element, ReadC
         {"AdditionalProtocolsSupported", &T::FAdditionalProtocolsSupported},
         {"AdditionalForwardingRulesSupported", &T::FAdditionalForwardingRulesSupported},
     };
-    return readFields(element, *this, fields, context)
-           && readOptionalChild(element, "Interconnection", Interconnection, &TInterconnection::Read_Interconnection, context);
+    return readElement(element, *this, fields, context,
+                       optionalChild("Interconnection", Interconnection, &TInterconnection::Read_Interconnection));
 }
 
-bool TInterfaceSubmoduleItem::Read_InterfaceSubmoduleItem(const pugi::xml_node& element, ReadContext& context)
+bool TInterfaceSubmoduleItem::Read_InterfaceSubmoduleItem(XmlCursor& element, ReadContext& context)
 {
     using T = TInterfaceSubmoduleItem;
     static const Field<T> fields[] = {
@@ -147,37 +146,35 @@ bool TInterfaceSubmoduleItem::Read_InterfaceSubmoduleItem(const pugi::xml_node& 
         {"PDEV_CombinedObjectSupported", &T::FPDEV_CombinedObjectSupported},
         {"UsesStaticARP_CacheEntries", &T::FUsesStaticARP_CacheEntries},
     };
-    return readFields(element, *this, fields, context)
-           && readOptionalChild(element, "General", General, &TGeneral::Read_General, context)
-           && readOptionalChild(element, "RecordDataList", RecordDataList, &TRecordDataList::Read_RecordDataList, context)
-           && readOptionalChild(element, "RT_Class3Properties", RT_Class3Properties,
-                                &TRT_Class3Properties::Read_RT_Class3Properties, context)
-           && readOptionalChild(element, "SynchronisationMode", SynchronisationMode,
-                                &TSynchronisationMode::Read_SynchronisationMode, context)
-           && readOptionalChild(element, "ApplicationRelations", ApplicationRelationsIntSubItem,
-                                &TApplicationRelationsIntSubItem::Read_ApplicationRelations, context)
-           && readOptionalChild(element, "MediaRedundancy", MediaRedundancy, &TMediaRedundancy::Read_MediaRedundancy,
-                                context);
+    return readElement(element, *this, fields, context,
+                       optionalChild("General", General, &TGeneral::Read_General),
+                       optionalChild("RecordDataList", RecordDataList, &TRecordDataList::Read_RecordDataList),
+                       optionalChild("RT_Class3Properties", RT_Class3Properties,
+                                &TRT_Class3Properties::Read_RT_Class3Properties),
+                       optionalChild("SynchronisationMode", SynchronisationMode,
+                                &TSynchronisationMode::Read_SynchronisationMode),
+                       optionalChild("ApplicationRelations", ApplicationRelationsIntSubItem,
+                                &TApplicationRelationsIntSubItem::Read_ApplicationRelations),
+                       optionalChild("MediaRedundancy", MediaRedundancy, &TMediaRedundancy::Read_MediaRedundancy));
 }
 
-bool TMAUTypeItem::Read_MAUTypeItem(const pugi::xml_node& element, ReadContext& context)
+bool TMAUTypeItem::Read_MAUTypeItem(XmlCursor& element, ReadContext& context)
 {
     static const Field<TMAUTypeItem> fields[] = {
         {"Value", &TMAUTypeItem::FValue},
         {"Extension", &TMAUTypeItem::FExtension},
         {"AdjustSupported", &TMAUTypeItem::FAdjustSupported},
     };
-    return readFields(element, *this, fields, context);
+    return readElement(element, *this, fields, context);
 }
 
-bool TMAUTypeList::Read_MAUTypeList(const pugi::xml_node& element, ReadContext& context)
+bool TMAUTypeList::Read_MAUTypeList(XmlCursor& element, ReadContext& context)
 {
     static const Field<TMAUTypeList> fields[] = {{"ExtensionSupported", &TMAUTypeList::FExtensionSupported}};
-    return readFields(element, *this, fields, context)
-           && readItems(element, context, items("MAUTypeItem", MAUTypeItemList, &TMAUTypeItem::Read_MAUTypeItem));
+    return readElement(element, *this, fields, context, items("MAUTypeItem", MAUTypeItemList, &TMAUTypeItem::Read_MAUTypeItem));
 }
 
-bool TPortSubmoduleItemBase::Read_PortSubmoduleItemBase(const pugi::xml_node& element, ReadContext& context)
+bool TPortSubmoduleItemBase::Read_PortSubmoduleItemBase(XmlCursor& element, ReadContext& context)
 {
     using T = TPortSubmoduleItemBase;
     static const Field<T> fields[] = {
@@ -201,28 +198,26 @@ bool TPortSubmoduleItemBase::Read_PortSubmoduleItemBase(const pugi::xml_node& el
         {"CheckMAUTypeDifferenceSupported", &T::FCheckMAUTypeDifferenceSupported},
         {"ShortPreamble100MBitSupported", &T::FShortPreamble100MBitSupported},
     };
-    if (!readFields(element, *this, fields, context))
-        return false;
-    context.ignoreResult(readChild(element, "MAUTypeList", MAUTypeList, &TMAUTypeList::Read_MAUTypeList, context));
-    return context.ignoreResult(
-        readChild(element, "RecordDataList", RecordDataList, &TRecordDataList::Read_RecordDataList, context));
+    return readElement(element, *this, fields, context,
+                       child("MAUTypeList", MAUTypeList, &TMAUTypeList::Read_MAUTypeList).ignoringFailure(),
+                       child("RecordDataList", RecordDataList, &TRecordDataList::Read_RecordDataList).ignoringFailure());
 }
 
-bool TPortSubmoduleItem::Read_PortSubmoduleItem(const pugi::xml_node& element, ReadContext& context)
+bool TPortSubmoduleItem::Read_PortSubmoduleItem(XmlCursor& element, ReadContext& context)
 {
     static const Field<TPortSubmoduleItem> fields[] = {
         {"SubslotNumber", &TPortSubmoduleItem::FSubslotNumber},
         {"TextId", &TPortSubmoduleItem::FTextId},
     };
-    return Read_PortSubmoduleItemBase(element, context) && readFields(element, *this, fields, context);
+    return readAttributes(element, *this, fields, context) && Read_PortSubmoduleItemBase(element, context);
 }
 
-bool TSystemDefinedSubmoduleList::Read_SystemDefinedSubmoduleList(const pugi::xml_node& element, ReadContext& context)
+bool TSystemDefinedSubmoduleList::Read_SystemDefinedSubmoduleList(XmlCursor& element, ReadContext& context)
 {
-    return readRequiredChild(element, "InterfaceSubmoduleItem", InterfaceSubmoduleItem,
-                             &TInterfaceSubmoduleItem::Read_InterfaceSubmoduleItem, context)
-           && readItems(element, context,
-                        items("PortSubmoduleItem", PortSubmoduleItemList, &TPortSubmoduleItem::Read_PortSubmoduleItem));
+    return readChildren(
+        element, context,
+        requiredChild("InterfaceSubmoduleItem", InterfaceSubmoduleItem, &TInterfaceSubmoduleItem::Read_InterfaceSubmoduleItem),
+        items("PortSubmoduleItem", PortSubmoduleItemList, &TPortSubmoduleItem::Read_PortSubmoduleItem));
 }
 
 }  // namespace lumicor::gsdml

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/profinet/gsdml/GsdmlReadContext.h"
+#include "core/profinet/gsdml/GsdmlText.h"
 #include "core/profinet/gsdml/GsdmlRecords.h"
 
 #include <QString>
@@ -11,13 +12,13 @@
 namespace lumicor::gsdml {
 
 struct TGeneral {
-    QString FDCP_FlashOnceSignalUnit;  // text ID
-    bool Read_General(const pugi::xml_node& element, ReadContext& context);
+    TText FDCP_FlashOnceSignalUnit;  // text ID
+    bool Read_General(XmlCursor& element, ReadContext& context);
 };
 
 struct TRT_Class3Properties {
-    QString FStartupMode;
-    QString FForwardingMode;
+    TText FStartupMode;
+    TText FForwardingMode;
     quint16 FMaxBridgeDelay = 0;
     quint16 FMaxBridgeDelayFFW = 0;
     quint16 FMaxDFP_Feed = 0;
@@ -27,45 +28,45 @@ struct TRT_Class3Properties {
     bool FDFP_RedundantPathLayoutSupported = false;
     quint16 FMaxNumberIR_FrameData = 0;
     quint16 FMaxRangeIR_FrameID = 0;
-    QString FFragmentationType;
+    TText FFragmentationType;
     quint16 FMaxRedPeriodLength = 0;
     quint16 FMinFSO = 0;
     quint16 FMinRTC3_Gap = 0;
     quint32 FMinYellowTime = 0;
     quint16 FYellowSafetyMargin = 0;
     quint32 FMaxRetentionTime = 0;
-    bool Read_RT_Class3Properties(const pugi::xml_node& element, ReadContext& context);
+    bool Read_RT_Class3Properties(XmlCursor& element, ReadContext& context);
 };
 
 struct TSynchronisationMode {
-    QString FSupportedRole;
+    TText FSupportedRole;
     quint16 FMaxLocalJitter = 0;
     quint16 FT_PLL_MAX = 0;
     quint16 FPeerToPeerJitter = 0;
-    QString FSupportedSyncProtocols;
-    bool Read_SynchronisationMode(const pugi::xml_node& element, ReadContext& context);
+    TText FSupportedSyncProtocols;
+    bool Read_SynchronisationMode(XmlCursor& element, ReadContext& context);
 };
 
 struct TTimingProperties {
-    QString FSendClock;
-    QString FReductionRatio;
-    QString FReductionRatioPow2;
+    TText FSendClock;
+    TText FReductionRatio;
+    TText FReductionRatioPow2;
     quint16 FPreferredSendClock = 0;
-    bool Read_TimingProperties(const pugi::xml_node& element, ReadContext& context);
+    bool Read_TimingProperties(XmlCursor& element, ReadContext& context);
 };
 
 struct TRT_Class3TimingProperties {
-    QString FSendClock;
-    QString FReductionRatio;
-    QString FReductionRatioPow2;
+    TText FSendClock;
+    TText FReductionRatio;
+    TText FReductionRatioPow2;
     quint16 FMaxReductionRatioIsochroneMode = 0;
     quint16 FPreferredSendClock = 0;
-    bool Read_RT_Class3TimingProperties(const pugi::xml_node& element, ReadContext& context);
+    bool Read_RT_Class3TimingProperties(XmlCursor& element, ReadContext& context);
 };
 
 // The "ApplicationRelations" element of the interface submodule.
 struct TApplicationRelationsIntSubItem {
-    QString FStartupMode;
+    TText FStartupMode;
     quint16 FNumberOfAdditionalInputCR = 0;
     quint16 FNumberOfAdditionalOutputCR = 0;
     quint16 FNumberOfAdditionalMulticastProviderCR = 0;
@@ -74,37 +75,37 @@ struct TApplicationRelationsIntSubItem {
     quint16 FNumberOfAR = 0;
     std::unique_ptr<TTimingProperties> TimingProperties;
     std::unique_ptr<TRT_Class3TimingProperties> RT_Class3TimingProperties;
-    bool Read_ApplicationRelations(const pugi::xml_node& element, ReadContext& context);
+    bool Read_ApplicationRelations(XmlCursor& element, ReadContext& context);
 };
 
 struct TInterconnection {
-    QString FSupportedMRP_InterconnRole;
+    TText FSupportedMRP_InterconnRole;
     quint8 FMaxMRP_InterconnInstances = 0;
-    bool Read_Interconnection(const pugi::xml_node& element, ReadContext& context);
+    bool Read_Interconnection(XmlCursor& element, ReadContext& context);
 };
 
 struct TMediaRedundancy {
-    QString FSupportedRole;
-    QString FSupportedMultipleRole;
+    TText FSupportedRole;
+    TText FSupportedMultipleRole;
     quint8 FMaxMRP_Instances = 0;
     bool FMRPD_Supported = false;
     bool FMRT_Supported = false;
     bool FAdditionalProtocolsSupported = false;
     bool FAdditionalForwardingRulesSupported = false;
     std::unique_ptr<TInterconnection> Interconnection;
-    bool Read_MediaRedundancy(const pugi::xml_node& element, ReadContext& context);
+    bool Read_MediaRedundancy(XmlCursor& element, ReadContext& context);
 };
 
 struct TInterfaceSubmoduleItem {
-    QString FID;
+    TText FID;
     quint32 FSubmoduleIdentNumber = 0;
-    QString FTextId;
+    TText FTextId;
     quint16 FSubslotNumber = 0;
-    QString FSupportedRT_Class;
-    QString FSupportedRT_Classes;
+    TText FSupportedRT_Class;
+    TText FSupportedRT_Classes;
     bool FIsochroneModeSupported = false;
-    QString FIsochroneModeInRT_Classes;
-    QString FSupportedProtocols;
+    TText FIsochroneModeInRT_Classes;
+    TText FSupportedProtocols;
     bool FNetworkComponentDiagnosisSupported = false;
     bool FDCP_HelloSupported = false;
     bool FPTP_BoundarySupported = false;
@@ -112,7 +113,7 @@ struct TInterfaceSubmoduleItem {
     bool FMulticastBoundarySupported = false;
     bool FParameterizationDisallowed = false;
     bool FDelayMeasurementSupported = false;
-    QString FWriteable_IM_Records;
+    TText FWriteable_IM_Records;
     bool FIM5_Supported = false;
     quint16 FMaxFrameStartTime = 0;
     quint16 FMinNRT_Gap = 0;
@@ -124,57 +125,57 @@ struct TInterfaceSubmoduleItem {
     std::unique_ptr<TSynchronisationMode> SynchronisationMode;
     std::unique_ptr<TApplicationRelationsIntSubItem> ApplicationRelationsIntSubItem;
     std::unique_ptr<TMediaRedundancy> MediaRedundancy;
-    bool Read_InterfaceSubmoduleItem(const pugi::xml_node& element, ReadContext& context);
+    bool Read_InterfaceSubmoduleItem(XmlCursor& element, ReadContext& context);
 };
 
 struct TMAUTypeItem {
     quint16 FValue = 0;
     quint16 FExtension = 0;
     bool FAdjustSupported = false;
-    bool Read_MAUTypeItem(const pugi::xml_node& element, ReadContext& context);
+    bool Read_MAUTypeItem(XmlCursor& element, ReadContext& context);
 };
 
 struct TMAUTypeList {
     bool FExtensionSupported = false;
     std::vector<TMAUTypeItem> MAUTypeItemList;
-    bool Read_MAUTypeList(const pugi::xml_node& element, ReadContext& context);
+    bool Read_MAUTypeList(XmlCursor& element, ReadContext& context);
 };
 
 struct TPortSubmoduleItemBase {
-    QString FID;
+    TText FID;
     quint32 FSubmoduleIdentNumber = 0;
-    QString FMAUType;
-    QString FMAUTypes;
-    QString FFiberOpticTypes;
+    TText FMAUType;
+    TText FMAUTypes;
+    TText FFiberOpticTypes;
     quint16 FMaxPortTxDelay = 0;
     quint16 FMaxPortRxDelay = 0;
     bool FPortDeactivationSupported = false;
-    QString FLinkStateDiagnosisCapability;
+    TText FLinkStateDiagnosisCapability;
     bool FPowerBudgetControlSupported = false;
     bool FSupportsRingportConfig = false;
     bool FIsDefaultRingport = false;
     bool FSupportsMRP_InterconnPortConfig = false;
     bool FParameterizationDisallowed = false;
-    QString FWriteable_IM_Records;
+    TText FWriteable_IM_Records;
     bool FIM5_Supported = false;
     bool FCheckMAUTypeSupported = false;
     bool FCheckMAUTypeDifferenceSupported = false;
     bool FShortPreamble100MBitSupported = false;
     TMAUTypeList MAUTypeList;
     TRecordDataList RecordDataList;
-    bool Read_PortSubmoduleItemBase(const pugi::xml_node& element, ReadContext& context);
+    bool Read_PortSubmoduleItemBase(XmlCursor& element, ReadContext& context);
 };
 
 struct TPortSubmoduleItem : TPortSubmoduleItemBase {
     quint16 FSubslotNumber = 0;
-    QString FTextId;
-    bool Read_PortSubmoduleItem(const pugi::xml_node& element, ReadContext& context);
+    TText FTextId;
+    bool Read_PortSubmoduleItem(XmlCursor& element, ReadContext& context);
 };
 
 struct TSystemDefinedSubmoduleList {
     TInterfaceSubmoduleItem InterfaceSubmoduleItem;
     std::vector<TPortSubmoduleItem> PortSubmoduleItemList;
-    bool Read_SystemDefinedSubmoduleList(const pugi::xml_node& element, ReadContext& context);
+    bool Read_SystemDefinedSubmoduleList(XmlCursor& element, ReadContext& context);
 };
 
 }  // namespace lumicor::gsdml

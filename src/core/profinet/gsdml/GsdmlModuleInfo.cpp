@@ -5,16 +5,16 @@
 
 namespace lumicor::gsdml {
 
-bool TFamily::Read_Family(const pugi::xml_node& element, ReadContext& context)
+bool TFamily::Read_Family(XmlCursor& element, ReadContext& context)
 {
     static const Field<TFamily> fields[] = {
         {"MainFamily", &TFamily::FMainFamily},
         {"ProductFamily", &TFamily::FProductFamily},
     };
-    return readFields(element, *this, fields, context);
+    return readElement(element, *this, fields, context);
 }
 
-bool TModuleInfo::Read_ModuleInfo(const pugi::xml_node& element, ReadContext& context)
+bool TModuleInfo::Read_ModuleInfo(XmlCursor& element, ReadContext& context)
 {
     using T = TModuleInfo;
     static const Field<T> fields[] = {
@@ -27,25 +27,25 @@ bool TModuleInfo::Read_ModuleInfo(const pugi::xml_node& element, ReadContext& co
         {"HardwareRelease", &T::FHardwareRelease, Source::ChildValue},
         {"SoftwareRelease", &T::FSoftwareRelease, Source::ChildValue},
     };
-    return readFields(element, *this, fields, context)
-           && readOptionalChild(element, "Family", Family, &TFamily::Read_Family, context);
+    return readElement(element, *this, fields, context,
+                       optionalChild("Family", Family, &TFamily::Read_Family));
 }
 
-bool TSubslotItem::Read_SubslotItem(const pugi::xml_node& element, ReadContext& context)
+bool TSubslotItem::Read_SubslotItem(XmlCursor& element, ReadContext& context)
 {
     static const Field<TSubslotItem> fields[] = {
         {"SubslotNumber", &TSubslotItem::FSubslotNumber},
         {"TextId", &TSubslotItem::FTextId},
     };
-    return readFields(element, *this, fields, context);
+    return readElement(element, *this, fields, context);
 }
 
-bool TSubslotList::Read_SubslotList(const pugi::xml_node& element, ReadContext& context)
+bool TSubslotList::Read_SubslotList(XmlCursor& element, ReadContext& context)
 {
-    return readItems(element, context, items("SubslotItem", SubslotItemList, &TSubslotItem::Read_SubslotItem));
+    return readChildren(element, context, items("SubslotItem", SubslotItemList, &TSubslotItem::Read_SubslotItem));
 }
 
-bool TSubmoduleItemRef::Read_SubmoduleItemRef(const pugi::xml_node& element, ReadContext& context)
+bool TSubmoduleItemRef::Read_SubmoduleItemRef(XmlCursor& element, ReadContext& context)
 {
     using T = TSubmoduleItemRef;
     static const Field<T> fields[] = {
@@ -54,13 +54,12 @@ bool TSubmoduleItemRef::Read_SubmoduleItemRef(const pugi::xml_node& element, Rea
         {"UsedInSubslots", &T::FUsedInSubslots},
         {"FixedInSubslots", &T::FFixedInSubslots},
     };
-    return readFields(element, *this, fields, context);
+    return readElement(element, *this, fields, context);
 }
 
-bool TUseableSubmodules::Read_UseableSubmodules(const pugi::xml_node& element, ReadContext& context)
+bool TUseableSubmodules::Read_UseableSubmodules(XmlCursor& element, ReadContext& context)
 {
-    return readItems(element, context,
-                     items("SubmoduleItemRef", SubmoduleItemRefList, &TSubmoduleItemRef::Read_SubmoduleItemRef));
+    return readChildren(element, context, items("SubmoduleItemRef", SubmoduleItemRefList, &TSubmoduleItemRef::Read_SubmoduleItemRef));
 }
 
 }  // namespace lumicor::gsdml

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/profinet/gsdml/GsdmlReadContext.h"
+#include "core/profinet/gsdml/GsdmlText.h"
 
 #include <QString>
 #include <memory>
@@ -11,46 +12,46 @@
 namespace lumicor::gsdml {
 
 struct TFamily {
-    QString FMainFamily;
-    QString FProductFamily;
-    bool Read_Family(const pugi::xml_node& element, ReadContext& context);
+    TText FMainFamily;
+    TText FProductFamily;
+    bool Read_Family(XmlCursor& element, ReadContext& context);
 };
 
 struct TModuleInfo {
-    QString FCategoryRef;
-    QString FSubCategory1Ref;
-    QString FName;  // text ID
-    QString FInfoText;  // text ID
-    QString FVendorName;
-    QString FOrderNumber;
-    QString FHardwareRelease;
-    QString FSoftwareRelease;
+    TText FCategoryRef;
+    TText FSubCategory1Ref;
+    TText FName;  // text ID
+    TText FInfoText;  // text ID
+    TText FVendorName;
+    TText FOrderNumber;
+    TText FHardwareRelease;
+    TText FSoftwareRelease;
     std::unique_ptr<TFamily> Family;
-    bool Read_ModuleInfo(const pugi::xml_node& element, ReadContext& context);
+    bool Read_ModuleInfo(XmlCursor& element, ReadContext& context);
 };
 
 struct TSubslotItem {
     quint16 FSubslotNumber = 0;
-    QString FTextId;
-    bool Read_SubslotItem(const pugi::xml_node& element, ReadContext& context);
+    TText FTextId;
+    bool Read_SubslotItem(XmlCursor& element, ReadContext& context);
 };
 
 struct TSubslotList {
     std::vector<TSubslotItem> SubslotItemList;
-    bool Read_SubslotList(const pugi::xml_node& element, ReadContext& context);
+    bool Read_SubslotList(XmlCursor& element, ReadContext& context);
 };
 
 struct TSubmoduleItemRef {
-    QString FSubmoduleItemTarget;
-    QString FAllowedInSubslots;
-    QString FUsedInSubslots;
-    QString FFixedInSubslots;
-    bool Read_SubmoduleItemRef(const pugi::xml_node& element, ReadContext& context);
+    TText FSubmoduleItemTarget;
+    TText FAllowedInSubslots;
+    TText FUsedInSubslots;
+    TText FFixedInSubslots;
+    bool Read_SubmoduleItemRef(XmlCursor& element, ReadContext& context);
 };
 
 struct TUseableSubmodules {
     std::vector<TSubmoduleItemRef> SubmoduleItemRefList;
-    bool Read_UseableSubmodules(const pugi::xml_node& element, ReadContext& context);
+    bool Read_UseableSubmodules(XmlCursor& element, ReadContext& context);
 };
 
 }  // namespace lumicor::gsdml

@@ -7,7 +7,7 @@
 
 namespace lumicor::gsdml {
 
-bool TModuleItem::Read_ModuleItem(const pugi::xml_node& element, ReadContext& context)
+bool TModuleItem::Read_ModuleItem(XmlCursor& element, ReadContext& context)
 {
     using T = TModuleItem;
     static const Field<T> fields[] = {
@@ -17,38 +17,38 @@ bool TModuleItem::Read_ModuleItem(const pugi::xml_node& element, ReadContext& co
         {"PhysicalSubslots", &T::FPhysicalSubslots},
         {"FieldbusType", &T::FFieldbusType},
     };
-    return readFields(element, *this, fields, context)
-           && readRequiredChild(element, "ModuleInfo", ModuleInfo, &TModuleInfo::Read_ModuleInfo, context)
-           && readOptionalChild(element, "SubslotList", SubslotList, &TSubslotList::Read_SubslotList, context)
-           && readOptionalChild(element, "VirtualSubmoduleList", VirtualSubmoduleList,
-                                &TVirtualSubmoduleList::Read_VirtualSubmoduleList, context)
-           && readOptionalChild(element, "SystemDefinedSubmoduleList", SystemDefinedSubmoduleList,
-                                &TSystemDefinedSubmoduleList::Read_SystemDefinedSubmoduleList, context)
-           && readOptionalChild(element, "UseableSubmodules", UseableSubmodules,
-                                &TUseableSubmodules::Read_UseableSubmodules, context)
-           && readOptionalChild(element, "Graphics", Graphics, &TGraphics::Read_Graphics, context);
+    return readElement(element, *this, fields, context,
+                       requiredChild("ModuleInfo", ModuleInfo, &TModuleInfo::Read_ModuleInfo),
+                       optionalChild("SubslotList", SubslotList, &TSubslotList::Read_SubslotList),
+                       optionalChild("VirtualSubmoduleList", VirtualSubmoduleList,
+                                &TVirtualSubmoduleList::Read_VirtualSubmoduleList),
+                       optionalChild("SystemDefinedSubmoduleList", SystemDefinedSubmoduleList,
+                                &TSystemDefinedSubmoduleList::Read_SystemDefinedSubmoduleList),
+                       optionalChild("UseableSubmodules", UseableSubmodules,
+                                &TUseableSubmodules::Read_UseableSubmodules),
+                       optionalChild("Graphics", Graphics, &TGraphics::Read_Graphics));
 }
 
-bool TModuleList::Read_ModuleList(const pugi::xml_node& element, ReadContext& context)
+bool TModuleList::Read_ModuleList(XmlCursor& element, ReadContext& context)
 {
-    return readItems(element, context, items("ModuleItem", ModuleItemList, &TModuleItem::Read_ModuleItem));
+    return readChildren(element, context, items("ModuleItem", ModuleItemList, &TModuleItem::Read_ModuleItem));
 }
 
 const TModuleItem* TModuleList::Get_ModuleItem(const QString& Module_ID) const
 {
-    const auto found = std::ranges::find(ModuleItemList, Module_ID, &TModuleItem::FID);
+    const auto found = std::ranges::find_if(ModuleItemList, [&](const auto& item) { return item.FID == Module_ID; });
     return found == ModuleItemList.end() ? nullptr : &*found;
 }
 
-bool TSubmoduleList::Read_SubmoduleList(const pugi::xml_node& element, ReadContext& context)
+bool TSubmoduleList::Read_SubmoduleList(XmlCursor& element, ReadContext& context)
 {
-    return readItems(element, context, items("SubmoduleItem", SubmoduleList, &TSubmoduleItem::Read_SubmoduleItem),
+    return readChildren(element, context, items("SubmoduleItem", SubmoduleList, &TSubmoduleItem::Read_SubmoduleItem),
                      items("PortSubmoduleItem", SubmoduleList, &TPortSubmoduleItem::Read_PortSubmoduleItem));
 }
 
 const TSubmoduleListEntry* TSubmoduleList::Get_SubmoduleItem(const QString& Submodule_ID) const
 {
-    const auto found = std::ranges::find(SubmoduleList, Submodule_ID, &entryId);
+    const auto found = std::ranges::find_if(SubmoduleList, [&](const auto& item) { return entryId(item) == Submodule_ID; });
     return found == SubmoduleList.end() ? nullptr : &*found;
 }
 

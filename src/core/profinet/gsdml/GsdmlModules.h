@@ -5,6 +5,8 @@
 #include "core/profinet/gsdml/GsdmlSubmodules.h"
 #include "core/profinet/gsdml/GsdmlTexts.h"
 
+#include "core/profinet/gsdml/GsdmlText.h"
+
 #include <QString>
 #include <memory>
 #include <variant>
@@ -14,10 +16,10 @@
 namespace lumicor::gsdml {
 
 struct TModuleItem {
-    QString FID;
+    TText FID;
     quint32 FModuleIdentNumber = 1;
-    QString FRequiredSchemaVersion;
-    QString FPhysicalSubslots;
+    TText FRequiredSchemaVersion;
+    TText FPhysicalSubslots;
     quint16 FFieldbusType = 0;
     TModuleInfo ModuleInfo;
     std::unique_ptr<TSubslotList> SubslotList;
@@ -25,12 +27,12 @@ struct TModuleItem {
     std::unique_ptr<TSystemDefinedSubmoduleList> SystemDefinedSubmoduleList;
     std::unique_ptr<TUseableSubmodules> UseableSubmodules;
     std::unique_ptr<TGraphics> Graphics;
-    bool Read_ModuleItem(const pugi::xml_node& element, ReadContext& context);
+    bool Read_ModuleItem(XmlCursor& element, ReadContext& context);
 };
 
 struct TModuleList {
     std::vector<TModuleItem> ModuleItemList;
-    bool Read_ModuleList(const pugi::xml_node& element, ReadContext& context);
+    bool Read_ModuleList(XmlCursor& element, ReadContext& context);
     // The first module with that ID, or null.
     const TModuleItem* Get_ModuleItem(const QString& Module_ID) const;
 };
@@ -38,14 +40,14 @@ struct TModuleList {
 // An entry of the application process's submodule list: a submodule or a port submodule.
 using TSubmoduleListEntry = std::variant<TSubmoduleItem, TPortSubmoduleItem>;
 
-inline const QString& entryId(const TSubmoduleListEntry& entry)
+inline const TText& entryId(const TSubmoduleListEntry& entry)
 {
-    return std::visit([](const auto& item) -> const QString& { return item.FID; }, entry);
+    return std::visit([](const auto& item) -> const TText& { return item.FID; }, entry);
 }
 
 struct TSubmoduleList {
     std::vector<TSubmoduleListEntry> SubmoduleList;
-    bool Read_SubmoduleList(const pugi::xml_node& element, ReadContext& context);
+    bool Read_SubmoduleList(XmlCursor& element, ReadContext& context);
     // The first entry with that ID, or null.
     const TSubmoduleListEntry* Get_SubmoduleItem(const QString& Submodule_ID) const;
 };

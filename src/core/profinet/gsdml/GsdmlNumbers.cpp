@@ -19,27 +19,27 @@ int digitValue(char c, int base)
 
 }  // namespace
 
-std::optional<qint64> parseWholeNumber(const char* text)
+std::optional<qint64> parseWholeNumber(std::string_view text)
 {
-    while (*text == ' ')
-        ++text;
-    const bool negative = *text == '-';
-    if (*text == '-' || *text == '+')
-        ++text;
+    while (text.starts_with(' '))
+        text.remove_prefix(1);
+    const bool negative = text.starts_with('-');
+    if (text.starts_with('-') || text.starts_with('+'))
+        text.remove_prefix(1);
     int base = 10;
-    if (*text == '$' || *text == 'x' || *text == 'X') {
+    if (text.starts_with('$') || text.starts_with('x') || text.starts_with('X')) {
         base = 16;
-        ++text;
-    } else if (text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        text.remove_prefix(1);
+    } else if (text.starts_with("0x") || text.starts_with("0X")) {
         base = 16;
-        text += 2;
+        text.remove_prefix(2);
     }
-    if (*text == '\0')
+    if (text.empty())
         return std::nullopt;
     constexpr quint64 limit = quint64(std::numeric_limits<qint64>::max());
     quint64 magnitude = 0;
-    for (; *text != '\0'; ++text) {
-        const int digit = digitValue(*text, base);
+    for (const char c : text) {
+        const int digit = digitValue(c, base);
         if (digit < 0 || magnitude > (limit - quint64(digit)) / quint64(base))
             return std::nullopt;
         magnitude = magnitude * quint64(base) + quint64(digit);
@@ -49,7 +49,8 @@ std::optional<qint64> parseWholeNumber(const char* text)
 
 std::optional<qint64> parseWholeNumber(const QString& text)
 {
-    return parseWholeNumber(text.toUtf8().constData());
+    const QByteArray bytes = text.toUtf8();
+    return parseWholeNumber(std::string_view(bytes.constData(), std::size_t(bytes.size())));
 }
 
 }  // namespace lumicor::gsdml

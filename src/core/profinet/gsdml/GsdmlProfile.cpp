@@ -5,7 +5,7 @@
 
 namespace lumicor::gsdml {
 
-bool TISO15745Reference::Read_ISO15745Reference(const pugi::xml_node& element, ReadContext& context)
+bool TISO15745Reference::Read_ISO15745Reference(XmlCursor& element, ReadContext& context)
 {
     using T = TISO15745Reference;
     static const Field<T> fields[] = {
@@ -13,10 +13,10 @@ bool TISO15745Reference::Read_ISO15745Reference(const pugi::xml_node& element, R
         {"ISO15745Edition", &T::FISO15745Edition, Source::ElementText},
         {"ProfileTechnology", &T::FISO15745Technology, Source::ElementText},
     };
-    return readFields(element, *this, fields, context);
+    return readElement(element, *this, fields, context);
 }
 
-bool TProfileHeader::Read_ProfileHeader(const pugi::xml_node& element, ReadContext& context)
+bool TProfileHeader::Read_ProfileHeader(XmlCursor& element, ReadContext& context)
 {
     using T = TProfileHeader;
     static const Field<T> fields[] = {
@@ -27,14 +27,11 @@ bool TProfileHeader::Read_ProfileHeader(const pugi::xml_node& element, ReadConte
         {"ProfileClassID", &T::FProfileClassID, Source::ElementText},
         {"ProfileDate", &T::FProfileDate, Source::ElementText},
     };
-    for (const pugi::xml_node& type : element.children("IASInterfaceType"))
-        IASInterfaceType.append(QString::fromUtf8(type.text().get()));
-    return readFields(element, *this, fields, context)
-           && readChild(element, "ISO15745Reference", ISO15745Reference, &TISO15745Reference::Read_ISO15745Reference,
-                        context);
+    return readElement(element, *this, fields, context, texts("IASInterfaceType", IASInterfaceType),
+                       child("ISO15745Reference", ISO15745Reference, &TISO15745Reference::Read_ISO15745Reference));
 }
 
-bool TDeviceIdentity::Read_DeviceIdentity(const pugi::xml_node& element, ReadContext& context)
+bool TDeviceIdentity::Read_DeviceIdentity(XmlCursor& element, ReadContext& context)
 {
     using T = TDeviceIdentity;
     static const Field<T> fields[] = {
@@ -43,47 +40,39 @@ bool TDeviceIdentity::Read_DeviceIdentity(const pugi::xml_node& element, ReadCon
         {"InfoText", &T::FInfoText, Source::ChildTextId},
         {"VendorName", &T::FVendorName, Source::ChildValue},
     };
-    return readFields(element, *this, fields, context);
+    return readElement(element, *this, fields, context);
 }
 
-bool TDeviceFunction::Read_DeviceFunction(const pugi::xml_node& element, ReadContext& context)
+bool TDeviceFunction::Read_DeviceFunction(XmlCursor& element, ReadContext& context)
 {
-    return readRequiredChild(element, "Family", Family, &TFamily::Read_Family, context);
+    return readChildren(element, context, requiredChild("Family", Family, &TFamily::Read_Family));
 }
 
-bool TApplicationProcess::Read_ApplicationProcess(const pugi::xml_node& element, ReadContext& context)
+bool TApplicationProcess::Read_ApplicationProcess(XmlCursor& element, ReadContext& context)
 {
-    const auto present = [&](const char* name) {
-        return element.child(name)
-               || context.fail(element, QStringLiteral("required element \"%1\" is missing").arg(QLatin1String(name)));
-    };
-    return present("DeviceAccessPointList")
-           && readOptionalChild(element, "DeviceAccessPointList", DeviceAccessPointList,
-                             &TDeviceAccessPointList::Read_DeviceAccessPointList, context)
-           && readOptionalChild(element, "ModuleList", ModuleList, &TModuleList::Read_ModuleList, context)
-           && readOptionalChild(element, "SubmoduleList", SubmoduleList, &TSubmoduleList::Read_SubmoduleList, context)
-           && readOptionalChild(element, "ValueList", ValueList, &TValueList::Read_ValueList, context)
-           && readOptionalChild(element, "ChannelDiagList", ChannelDiagList, &TChannelDiagList::Read_ChannelDiagList,
-                                context)
-           && readOptionalChild(element, "ChannelProcessAlarmList", ChannelProcessAlarmList,
-                                &TChannelProcessAlarmList::Read_ChannelProcessAlarmList, context)
-           && readOptionalChild(element, "UnitDiagTypeList", UnitDiagTypeList,
-                                &TUnitDiagTypeList::Read_UnitDiagTypeList, context)
-           && readOptionalChild(element, "LogBookEntryList", LogBookEntryList,
-                                &TLogBookEntryList::Read_LogBookEntryList, context)
-           && readOptionalChild(element, "GraphicsList", GraphicsList, &TGraphicsList::Read_GraphicsList, context)
-           && readOptionalChild(element, "CategoryList", CategoryList, &TCategoryList::Read_CategoryList, context)
-           && present("ExternalTextList")
-           && readOptionalChild(element, "ExternalTextList", ExternalTextList,
-                                &TExternalTextList::Read_ExternalTextList, context);
+    return readChildren(
+        element, context,
+        optionalChild("DeviceAccessPointList", DeviceAccessPointList, &TDeviceAccessPointList::Read_DeviceAccessPointList)
+            .requiredToo(),
+        optionalChild("ModuleList", ModuleList, &TModuleList::Read_ModuleList),
+        optionalChild("SubmoduleList", SubmoduleList, &TSubmoduleList::Read_SubmoduleList),
+        optionalChild("ValueList", ValueList, &TValueList::Read_ValueList),
+        optionalChild("ChannelDiagList", ChannelDiagList, &TChannelDiagList::Read_ChannelDiagList),
+        optionalChild("ChannelProcessAlarmList", ChannelProcessAlarmList,
+                      &TChannelProcessAlarmList::Read_ChannelProcessAlarmList),
+        optionalChild("UnitDiagTypeList", UnitDiagTypeList, &TUnitDiagTypeList::Read_UnitDiagTypeList),
+        optionalChild("LogBookEntryList", LogBookEntryList, &TLogBookEntryList::Read_LogBookEntryList),
+        optionalChild("GraphicsList", GraphicsList, &TGraphicsList::Read_GraphicsList),
+        optionalChild("CategoryList", CategoryList, &TCategoryList::Read_CategoryList),
+        optionalChild("ExternalTextList", ExternalTextList, &TExternalTextList::Read_ExternalTextList).requiredToo());
 }
 
-bool TProfileBody::Read_ProfileBody(const pugi::xml_node& element, ReadContext& context)
+bool TProfileBody::Read_ProfileBody(XmlCursor& element, ReadContext& context)
 {
-    return readRequiredChild(element, "DeviceIdentity", DeviceIdentity, &TDeviceIdentity::Read_DeviceIdentity, context)
-           && readRequiredChild(element, "DeviceFunction", DeviceFunction, &TDeviceFunction::Read_DeviceFunction, context)
-           && readRequiredChild(element, "ApplicationProcess", ApplicationProcess,
-                                &TApplicationProcess::Read_ApplicationProcess, context);
+    return readChildren(
+        element, context, requiredChild("DeviceIdentity", DeviceIdentity, &TDeviceIdentity::Read_DeviceIdentity),
+        requiredChild("DeviceFunction", DeviceFunction, &TDeviceFunction::Read_DeviceFunction),
+        requiredChild("ApplicationProcess", ApplicationProcess, &TApplicationProcess::Read_ApplicationProcess));
 }
 
 }  // namespace lumicor::gsdml

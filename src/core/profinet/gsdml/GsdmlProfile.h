@@ -6,43 +6,44 @@
 #include "core/profinet/gsdml/GsdmlModules.h"
 #include "core/profinet/gsdml/GsdmlTexts.h"
 
+#include "core/profinet/gsdml/GsdmlText.h"
+
 #include <QString>
-#include <QStringList>
 #include <memory>
 
 // The profile header and body: identity, family and the application process with its lists.
 namespace lumicor::gsdml {
 
 struct TISO15745Reference {
-    QString FISO15745Part;
-    QString FISO15745Edition;
-    QString FISO15745Technology;
-    bool Read_ISO15745Reference(const pugi::xml_node& element, ReadContext& context);
+    TText FISO15745Part;
+    TText FISO15745Edition;
+    TText FISO15745Technology;
+    bool Read_ISO15745Reference(XmlCursor& element, ReadContext& context);
 };
 
 struct TProfileHeader {
-    QString FProfileIdentification;
-    QString FProfileRevision;
-    QString FProfileName;
-    QString FProfileSource;
-    QString FProfileClassID;
-    QString FProfileDate;
+    TText FProfileIdentification;
+    TText FProfileRevision;
+    TText FProfileName;
+    TText FProfileSource;
+    TText FProfileClassID;
+    TText FProfileDate;
     TISO15745Reference ISO15745Reference;
-    QStringList IASInterfaceType;
-    bool Read_ProfileHeader(const pugi::xml_node& element, ReadContext& context);
+    std::vector<TText> IASInterfaceType;
+    bool Read_ProfileHeader(XmlCursor& element, ReadContext& context);
 };
 
 struct TDeviceIdentity {
     quint16 FVendorID = 0;
     quint16 FDeviceID = 1;
-    QString FInfoText;  // text ID
-    QString FVendorName;
-    bool Read_DeviceIdentity(const pugi::xml_node& element, ReadContext& context);
+    TText FInfoText;  // text ID
+    TText FVendorName;
+    bool Read_DeviceIdentity(XmlCursor& element, ReadContext& context);
 };
 
 struct TDeviceFunction {
     TFamily Family;
-    bool Read_DeviceFunction(const pugi::xml_node& element, ReadContext& context);
+    bool Read_DeviceFunction(XmlCursor& element, ReadContext& context);
 };
 
 struct TApplicationProcess {
@@ -57,14 +58,14 @@ struct TApplicationProcess {
     std::unique_ptr<TGraphicsList> GraphicsList;
     std::unique_ptr<TCategoryList> CategoryList;
     std::unique_ptr<TExternalTextList> ExternalTextList;
-    bool Read_ApplicationProcess(const pugi::xml_node& element, ReadContext& context);
+    bool Read_ApplicationProcess(XmlCursor& element, ReadContext& context);
 };
 
 struct TProfileBody {
     TDeviceIdentity DeviceIdentity;
     TDeviceFunction DeviceFunction;
     TApplicationProcess ApplicationProcess;
-    bool Read_ProfileBody(const pugi::xml_node& element, ReadContext& context);
+    bool Read_ProfileBody(XmlCursor& element, ReadContext& context);
 };
 
 }  // namespace lumicor::gsdml

@@ -2,13 +2,13 @@
 
 namespace lumicor::gsdml {
 
-bool ReadContext::fail(const pugi::xml_node& element, const QString& problem)
+bool ReadContext::fail(const XmlCursor::ElementMark& element, const QString& problem)
 {
     if (!failure_.isEmpty())
         return false;
-    failure_ = QString::fromStdString(element.path('/'));
-    if (const pugi::xml_attribute id = element.attribute("ID"))
-        failure_ += QStringLiteral("[ID=\"%1\"]").arg(QString::fromUtf8(id.value()));
+    failure_ = cursor_.pathTo(element);
+    if (const std::optional<std::string> id = cursor_.attributeOf(element, "ID"))
+        failure_ += QStringLiteral("[ID=\"%1\"]").arg(QString::fromUtf8(id->data(), qsizetype(id->size())));
     failure_ += QStringLiteral(": ") + problem;
     return false;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/profinet/gsdml/XmlCursor.h"
+
 #include <QString>
-#include <pugixml.hpp>
+#include <utility>
 
 namespace lumicor::gsdml {
 
@@ -9,12 +11,22 @@ namespace lumicor::gsdml {
 // record where and why; reads whose result the model ignores forget what they recorded.
 class ReadContext {
 public:
-    // Records the failure (unless one is already recorded) and returns false.
-    bool fail(const pugi::xml_node& element, const QString& problem);
+    explicit ReadContext(const XmlCursor& cursor)
+        : cursor_(cursor)
+    {
+    }
+
+    // Records the failure of the marked element (unless one is already recorded); returns false.
+    bool fail(const XmlCursor::ElementMark& element, const QString& problem);
     bool ignoreResult(bool result);
+    // Sets the recorded failure aside while a part that comes earlier in reading order is read,
+    // and puts it back when that part does not fail itself.
+    QString takeFailure() { return std::exchange(failure_, QString()); }
+    void restoreFailure(QString failure) { failure_ = std::move(failure); }
     const QString& failure() const { return failure_; }
 
 private:
+    const XmlCursor& cursor_;
     QString failure_;
 };
 

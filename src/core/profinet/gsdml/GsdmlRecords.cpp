@@ -5,16 +5,16 @@
 
 namespace lumicor::gsdml {
 
-bool TRecordDataConst::Read_Const(const pugi::xml_node& element, ReadContext& context)
+bool TRecordDataConst::Read_Const(XmlCursor& element, ReadContext& context)
 {
     static const Field<TRecordDataConst> fields[] = {
         {"Data", &TRecordDataConst::FData},
         {"ByteOffset", &TRecordDataConst::FByteOffset},
     };
-    return readFields(element, *this, fields, context);
+    return readElement(element, *this, fields, context);
 }
 
-bool TRecordDataReference::Read_Ref(const pugi::xml_node& element, ReadContext& context)
+bool TRecordDataReference::Read_Ref(XmlCursor& element, ReadContext& context)
 {
     using T = TRecordDataReference;
     static const Field<T> fields[] = {
@@ -31,10 +31,10 @@ bool TRecordDataReference::Read_Ref(const pugi::xml_node& element, ReadContext& 
         {"Changeable", &T::FChangeable},
         {"Visible", &T::FVisible},
     };
-    return readFields(element, *this, fields, context);
+    return readElement(element, *this, fields, context);
 }
 
-bool TParameterRecordDataItem::Read_ParameterRecordDataItem(const pugi::xml_node& element, ReadContext& context)
+bool TParameterRecordDataItem::Read_ParameterRecordDataItem(XmlCursor& element, ReadContext& context)
 {
     using T = TParameterRecordDataItem;
     static const Field<T> fields[] = {
@@ -44,13 +44,12 @@ bool TParameterRecordDataItem::Read_ParameterRecordDataItem(const pugi::xml_node
         {"Length", &T::FLen},
         {"Name", &T::FName, Source::ChildTextId},
     };
-    return readFields(element, *this, fields, context)
-           && readItems(element, context, items("Const", RecordDataConstList, &TRecordDataConst::Read_Const),
+    return readElement(element, *this, fields, context, items("Const", RecordDataConstList, &TRecordDataConst::Read_Const),
                         items("Ref", RecordDataReferenceList, &TRecordDataReference::Read_Ref));
 }
 
 template <class V, bool ChangeableInitially, bool VisibleInitially>
-bool TF_Parameter<V, ChangeableInitially, VisibleInitially>::Read_F_Parameter(const pugi::xml_node& element,
+bool TF_Parameter<V, ChangeableInitially, VisibleInitially>::Read_F_Parameter(XmlCursor& element,
                                                                               ReadContext& context)
 {
     using T = TF_Parameter;
@@ -60,17 +59,17 @@ bool TF_Parameter<V, ChangeableInitially, VisibleInitially>::Read_F_Parameter(co
         {"Changeable", &T::FChangeable},
         {"Visible", &T::FVisible},
     };
-    return readFields(element, *this, fields, context);
+    return readElement(element, *this, fields, context);
 }
 
-template struct TF_Parameter<QString, false, false>;
-template struct TF_Parameter<QString, true, true>;
-template struct TF_Parameter<QString, false, true>;
+template struct TF_Parameter<TText, false, false>;
+template struct TF_Parameter<TText, true, true>;
+template struct TF_Parameter<TText, false, true>;
 template struct TF_Parameter<qint32, false, true>;
 template struct TF_Parameter<quint16, true, true>;
 template struct TF_Parameter<quint32, true, true>;
 
-bool TF_ParameterRecordDataItem::Read_F_ParameterRecordDataItem(const pugi::xml_node& element, ReadContext& context)
+bool TF_ParameterRecordDataItem::Read_F_ParameterRecordDataItem(XmlCursor& element, ReadContext& context)
 {
     using T = TF_ParameterRecordDataItem;
     static const Field<T> fields[] = {
@@ -80,30 +79,29 @@ bool TF_ParameterRecordDataItem::Read_F_ParameterRecordDataItem(const pugi::xml_
         {"TransferSequence", &T::FTransferSequence},
         {"ChangeableWithBump", &T::FChangeableWithBump},
     };
-    if (!readFields(element, *this, fields, context)
-        || !readRequiredChild(element, "F_Check_iPar", F_Check_iPar, &TF_Check_iPar::Read_F_Parameter, context)
-        || !readRequiredChild(element, "F_SIL", F_SIL, &TF_SIL::Read_F_Parameter, context)
-        || !readRequiredChild(element, "F_CRC_Length", F_CRC_Length, &TF_CRC_Length::Read_F_Parameter, context))
-        return false;
-    context.ignoreResult(readOptionalChild(element, "F_CRC_Seed", F_CRC_Seed, &TF_CRC_Seed::Read_F_Parameter, context));
-    context.ignoreResult(
-        readOptionalChild(element, "F_Passivation", F_Passivation, &TF_Passivation::Read_F_Parameter, context));
-    return readRequiredChild(element, "F_Block_ID", F_Block_ID, &TF_Block_ID::Read_F_Parameter, context)
-           && readRequiredChild(element, "F_Par_Version", F_Par_Version, &TF_Par_Version::Read_F_Parameter, context)
-           && readRequiredChild(element, "F_Source_Add", F_Source_Add, &TF_Source_Add::Read_F_Parameter, context)
-           && readRequiredChild(element, "F_Dest_Add", F_Dest_Add, &TF_Dest_Add::Read_F_Parameter, context)
-           && readRequiredChild(element, "F_WD_Time", F_WD_Time, &TF_WD_Time::Read_F_Parameter, context)
-           && readRequiredChild(element, "F_Par_CRC", F_Par_CRC, &TF_Par_CRC::Read_F_Parameter, context)
-           && readOptionalChild(element, "F_iPar_CRC", F_iPar_CRC, &TF_iPar_CRC::Read_F_Parameter, context);
+    return readElement(element, *this, fields, context,
+                       requiredChild("F_Check_iPar", F_Check_iPar, &TF_Check_iPar::Read_F_Parameter),
+                       requiredChild("F_SIL", F_SIL, &TF_SIL::Read_F_Parameter),
+                       requiredChild("F_CRC_Length", F_CRC_Length, &TF_CRC_Length::Read_F_Parameter),
+                       optionalChild("F_CRC_Seed", F_CRC_Seed, &TF_CRC_Seed::Read_F_Parameter).ignoringFailure(),
+                       optionalChild("F_Passivation", F_Passivation, &TF_Passivation::Read_F_Parameter).ignoringFailure(),
+                       requiredChild("F_Block_ID", F_Block_ID, &TF_Block_ID::Read_F_Parameter),
+                       requiredChild("F_Par_Version", F_Par_Version, &TF_Par_Version::Read_F_Parameter),
+                       requiredChild("F_Source_Add", F_Source_Add, &TF_Source_Add::Read_F_Parameter),
+                       requiredChild("F_Dest_Add", F_Dest_Add, &TF_Dest_Add::Read_F_Parameter),
+                       requiredChild("F_WD_Time", F_WD_Time, &TF_WD_Time::Read_F_Parameter),
+                       requiredChild("F_Par_CRC", F_Par_CRC, &TF_Par_CRC::Read_F_Parameter),
+                       optionalChild("F_iPar_CRC", F_iPar_CRC, &TF_iPar_CRC::Read_F_Parameter));
 }
 
-bool TRecordDataList::Read_RecordDataList(const pugi::xml_node& element, ReadContext& context)
+bool TRecordDataList::Read_RecordDataList(XmlCursor& element, ReadContext& context)
 {
-    context.ignoreResult(readOptionalChild(element, "F_ParameterRecordDataItem", F_ParameterRecordDataItem,
-                                           &TF_ParameterRecordDataItem::Read_F_ParameterRecordDataItem, context));
-    return readItems(element, context,
-                     items("ParameterRecordDataItem", ParameterRecordDataItemList,
-                           &TParameterRecordDataItem::Read_ParameterRecordDataItem));
+    return readChildren(element, context,
+                        optionalChild("F_ParameterRecordDataItem", F_ParameterRecordDataItem,
+                                      &TF_ParameterRecordDataItem::Read_F_ParameterRecordDataItem)
+                            .ignoringFailure(),
+                        items("ParameterRecordDataItem", ParameterRecordDataItemList,
+                              &TParameterRecordDataItem::Read_ParameterRecordDataItem));
 }
 
 }  // namespace lumicor::gsdml

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/profinet/gsdml/GsdmlReadContext.h"
+#include "core/profinet/gsdml/GsdmlText.h"
 
 #include <QString>
 #include <memory>
@@ -10,25 +11,25 @@
 namespace lumicor::gsdml {
 
 struct TRecordDataConst {
-    QString FData;
+    TText FData;
     qint32 FByteOffset = 0;
-    bool Read_Const(const pugi::xml_node& element, ReadContext& context);
+    bool Read_Const(XmlCursor& element, ReadContext& context);
 };
 
 struct TRecordDataReference {
-    QString FID;
-    QString FTextId;
-    QString FValueItemTarget;
+    TText FID;
+    TText FTextId;
+    TText FValueItemTarget;
     quint32 FByteOffset = 0;
     qint32 FBitOffset = 0;
-    QString FDataType;
+    TText FDataType;
     quint16 FLength = 0;
     qint32 FBitLength = 0;
-    QString FDefaultValue;
-    QString FAllowedValues;
+    TText FDefaultValue;
+    TText FAllowedValues;
     bool FChangeable = true;
     bool FVisible = true;
-    bool Read_Ref(const pugi::xml_node& element, ReadContext& context);
+    bool Read_Ref(XmlCursor& element, ReadContext& context);
 };
 
 struct TParameterRecordDataItem {
@@ -36,11 +37,11 @@ struct TParameterRecordDataItem {
     quint16 FTransferSequence = 0;
     bool FChangeableWithBump = false;
     qint32 FLen = 0;
-    QString FName;
+    TText FName;
     std::vector<TRecordDataConst> RecordDataConstList;
     std::vector<TRecordDataReference> RecordDataReferenceList;
 
-    bool Read_ParameterRecordDataItem(const pugi::xml_node& element, ReadContext& context);
+    bool Read_ParameterRecordDataItem(XmlCursor& element, ReadContext& context);
     // The record's constant bytes as "0xHH" texts joined by ","; empty for an empty record.
     QString GetConstData() const;
 };
@@ -49,17 +50,17 @@ struct TParameterRecordDataItem {
 template <class V, bool ChangeableInitially, bool VisibleInitially>
 struct TF_Parameter {
     V FDefaultValue{};
-    QString FAllowedValues;
+    TText FAllowedValues;
     bool FChangeable = ChangeableInitially;
     bool FVisible = VisibleInitially;
-    bool Read_F_Parameter(const pugi::xml_node& element, ReadContext& context);
+    bool Read_F_Parameter(XmlCursor& element, ReadContext& context);
 };
 
-using TF_Check_iPar = TF_Parameter<QString, false, false>;
-using TF_SIL = TF_Parameter<QString, true, true>;
-using TF_CRC_Length = TF_Parameter<QString, false, false>;
-using TF_CRC_Seed = TF_Parameter<QString, false, true>;
-using TF_Passivation = TF_Parameter<QString, false, true>;
+using TF_Check_iPar = TF_Parameter<TText, false, false>;
+using TF_SIL = TF_Parameter<TText, true, true>;
+using TF_CRC_Length = TF_Parameter<TText, false, false>;
+using TF_CRC_Seed = TF_Parameter<TText, false, true>;
+using TF_Passivation = TF_Parameter<TText, false, true>;
 using TF_Block_ID = TF_Parameter<qint32, false, true>;
 using TF_Par_Version = TF_Parameter<qint32, false, true>;
 using TF_Source_Add = TF_Parameter<quint16, true, true>;
@@ -70,7 +71,7 @@ using TF_iPar_CRC = TF_Parameter<quint32, true, true>;
 
 struct TF_ParameterRecordDataItem {
     quint16 FF_ParamDescCRC = 0;
-    QString FF_SupportedParameters;
+    TText FF_SupportedParameters;
     quint16 FIndex = 0;
     quint16 FTransferSequence = 0;
     bool FChangeableWithBump = false;
@@ -86,13 +87,13 @@ struct TF_ParameterRecordDataItem {
     TF_WD_Time F_WD_Time;
     TF_Par_CRC F_Par_CRC;
     std::unique_ptr<TF_iPar_CRC> F_iPar_CRC;
-    bool Read_F_ParameterRecordDataItem(const pugi::xml_node& element, ReadContext& context);
+    bool Read_F_ParameterRecordDataItem(XmlCursor& element, ReadContext& context);
 };
 
 struct TRecordDataList {
     std::unique_ptr<TF_ParameterRecordDataItem> F_ParameterRecordDataItem;
     std::vector<TParameterRecordDataItem> ParameterRecordDataItemList;
-    bool Read_RecordDataList(const pugi::xml_node& element, ReadContext& context);
+    bool Read_RecordDataList(XmlCursor& element, ReadContext& context);
 };
 
 }  // namespace lumicor::gsdml

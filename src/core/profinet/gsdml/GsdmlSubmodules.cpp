@@ -5,16 +5,16 @@
 
 namespace lumicor::gsdml {
 
-bool TBitDataItem::Read_BitDataItem(const pugi::xml_node& element, ReadContext& context)
+bool TBitDataItem::Read_BitDataItem(XmlCursor& element, ReadContext& context)
 {
     static const Field<TBitDataItem> fields[] = {
         {"BitOffset", &TBitDataItem::FBitOffset},
         {"TextId", &TBitDataItem::FTextId},
     };
-    return readFields(element, *this, fields, context);
+    return readElement(element, *this, fields, context);
 }
 
-bool TDataItem::Read_DataItem(const pugi::xml_node& element, ReadContext& context)
+bool TDataItem::Read_DataItem(XmlCursor& element, ReadContext& context)
 {
     using T = TDataItem;
     static const Field<T> fields[] = {
@@ -24,39 +24,36 @@ bool TDataItem::Read_DataItem(const pugi::xml_node& element, ReadContext& contex
         {"Subordinate", &T::FSubordinate},
         {"TextId", &T::FTextId},
     };
-    return readFields(element, *this, fields, context)
-           && readItems(element, context, items("BitDataItem", BitDataItemList, &TBitDataItem::Read_BitDataItem));
+    return readElement(element, *this, fields, context, items("BitDataItem", BitDataItemList, &TBitDataItem::Read_BitDataItem));
 }
 
-bool TData::Read_Data(const pugi::xml_node& element, ReadContext& context)
+bool TData::Read_Data(XmlCursor& element, ReadContext& context)
 {
     static const Field<TData> fields[] = {{"BitOffset", &TData::FBitOffset}, {"BitLength", &TData::FBitLength}};
-    return readFields(element, *this, fields, context);
+    return readElement(element, *this, fields, context);
 }
 
-bool TQuality::Read_Quality(const pugi::xml_node& element, ReadContext& context)
+bool TQuality::Read_Quality(XmlCursor& element, ReadContext& context)
 {
     static const Field<TQuality> fields[] = {
         {"BitOffset", &TQuality::FBitOffset},
         {"Format", &TQuality::FFormat},
         {"OppositeDirection", &TQuality::FOppositeDirection},
     };
-    return readFields(element, *this, fields, context);
+    return readElement(element, *this, fields, context);
 }
 
-bool TChannel::Read_Channel(const pugi::xml_node& element, ReadContext& context)
+bool TChannel::Read_Channel(XmlCursor& element, ReadContext& context)
 {
     static const Field<TChannel> fields[] = {{"Number", &TChannel::FNumber}};
-    if (!readFields(element, *this, fields, context) || !readRequiredChild(element, "Data", Data, &TData::Read_Data, context))
-        return false;
-    return context.ignoreResult(readOptionalChild(element, "Quality", Quality, &TQuality::Read_Quality, context));
+    return readElement(element, *this, fields, context, requiredChild("Data", Data, &TData::Read_Data),
+                       optionalChild("Quality", Quality, &TQuality::Read_Quality).ignoringFailure());
 }
 
-bool TInputOutput::Read_InputOutput(const pugi::xml_node& element, ReadContext& context)
+bool TInputOutput::Read_InputOutput(XmlCursor& element, ReadContext& context)
 {
     static const Field<TInputOutput> fields[] = {{"Consistency", &TInputOutput::FConsistency}};
-    return readFields(element, *this, fields, context)
-           && readItems(element, context, items("DataItem", DataItemList, &TDataItem::Read_DataItem),
+    return readElement(element, *this, fields, context, items("DataItem", DataItemList, &TDataItem::Read_DataItem),
                         items("Channel", ChannelList, &TChannel::Read_Channel));
 }
 
@@ -68,15 +65,15 @@ int TInputOutput::DataLength() const
     return length;
 }
 
-bool TIOData::Read_IOData(const pugi::xml_node& element, ReadContext& context)
+bool TIOData::Read_IOData(XmlCursor& element, ReadContext& context)
 {
     static const Field<TIOData> fields[] = {
         {"F_IO_StructureDescVersion", &TIOData::FF_IO_StructureDescVersion},
         {"F_IO_StructureDescCRC", &TIOData::FF_IO_StructureDescCRC},
     };
-    return readFields(element, *this, fields, context)
-           && readOptionalChild(element, "Input", Input, &TInputOutput::Read_InputOutput, context)
-           && readOptionalChild(element, "Output", Output, &TInputOutput::Read_InputOutput, context);
+    return readElement(element, *this, fields, context,
+                       optionalChild("Input", Input, &TInputOutput::Read_InputOutput),
+                       optionalChild("Output", Output, &TInputOutput::Read_InputOutput));
 }
 
 int TIOData::Get_Input() const
@@ -89,7 +86,7 @@ int TIOData::Get_Output() const
     return Output ? Output->DataLength() : 0;
 }
 
-bool TIsochroneMode::Read_IsochroneMode(const pugi::xml_node& element, ReadContext& context)
+bool TIsochroneMode::Read_IsochroneMode(XmlCursor& element, ReadContext& context)
 {
     using T = TIsochroneMode;
     static const Field<T> fields[] = {
@@ -101,30 +98,30 @@ bool TIsochroneMode::Read_IsochroneMode(const pugi::xml_node& element, ReadConte
         {"T_IO_OutputMin", &T::FT_IO_OutputMin},
         {"IsochroneModeRequired", &T::FIsochroneModeRequired},
     };
-    return readFields(element, *this, fields, context);
+    return readElement(element, *this, fields, context);
 }
 
-bool TSlotCluster::Read_SlotCluster(const pugi::xml_node& element, ReadContext& context)
+bool TSlotCluster::Read_SlotCluster(XmlCursor& element, ReadContext& context)
 {
     static const Field<TSlotCluster> fields[] = {
         {"Count", &TSlotCluster::FCount},
         {"FieldbusType", &TSlotCluster::FFieldbusType},
     };
-    return readFields(element, *this, fields, context);
+    return readElement(element, *this, fields, context);
 }
 
-bool TObserver::Read_Observer(const pugi::xml_node& element, ReadContext& context)
+bool TObserver::Read_Observer(XmlCursor& element, ReadContext& context)
 {
     static const Field<TObserver> fields[] = {{"TypeObserver", &TObserver::FTypeObserver}};
-    return readFields(element, *this, fields, context);
+    return readElement(element, *this, fields, context);
 }
 
-bool TReportingSystemEvents::Read_ReportingSystemEvents(const pugi::xml_node& element, ReadContext& context)
+bool TReportingSystemEvents::Read_ReportingSystemEvents(XmlCursor& element, ReadContext& context)
 {
-    return readItems(element, context, items("Observer", ObserverList, &TObserver::Read_Observer));
+    return readChildren(element, context, items("Observer", ObserverList, &TObserver::Read_Observer));
 }
 
-bool TEnergySavingModeItem::Read_EnergySavingModeItem(const pugi::xml_node& element, ReadContext& context)
+bool TEnergySavingModeItem::Read_EnergySavingModeItem(XmlCursor& element, ReadContext& context)
 {
     using T = TEnergySavingModeItem;
     static const Field<T> fields[] = {
@@ -136,39 +133,36 @@ bool TEnergySavingModeItem::Read_EnergySavingModeItem(const pugi::xml_node& elem
         {"EnergyConsumptionToDestination", &T::FEnergyConsumptionToDestination},
         {"EnergyConsumptionToOperation", &T::FEnergyConsumptionToOperation},
     };
-    return readFields(element, *this, fields, context);
+    return readElement(element, *this, fields, context);
 }
 
-bool TEnergySavingModeList::Read_EnergySavingModeList(const pugi::xml_node& element, ReadContext& context)
+bool TEnergySavingModeList::Read_EnergySavingModeList(XmlCursor& element, ReadContext& context)
 {
-    return readItems(element, context,
-                     items("EnergySavingModeItem", EnergySavingModeItemList, &TEnergySavingModeItem::Read_EnergySavingModeItem));
+    return readChildren(element, context, items("EnergySavingModeItem", EnergySavingModeItemList, &TEnergySavingModeItem::Read_EnergySavingModeItem));
 }
 
-bool TMeasurementValue::Read_MeasurementValue(const pugi::xml_node& element, ReadContext& context)
+bool TMeasurementValue::Read_MeasurementValue(XmlCursor& element, ReadContext& context)
 {
     static const Field<TMeasurementValue> fields[] = {
         {"ID", &TMeasurementValue::FID},
         {"AccuracyDomain", &TMeasurementValue::FAccuracyDomain},
         {"AccuracyClass", &TMeasurementValue::FAccuracyClass},
     };
-    return readFields(element, *this, fields, context);
+    return readElement(element, *this, fields, context);
 }
 
-bool TMeasurementItem::Read_MeasurementItem(const pugi::xml_node& element, ReadContext& context)
+bool TMeasurementItem::Read_MeasurementItem(XmlCursor& element, ReadContext& context)
 {
     static const Field<TMeasurementItem> fields[] = {{"Number", &TMeasurementItem::FNumber, Source::StrictAttribute}};
-    return readFields(element, *this, fields, context)
-           && readItems(element, context,
-                        items("MeasurementValue", MeasurementValueList, &TMeasurementValue::Read_MeasurementValue));
+    return readElement(element, *this, fields, context, items("MeasurementValue", MeasurementValueList, &TMeasurementValue::Read_MeasurementValue));
 }
 
-bool TMeasurementList::Read_MeasurementList(const pugi::xml_node& element, ReadContext& context)
+bool TMeasurementList::Read_MeasurementList(XmlCursor& element, ReadContext& context)
 {
-    return readItems(element, context, items("MeasurementItem", MeasurementItemList, &TMeasurementItem::Read_MeasurementItem));
+    return readChildren(element, context, items("MeasurementItem", MeasurementItemList, &TMeasurementItem::Read_MeasurementItem));
 }
 
-bool TPROFIenergy::Read_PROFIenergy(const pugi::xml_node& element, ReadContext& context)
+bool TPROFIenergy::Read_PROFIenergy(XmlCursor& element, ReadContext& context)
 {
     using T = TPROFIenergy;
     static const Field<T> fields[] = {
@@ -178,15 +172,14 @@ bool TPROFIenergy::Read_PROFIenergy(const pugi::xml_node& element, ReadContext& 
         {"DynamicTimeAndEnergyValues", &T::FDynamicTimeAndEnergyValues},
         {"PESAP_uses_PROFIenergyASE", &T::FPESAP_uses_PROFIenergyASE},
     };
-    if (!readFields(element, *this, fields, context))
-        return false;
-    context.ignoreResult(readOptionalChild(element, "EnergySavingModeList", EnergySavingModeList,
-                                           &TEnergySavingModeList::Read_EnergySavingModeList, context));
-    return context.ignoreResult(
-        readOptionalChild(element, "MeasurementList", MeasurementList, &TMeasurementList::Read_MeasurementList, context));
+    return readElement(
+        element, *this, fields, context,
+        optionalChild("EnergySavingModeList", EnergySavingModeList, &TEnergySavingModeList::Read_EnergySavingModeList)
+            .ignoringFailure(),
+        optionalChild("MeasurementList", MeasurementList, &TMeasurementList::Read_MeasurementList).ignoringFailure());
 }
 
-bool TSubmoduleItemBase::Read_SubmoduleItemBase(const pugi::xml_node& element, ReadContext& context)
+bool TSubmoduleItemBase::Read_SubmoduleItemBase(XmlCursor& element, ReadContext& context)
 {
     using T = TSubmoduleItemBase;
     static const Field<T> fields[] = {
@@ -201,35 +194,34 @@ bool TSubmoduleItemBase::Read_SubmoduleItemBase(const pugi::xml_node& element, R
         {"SupportedSubstitutionModes", &T::FSupportedSubstitutionModes},
         {"MayIssueProcessAlarm", &T::FMayIssueProcessAlarm},
     };
-    return readFields(element, *this, fields, context)
-           && readRequiredChild(element, "IOData", IOData, &TIOData::Read_IOData, context)
-           && readOptionalChild(element, "RecordDataList", RecordDataList, &TRecordDataList::Read_RecordDataList, context)
-           && readOptionalChild(element, "ModuleInfo", ModuleInfo, &TModuleInfo::Read_ModuleInfo, context)
-           && readOptionalChild(element, "Graphics", Graphics, &TGraphics::Read_Graphics, context)
-           && readOptionalChild(element, "IsochroneMode", IsochroneMode, &TIsochroneMode::Read_IsochroneMode, context)
-           && readOptionalChild(element, "SlotCluster", SlotCluster, &TSlotCluster::Read_SlotCluster, context)
-           && readOptionalChild(element, "PROFIenergy", PROFIenergy, &TPROFIenergy::Read_PROFIenergy, context)
-           && readOptionalChild(element, "ReportingSystemEvents", ReportingSystemEvents,
-                                &TReportingSystemEvents::Read_ReportingSystemEvents, context);
+    return readElement(element, *this, fields, context,
+                       requiredChild("IOData", IOData, &TIOData::Read_IOData),
+                       optionalChild("RecordDataList", RecordDataList, &TRecordDataList::Read_RecordDataList),
+                       optionalChild("ModuleInfo", ModuleInfo, &TModuleInfo::Read_ModuleInfo),
+                       optionalChild("Graphics", Graphics, &TGraphics::Read_Graphics),
+                       optionalChild("IsochroneMode", IsochroneMode, &TIsochroneMode::Read_IsochroneMode),
+                       optionalChild("SlotCluster", SlotCluster, &TSlotCluster::Read_SlotCluster),
+                       optionalChild("PROFIenergy", PROFIenergy, &TPROFIenergy::Read_PROFIenergy),
+                       optionalChild("ReportingSystemEvents", ReportingSystemEvents,
+                                &TReportingSystemEvents::Read_ReportingSystemEvents));
 }
 
-bool TVirtualSubmoduleItem::Read_VirtualSubmoduleItem(const pugi::xml_node& element, ReadContext& context)
+bool TVirtualSubmoduleItem::Read_VirtualSubmoduleItem(XmlCursor& element, ReadContext& context)
 {
     static const Field<TVirtualSubmoduleItem> fields[] = {
         {"FixedInSubslots", &TVirtualSubmoduleItem::FFixedInSubslots}};
-    return Read_SubmoduleItemBase(element, context) && readFields(element, *this, fields, context);
+    return readAttributes(element, *this, fields, context) && Read_SubmoduleItemBase(element, context);
 }
 
-bool TSubmoduleItem::Read_SubmoduleItem(const pugi::xml_node& element, ReadContext& context)
+bool TSubmoduleItem::Read_SubmoduleItem(XmlCursor& element, ReadContext& context)
 {
     static const Field<TSubmoduleItem> fields[] = {{"RequiredSchemaVersion", &TSubmoduleItem::FRequiredSchemaVersion}};
-    return Read_SubmoduleItemBase(element, context) && readFields(element, *this, fields, context);
+    return readAttributes(element, *this, fields, context) && Read_SubmoduleItemBase(element, context);
 }
 
-bool TVirtualSubmoduleList::Read_VirtualSubmoduleList(const pugi::xml_node& element, ReadContext& context)
+bool TVirtualSubmoduleList::Read_VirtualSubmoduleList(XmlCursor& element, ReadContext& context)
 {
-    return readItems(element, context,
-                     items("VirtualSubmoduleItem", VirtualSubmoduleItelList, &TVirtualSubmoduleItem::Read_VirtualSubmoduleItem));
+    return readChildren(element, context, items("VirtualSubmoduleItem", VirtualSubmoduleItelList, &TVirtualSubmoduleItem::Read_VirtualSubmoduleItem));
 }
 
 }  // namespace lumicor::gsdml

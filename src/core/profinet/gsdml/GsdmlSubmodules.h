@@ -2,6 +2,7 @@
 
 #include "core/profinet/gsdml/GsdmlModuleInfo.h"
 #include "core/profinet/gsdml/GsdmlReadContext.h"
+#include "core/profinet/gsdml/GsdmlText.h"
 #include "core/profinet/gsdml/GsdmlRecords.h"
 #include "core/profinet/gsdml/GsdmlTexts.h"
 
@@ -14,18 +15,18 @@ namespace lumicor::gsdml {
 
 struct TBitDataItem {
     quint8 FBitOffset = 0;
-    QString FTextId;
-    bool Read_BitDataItem(const pugi::xml_node& element, ReadContext& context);
+    TText FTextId;
+    bool Read_BitDataItem(XmlCursor& element, ReadContext& context);
 };
 
 struct TDataItem {
-    QString FDataType;
+    TText FDataType;
     quint16 FLength = 0;
     bool FUseAsBits = false;
     bool FSubordinate = false;
-    QString FTextId;
+    TText FTextId;
     std::vector<TBitDataItem> BitDataItemList;
-    bool Read_DataItem(const pugi::xml_node& element, ReadContext& context);
+    bool Read_DataItem(XmlCursor& element, ReadContext& context);
     // Bytes the item occupies: its Length when given, else the size of its data type (0 when unknown).
     int GetLenData() const;
 };
@@ -33,29 +34,29 @@ struct TDataItem {
 struct TData {
     quint16 FBitOffset = 0;
     quint16 FBitLength = 0;
-    bool Read_Data(const pugi::xml_node& element, ReadContext& context);
+    bool Read_Data(XmlCursor& element, ReadContext& context);
 };
 
 struct TQuality {
     quint16 FBitOffset = 0;
-    QString FFormat;
+    TText FFormat;
     bool FOppositeDirection = false;
-    bool Read_Quality(const pugi::xml_node& element, ReadContext& context);
+    bool Read_Quality(XmlCursor& element, ReadContext& context);
 };
 
 struct TChannel {
     quint16 FNumber = 0;
     TData Data;
     std::unique_ptr<TQuality> Quality;
-    bool Read_Channel(const pugi::xml_node& element, ReadContext& context);
+    bool Read_Channel(XmlCursor& element, ReadContext& context);
 };
 
 // The "Input" or "Output" element of a submodule's IO data.
 struct TInputOutput {
-    QString FConsistency;
+    TText FConsistency;
     std::vector<TDataItem> DataItemList;
     std::vector<TChannel> ChannelList;
-    bool Read_InputOutput(const pugi::xml_node& element, ReadContext& context);
+    bool Read_InputOutput(XmlCursor& element, ReadContext& context);
     int DataLength() const;
 };
 
@@ -64,7 +65,7 @@ struct TIOData {
     quint32 FF_IO_StructureDescCRC = 0;
     std::unique_ptr<TInputOutput> Input;
     std::unique_ptr<TInputOutput> Output;
-    bool Read_IOData(const pugi::xml_node& element, ReadContext& context);
+    bool Read_IOData(XmlCursor& element, ReadContext& context);
     // Bytes of cyclic input (output) data; 0 without an Input (Output) element.
     int Get_Input() const;
     int Get_Output() const;
@@ -78,23 +79,23 @@ struct TIsochroneMode {
     quint32 FT_IO_InputMin = 0;
     quint32 FT_IO_OutputMin = 0;
     bool FIsochroneModeRequired = false;
-    bool Read_IsochroneMode(const pugi::xml_node& element, ReadContext& context);
+    bool Read_IsochroneMode(XmlCursor& element, ReadContext& context);
 };
 
 struct TSlotCluster {
     quint16 FCount = 0;
     quint16 FFieldbusType = 0;
-    bool Read_SlotCluster(const pugi::xml_node& element, ReadContext& context);
+    bool Read_SlotCluster(XmlCursor& element, ReadContext& context);
 };
 
 struct TObserver {
-    QString FTypeObserver;
-    bool Read_Observer(const pugi::xml_node& element, ReadContext& context);
+    TText FTypeObserver;
+    bool Read_Observer(XmlCursor& element, ReadContext& context);
 };
 
 struct TReportingSystemEvents {
     std::vector<TObserver> ObserverList;
-    bool Read_ReportingSystemEvents(const pugi::xml_node& element, ReadContext& context);
+    bool Read_ReportingSystemEvents(XmlCursor& element, ReadContext& context);
 };
 
 struct TEnergySavingModeItem {
@@ -105,53 +106,53 @@ struct TEnergySavingModeItem {
     float FPowerConsumption = 0;
     float FEnergyConsumptionToDestination = 0;
     float FEnergyConsumptionToOperation = 0;
-    bool Read_EnergySavingModeItem(const pugi::xml_node& element, ReadContext& context);
+    bool Read_EnergySavingModeItem(XmlCursor& element, ReadContext& context);
 };
 
 struct TEnergySavingModeList {
     std::vector<TEnergySavingModeItem> EnergySavingModeItemList;
-    bool Read_EnergySavingModeList(const pugi::xml_node& element, ReadContext& context);
+    bool Read_EnergySavingModeList(XmlCursor& element, ReadContext& context);
 };
 
 struct TMeasurementValue {
     quint16 FID = 0;
     quint8 FAccuracyDomain = 0;
     quint8 FAccuracyClass = 0;
-    bool Read_MeasurementValue(const pugi::xml_node& element, ReadContext& context);
+    bool Read_MeasurementValue(XmlCursor& element, ReadContext& context);
 };
 
 struct TMeasurementItem {
     quint16 FNumber = 0;
     std::vector<TMeasurementValue> MeasurementValueList;
-    bool Read_MeasurementItem(const pugi::xml_node& element, ReadContext& context);
+    bool Read_MeasurementItem(XmlCursor& element, ReadContext& context);
 };
 
 struct TMeasurementList {
     std::vector<TMeasurementItem> MeasurementItemList;
-    bool Read_MeasurementList(const pugi::xml_node& element, ReadContext& context);
+    bool Read_MeasurementList(XmlCursor& element, ReadContext& context);
 };
 
 struct TPROFIenergy {
-    QString FProfileVersion;
-    QString FEntityClass;
-    QString FEntitySubclass;
+    TText FProfileVersion;
+    TText FEntityClass;
+    TText FEntitySubclass;
     bool FDynamicTimeAndEnergyValues = false;
     bool FPESAP_uses_PROFIenergyASE = false;
     std::unique_ptr<TEnergySavingModeList> EnergySavingModeList;
     std::unique_ptr<TMeasurementList> MeasurementList;
-    bool Read_PROFIenergy(const pugi::xml_node& element, ReadContext& context);
+    bool Read_PROFIenergy(XmlCursor& element, ReadContext& context);
 };
 
 struct TSubmoduleItemBase {
-    QString FID;
+    TText FID;
     quint32 FSubmoduleIdentNumber = 0;
     quint32 FAPI = 0;
     bool FPROFIsafeSupported = false;
-    QString FWriteable_IM_Records;
+    TText FWriteable_IM_Records;
     bool FIM5_Supported = false;
     quint32 FMax_iParameterSize = 0;
     quint16 FSubsysModuleDirIndex = 0;
-    QString FSupportedSubstitutionModes;
+    TText FSupportedSubstitutionModes;
     bool FMayIssueProcessAlarm = false;
     TIOData IOData;
     std::unique_ptr<TRecordDataList> RecordDataList;
@@ -161,22 +162,22 @@ struct TSubmoduleItemBase {
     std::unique_ptr<TSlotCluster> SlotCluster;
     std::unique_ptr<TPROFIenergy> PROFIenergy;
     std::unique_ptr<TReportingSystemEvents> ReportingSystemEvents;
-    bool Read_SubmoduleItemBase(const pugi::xml_node& element, ReadContext& context);
+    bool Read_SubmoduleItemBase(XmlCursor& element, ReadContext& context);
 };
 
 struct TVirtualSubmoduleItem : TSubmoduleItemBase {
-    QString FFixedInSubslots = QStringLiteral("1");
-    bool Read_VirtualSubmoduleItem(const pugi::xml_node& element, ReadContext& context);
+    TText FFixedInSubslots = "1";
+    bool Read_VirtualSubmoduleItem(XmlCursor& element, ReadContext& context);
 };
 
 struct TSubmoduleItem : TSubmoduleItemBase {
-    QString FRequiredSchemaVersion;
-    bool Read_SubmoduleItem(const pugi::xml_node& element, ReadContext& context);
+    TText FRequiredSchemaVersion;
+    bool Read_SubmoduleItem(XmlCursor& element, ReadContext& context);
 };
 
 struct TVirtualSubmoduleList {
     std::vector<TVirtualSubmoduleItem> VirtualSubmoduleItelList;
-    bool Read_VirtualSubmoduleList(const pugi::xml_node& element, ReadContext& context);
+    bool Read_VirtualSubmoduleList(XmlCursor& element, ReadContext& context);
 };
 
 }  // namespace lumicor::gsdml

@@ -5,92 +5,92 @@
 
 namespace lumicor::gsdml {
 
-bool TTextItem::Read_Text(const pugi::xml_node& element, ReadContext& context)
+bool TTextItem::Read_Text(XmlCursor& element, ReadContext& context)
 {
     static const Field<TTextItem> fields[] = {{"TextId", &TTextItem::FTextId}, {"Value", &TTextItem::FValue}};
-    return readFields(element, *this, fields, context);
+    return readElement(element, *this, fields, context);
 }
 
-bool TPrimaryLanguage::Read_PrimaryLanguage(const pugi::xml_node& element, ReadContext& context)
+bool TPrimaryLanguage::Read_PrimaryLanguage(XmlCursor& element, ReadContext& context)
 {
-    return readItems(element, context, items("Text", TextList, &TTextItem::Read_Text));
+    return readChildren(element, context, items("Text", TextList, &TTextItem::Read_Text));
 }
 
-bool TLanguage::Read_Language(const pugi::xml_node& element, ReadContext& context)
+bool TLanguage::Read_Language(XmlCursor& element, ReadContext& context)
 {
     static const Field<TLanguage> fields[] = {{"xml:lang", &TLanguage::FLang}};
-    return readFields(element, *this, fields, context)
-           && readItems(element, context, items("Text", TextList, &TTextItem::Read_Text));
+    return readElement(element, *this, fields, context, items("Text", TextList, &TTextItem::Read_Text));
 }
 
-bool TExternalTextList::Read_ExternalTextList(const pugi::xml_node& element, ReadContext& context)
+bool TExternalTextList::Read_ExternalTextList(XmlCursor& element, ReadContext& context)
 {
-    return readChild(element, "PrimaryLanguage", PrimaryLanguage, &TPrimaryLanguage::Read_PrimaryLanguage, context)
-           && readItems(element, context, items("Language", LanguageList, &TLanguage::Read_Language));
+    return readChildren(element, context,
+                        child("PrimaryLanguage", PrimaryLanguage, &TPrimaryLanguage::Read_PrimaryLanguage),
+                        items("Language", LanguageList, &TLanguage::Read_Language));
 }
 
-bool TAssign::Read_Assign(const pugi::xml_node& element, ReadContext& context)
+bool TAssign::Read_Assign(XmlCursor& element, ReadContext& context)
 {
     static const Field<TAssign> fields[] = {{"TextId", &TAssign::FTextId}, {"Content", &TAssign::FContent}};
-    return readFields(element, *this, fields, context);
+    return readElement(element, *this, fields, context);
 }
 
-bool TValueItem::Read_ValueItem(const pugi::xml_node& element, ReadContext& context)
+bool TValueItem::Read_ValueItem(XmlCursor& element, ReadContext& context)
 {
     static const Field<TValueItem> fields[] = {
         {"ID", &TValueItem::FID},
         {"Help", &TValueItem::FHelp, Source::ChildTextId},
     };
-    return readFields(element, *this, fields, context)
-           && readItems(element.child("Assignments"), context, items("Assign", AssignmentsList, &TAssign::Read_Assign));
+    return readElement(element, *this, fields, context,
+                       within("Assignments", items("Assign", AssignmentsList, &TAssign::Read_Assign)));
 }
 
-bool TValueList::Read_ValueList(const pugi::xml_node& element, ReadContext& context)
+bool TValueList::Read_ValueList(XmlCursor& element, ReadContext& context)
 {
-    return readItems(element, context, items("ValueItem", ValueItemList, &TValueItem::Read_ValueItem));
+    return readChildren(element, context, items("ValueItem", ValueItemList, &TValueItem::Read_ValueItem));
 }
 
-bool TGraphicItem::Read_GraphicItem(const pugi::xml_node& element, ReadContext& context)
+bool TGraphicItem::Read_GraphicItem(XmlCursor& element, ReadContext& context)
 {
     static const Field<TGraphicItem> fields[] = {
         {"ID", &TGraphicItem::FID},
         {"GraphicFile", &TGraphicItem::FGraphicFile},
     };
-    return readFields(element, *this, fields, context);
+    return readElement(element, *this, fields, context);
 }
 
-bool TGraphicsList::Read_GraphicsList(const pugi::xml_node& element, ReadContext& context)
+bool TGraphicsList::Read_GraphicsList(XmlCursor& element, ReadContext& context)
 {
-    return readItems(element, context, items("GraphicItem", GraphicsList, &TGraphicItem::Read_GraphicItem));
+    return readChildren(element, context, items("GraphicItem", GraphicsList, &TGraphicItem::Read_GraphicItem));
 }
 
-bool TGraphicItemRef::Read_GraphicItemRef(const pugi::xml_node& element, ReadContext& context)
+bool TGraphicItemRef::Read_GraphicItemRef(XmlCursor& element, ReadContext& context)
 {
     static const Field<TGraphicItemRef> fields[] = {
         {"TypeGraph", &TGraphicItemRef::FTypeGraph},
         {"GraphicItemTarget", &TGraphicItemRef::FGraphicItemTarget},
     };
-    return readFields(element, *this, fields, context);
+    return readElement(element, *this, fields, context);
 }
 
-bool TGraphics::Read_Graphics(const pugi::xml_node& element, ReadContext& context)
+bool TGraphics::Read_Graphics(XmlCursor& element, ReadContext& context)
 {
-    return readItems(element, context, items("GraphicItemRef", GraphicItemRefList, &TGraphicItemRef::Read_GraphicItemRef));
+    return readChildren(element, context, items("GraphicItemRef", GraphicItemRefList, &TGraphicItemRef::Read_GraphicItemRef));
 }
 
-bool TCategoryItem::Read_CategoryItem(const pugi::xml_node& element, ReadContext& context)
+bool TCategoryItem::Read_CategoryItem(XmlCursor& element, ReadContext& context)
 {
     static const Field<TCategoryItem> fields[] = {
         {"ID", &TCategoryItem::FID},
         {"TextId", &TCategoryItem::FTextId},
         {"InfoText", &TCategoryItem::FInfoText},
     };
-    return readFields(element, *this, fields, context);
+    return readElement(element, *this, fields, context);
 }
 
-bool TCategoryList::Read_CategoryList(const pugi::xml_node& element, ReadContext& context)
+bool TCategoryList::Read_CategoryList(XmlCursor& element, ReadContext& context)
 {
-    return readItems(element, context, items("CategoryItem", CategoryList, &TCategoryItem::Read_CategoryItem));
+    return readChildren(element, context, items("CategoryItem", CategoryList, &TCategoryItem::Read_CategoryItem));
 }
 
 }  // namespace lumicor::gsdml

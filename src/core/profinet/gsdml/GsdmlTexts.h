@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/profinet/gsdml/GsdmlReadContext.h"
+#include "core/profinet/gsdml/GsdmlText.h"
 
 #include <QString>
 #include <memory>
@@ -10,79 +11,79 @@
 namespace lumicor::gsdml {
 
 struct TTextItem {
-    QString FTextId;
-    QString FValue;
-    bool Read_Text(const pugi::xml_node& element, ReadContext& context);
+    TText FTextId;
+    TText FValue;
+    bool Read_Text(XmlCursor& element, ReadContext& context);
 };
 
 struct TPrimaryLanguage {
     std::vector<TTextItem> TextList;
-    bool Read_PrimaryLanguage(const pugi::xml_node& element, ReadContext& context);
+    bool Read_PrimaryLanguage(XmlCursor& element, ReadContext& context);
 };
 
 struct TLanguage {
-    QString FLang;  // the xml:lang code
+    TText FLang;  // the xml:lang code
     std::vector<TTextItem> TextList;
-    bool Read_Language(const pugi::xml_node& element, ReadContext& context);
+    bool Read_Language(XmlCursor& element, ReadContext& context);
 };
 
 struct TExternalTextList {
     TPrimaryLanguage PrimaryLanguage;
     std::vector<TLanguage> LanguageList;
-    bool Read_ExternalTextList(const pugi::xml_node& element, ReadContext& context);
+    bool Read_ExternalTextList(XmlCursor& element, ReadContext& context);
 };
 
 struct TAssign {
-    QString FTextId;
-    QString FContent;
-    bool Read_Assign(const pugi::xml_node& element, ReadContext& context);
+    TText FTextId;
+    TText FContent;
+    bool Read_Assign(XmlCursor& element, ReadContext& context);
 };
 
 struct TValueItem {
-    QString FID;
-    QString FHelp;
+    TText FID;
+    TText FHelp;
     std::vector<TAssign> AssignmentsList;
-    bool Read_ValueItem(const pugi::xml_node& element, ReadContext& context);
+    bool Read_ValueItem(XmlCursor& element, ReadContext& context);
 };
 
 struct TValueList {
     std::vector<TValueItem> ValueItemList;
-    bool Read_ValueList(const pugi::xml_node& element, ReadContext& context);
+    bool Read_ValueList(XmlCursor& element, ReadContext& context);
 };
 
 struct TGraphicItem {
-    QString FID;
-    QString FGraphicFile;
-    bool Read_GraphicItem(const pugi::xml_node& element, ReadContext& context);
+    TText FID;
+    TText FGraphicFile;
+    bool Read_GraphicItem(XmlCursor& element, ReadContext& context);
 };
 
 struct TGraphicsList {
     std::vector<TGraphicItem> GraphicsList;
-    bool Read_GraphicsList(const pugi::xml_node& element, ReadContext& context);
+    bool Read_GraphicsList(XmlCursor& element, ReadContext& context);
 };
 
 struct TGraphicItemRef {
-    QString FTypeGraph;
-    QString FGraphicItemTarget;
-    bool Read_GraphicItemRef(const pugi::xml_node& element, ReadContext& context);
+    TText FTypeGraph;
+    TText FGraphicItemTarget;
+    bool Read_GraphicItemRef(XmlCursor& element, ReadContext& context);
 };
 
 // The graphic references of an access point, module or submodule.
 struct TGraphics {
     std::vector<TGraphicItemRef> GraphicItemRefList;
-    bool Read_Graphics(const pugi::xml_node& element, ReadContext& context);
+    bool Read_Graphics(XmlCursor& element, ReadContext& context);
 };
 
 struct TCategoryItem {
-    QString FID;
-    QString FTextId;
-    QString FInfoText;
-    bool Read_CategoryItem(const pugi::xml_node& element, ReadContext& context);
+    TText FID;
+    TText FTextId;
+    TText FInfoText;
+    bool Read_CategoryItem(XmlCursor& element, ReadContext& context);
 };
 
 struct TCategoryList {
     std::vector<TCategoryItem> CategoryList;
-    bool Read_CategoryList(const pugi::xml_node& element, ReadContext& context);
+    bool Read_CategoryList(XmlCursor& element, ReadContext& context);
 };
 
 }  // namespace lumicor::gsdml
