@@ -215,6 +215,8 @@ constexpr std::array<int, sizeof...(Rules)> readingOrders()
     return orders;
 }
 
+// Walks the children of the element just entered and leaves it; takeField offers each child to
+// the element's child-sourced fields first. False when a rule failed.
 template <class TakeField, class... Rules>
 bool walkRules(XmlCursor& element, ReadContext& context, TakeField takeField, Rules&... rules)
 {
@@ -232,16 +234,13 @@ bool walkRules(XmlCursor& element, ReadContext& context, TakeField takeField, Ru
             return false;
         if (order >= stopAt)
             return true;
-        if (stopAt == noFailure) {
-            if (!rule.take(element, context))
-                failAt(order);
-            return true;
-        }
-        QString pending = context.takeFailure();
+        // A failure already recorded belongs to a later rule: set it aside while this one reads.
+        const bool laterFailed = stopAt != noFailure;
+        QString later = laterFailed ? context.takeFailure() : QString();
         if (!rule.take(element, context))
             failAt(order);
-        else
-            context.restoreFailure(std::move(pending));
+        else if (laterFailed)
+            context.restoreFailure(std::move(later));
         return true;
     };
     const XmlCursor::ElementMark mark = element.mark();
@@ -267,8 +266,6 @@ bool walkRules(XmlCursor& element, ReadContext& context, TakeField takeField, Ru
     return stopAt == noFailure;
 }
 
-// Walks the children of the element just entered and leaves it; takeField offers each child to
-// the element's child-sourced fields first. False when a rule failed.
 template <class TakeField>
 bool walkChildren(XmlCursor& element, ReadContext&, TakeField takeField)
 {

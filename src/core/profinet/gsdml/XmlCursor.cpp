@@ -1,9 +1,9 @@
 #include "core/profinet/gsdml/XmlCursor.h"
 
-#include <algorithm>
-#include <array>
 #include <QSysInfo>
 #include <QtAlgorithms>
+#include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace lumicor::gsdml {
