@@ -22,20 +22,14 @@ public:
         : utf8_(std::move(utf8))
     {
     }
-    explicit TText(std::string_view utf8)
-        : utf8_(utf8)
-    {
-    }
 
     void assign(std::string_view utf8) { utf8_.assign(utf8); }
     void assign(std::string&& utf8) { utf8_ = std::move(utf8); }
 
     QString toQString() const { return QString::fromUtf8(utf8_.data(), qsizetype(utf8_.size())); }
-    std::string_view view() const { return utf8_; }
     bool isEmpty() const { return utf8_.empty(); }
 
     friend bool operator==(const TText&, const TText&) = default;
-    friend bool operator==(const TText& text, std::string_view utf8) { return text.utf8_ == utf8; }
     friend bool operator==(const TText& text, const char* utf8) { return text.utf8_ == utf8; }
     friend bool operator==(const TText& text, const QString& other)
     {

@@ -102,7 +102,6 @@ private:
     };
 
     bool fail(const char* what);
-    bool skipBlanks();
     std::string_view readName();
     // Reads a start tag from just after its "<"; makes it current and opens it.
     bool readStartTag();
