@@ -1,4 +1,4 @@
-#include "core/app/ProjectCheck.h"
+#include "core/project/ProjectCheck.h"
 #include "cli/Cli.h"
 #include "cli/Commands.h"
 #include "cli/Options.h"

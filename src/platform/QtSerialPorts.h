@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/update/SerialPorts.h"
+#include "core/common/SerialPorts.h"
 
 namespace lumicor {
 

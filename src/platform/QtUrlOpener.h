@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/update/UrlOpener.h"
+#include "core/common/UrlOpener.h"
 
 namespace lumicor {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/update/EchoClient.h"
+#include "core/common/EchoClient.h"
 
 #include <QStringList>
 #include <deque>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/update/HttpClient.h"
-#include "core/update/SerialPorts.h"
-#include "core/update/UrlOpener.h"
+#include "core/common/HttpClient.h"
+#include "core/common/SerialPorts.h"
+#include "core/common/UrlOpener.h"
 
 #include <QStringList>
 

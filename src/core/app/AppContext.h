@@ -4,10 +4,10 @@
 #include "core/common/MessageBoxes.h"
 #include "core/common/ProcessLauncher.h"
 #include "core/texts/Catalogue.h"
-#include "core/update/EchoClient.h"
-#include "core/update/HttpClient.h"
-#include "core/update/SerialPorts.h"
-#include "core/update/UrlOpener.h"
+#include "core/common/EchoClient.h"
+#include "core/common/HttpClient.h"
+#include "core/common/SerialPorts.h"
+#include "core/common/UrlOpener.h"
 
 namespace lumicor {
 

@@ -4,7 +4,7 @@
 #include "core/common/AtomicSave.h"
 #include "core/common/Helpers.h"
 #include "core/common/Xml.h"
-#include "core/update/ProjectProductCode.h"
+#include "core/settings/ProjectProductCode.h"
 #include "core/update/UpdateCodes.h"
 
 #include <QDir>

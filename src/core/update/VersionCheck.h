@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/update/HttpClient.h"
+#include "core/common/HttpClient.h"
 
 #include <QByteArray>
 #include <QString>

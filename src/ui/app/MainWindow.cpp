@@ -6,7 +6,7 @@
 #include "core/app/Startup.h"
 #include "core/compile/DeviceCompiler.h"
 #include "ui/app/StepButtons.h"
-#include "core/update/ProjectProductCode.h"
+#include "core/settings/ProjectProductCode.h"
 #include "core/update/VendorLinks.h"
 #include "core/update/VersionCheck.h"
 #include "ui/update/TFAbout.h"

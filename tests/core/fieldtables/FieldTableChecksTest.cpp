@@ -1,4 +1,4 @@
-#include "core/app/ProjectCheck.h"
+#include "core/project/ProjectCheck.h"
 #include "support/TestFiles.h"
 
 #include <QTemporaryDir>

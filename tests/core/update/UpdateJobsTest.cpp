@@ -1,4 +1,4 @@
-#include "core/update/ProjectProductCode.h"
+#include "core/settings/ProjectProductCode.h"
 #include "core/update/UpdateJobs.h"
 #include "support/TestFiles.h"
 

@@ -1,4 +1,4 @@
-#include "core/app/ProjectCheck.h"
+#include "core/project/ProjectCheck.h"
 
 #include "core/settings/ParGenFile.h"
 #include "core/app/ProductVariant.h"
