@@ -1,5 +1,6 @@
 #include "core/common/AtomicSave.h"
 
+#include <QFile>
 #include <QSaveFile>
 
 namespace lumicor {
@@ -17,6 +18,17 @@ SaveResult saveFileAtomically(const QString& path, const QByteArray& data)
     if (!file.commit())
         return {false, file.errorString()};
     return {true, {}};
+}
+
+SaveResult copyFileAtomically(const QString& source, const QString& target)
+{
+    QFile file(source);
+    if (!file.open(QIODevice::ReadOnly))
+        return {false, file.errorString()};
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return {false, file.errorString()};
+    return saveFileAtomically(target, bytes);
 }
 
 }  // namespace lumicor

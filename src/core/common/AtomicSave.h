@@ -15,4 +15,7 @@ struct SaveResult {
 // leaves either the old file or the new one, never a half-written one.
 SaveResult saveFileAtomically(const QString& path, const QByteArray& data);
 
+// Copies source over target through saveFileAtomically.
+SaveResult copyFileAtomically(const QString& source, const QString& target);
+
 }  // namespace lumicor

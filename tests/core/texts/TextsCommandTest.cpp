@@ -101,6 +101,7 @@ const TextCase builtInCases[] = {
     {2037, "Automatic new session when StationProblemIndicator is active"},
     {2125, "Different Word"},
     {2207, "Insert a PROFINET Device in Catalog"},
+    {2208, "Error!! The GSDML File cannot be added to the Catalog: "},
     {2362, "Topic"},
     {2358, "!! [Modbus Write] Position must be between 0 and "},
     {2401, "Swap Word"},
@@ -116,7 +117,7 @@ const TextCase builtInCases[] = {
 
 // Slots without a text: the rest of each block, hints never given a text, the unused blocks.
 const int blankIndexes[] = {72, 99, 111, 208, 299, 322, 867, 900, 1199, 1238, 1304, 1454, 1519, 1603, 1606,
-                            1709, 1866, 1874, 1951, 2040, 2126, 2208, 2345, 2404, 2525, 2530, 2663, 2709, 2799};
+                            1709, 1866, 1874, 1951, 2040, 2126, 2209, 2345, 2404, 2525, 2530, 2663, 2709, 2799};
 
 TEST(TextsCommand, PrintsTheBuiltInTexts)
 {

@@ -1,0 +1,43 @@
+#include "cli/Cli.h"
+#include "cli/Commands.h"
+#include "core/profinet/catalogue/CatalogDisplay.h"
+#include "core/profinet/catalogue/CatalogLoad.h"
+
+#include <QFileInfo>
+
+namespace lumicor::cli {
+namespace {
+
+using namespace lumicor::profinet;
+
+void printNodes(const std::vector<CatalogNode>& nodes, int level, QTextStream& out)
+{
+    for (const CatalogNode& node : nodes) {
+        out << QString(level * 2, QLatin1Char(' ')) << node.text << "\n";
+        printNodes(node.children, level + 1, out);
+    }
+}
+
+}  // namespace
+
+int runCatalogue(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    if (arguments.size() != 1 || arguments.first().startsWith(QLatin1Char('-'))) {
+        err << "lumicor-cli catalogue: usage: catalogue DIR\n";
+        return UsageError;
+    }
+    const QString folder = arguments.first();
+    if (!QFileInfo(folder).isDir()) {
+        err << "lumicor-cli catalogue: " << folder << ": no such folder\n";
+        return Failure;
+    }
+    TCat_Root catalog;
+    loadCatalogFolder(catalog, folder);
+    printNodes(Show_Catalog(catalog), 0, out);
+    out << "Problems: " << catalog.problems.size() << "\n";
+    for (const CatalogProblem& problem : catalog.problems)
+        out << "  " << problem.fileName << ": " << problem.reason << "\n";
+    return Success;
+}
+
+}  // namespace lumicor::cli

@@ -1,0 +1,76 @@
+#include "core/profinet/catalogue/CatalogLoad.h"
+
+#include "core/profinet/catalogue/CatalogScan.h"
+
+#include <algorithm>
+#include <exception>
+#include <functional>
+#include <thread>
+
+namespace lumicor::profinet {
+namespace {
+
+// Runs work(0) .. work(count - 1) on every core; each index is taken by exactly one thread.
+void runOnEveryCore(std::size_t count, const std::function<void(std::size_t)>& work)
+{
+    std::atomic<std::size_t> next{0};
+    const auto worker = [&] {
+        for (std::size_t index = next++; index < count; index = next++)
+            work(index);
+    };
+    const std::size_t threads = std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), count);
+    std::vector<std::jthread> helpers;
+    for (std::size_t helper = 1; helper < threads; ++helper)
+        helpers.emplace_back(worker);
+    worker();
+}
+
+DecodedCatalogFile decodeFile(const QString& folderWithSeparator, const QString& fileName)
+{
+    DecodedCatalogFile decoded{fileName, std::make_unique<gsdml::TGSDML>(), {}};
+    try {
+        const gsdml::TDecodeResult result = decoded.model->Decode_GSDML(folderWithSeparator, fileName);
+        if (!result) {
+            decoded.model.reset();
+            decoded.reason = result.reason;
+        }
+    } catch (const std::exception& error) {
+        decoded.model.reset();
+        decoded.reason = QString::fromLocal8Bit(error.what());
+    }
+    return decoded;
+}
+
+}  // namespace
+
+std::vector<DecodedCatalogFile> decodeCatalogFiles(const QString& folder, const QStringList& fileNames,
+                                                   const std::atomic<bool>* cancel)
+{
+    const QString folderWithSeparator = folder + QLatin1Char('/');
+    std::vector<DecodedCatalogFile> decoded(std::size_t(fileNames.size()));
+    runOnEveryCore(decoded.size(), [&](std::size_t index) {
+        const QString& fileName = fileNames[qsizetype(index)];
+        if (cancel && *cancel)
+            decoded[index].fileName = fileName;
+        else
+            decoded[index] = decodeFile(folderWithSeparator, fileName);
+    });
+    return decoded;
+}
+
+void fileDecodedFiles(TCat_Root& Cat_Root, std::vector<DecodedCatalogFile> decoded)
+{
+    for (DecodedCatalogFile& file : decoded) {
+        if (file.model)
+            Cat_Root.AddGSDML(std::move(file.model));
+        else if (!file.reason.isEmpty())
+            Cat_Root.problems.push_back({file.fileName, file.reason});
+    }
+}
+
+void loadCatalogFolder(TCat_Root& Cat_Root, const QString& folder)
+{
+    fileDecodedFiles(Cat_Root, decodeCatalogFiles(folder, scanCatalogFolder(folder)));
+}
+
+}  // namespace lumicor::profinet

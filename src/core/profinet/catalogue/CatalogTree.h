@@ -1,0 +1,73 @@
+#pragma once
+
+#include "core/profinet/gsdml/Gsdml.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+// The device catalogue: decoded GSDML files filed by main family, vendor and product family.
+// Every level keeps its children in the order the files were first met; keys are compared
+// exactly, letter case included.
+namespace lumicor::profinet {
+
+using SharedGsdml = std::shared_ptr<const gsdml::TGSDML>;
+
+struct TCat_GSDML {
+    // Shared, so that a selection taken from the catalogue stays valid when "Add Device"
+    // replaces the filed model.
+    SharedGsdml GSDML;
+};
+
+struct TCat_ProductFamily {
+    QString FProductFamily;
+    std::vector<TCat_GSDML> GSDML_List;
+    // The file whose model has that file name; null when none.
+    TCat_GSDML* SearchGSDML(const QString& Name_GSDML);
+};
+
+struct TCat_Vendor {
+    QString FVendor;
+    std::vector<TCat_ProductFamily> ProductFamily_List;
+    TCat_ProductFamily* SearchProductFamily(const QString& ProductFamily);
+};
+
+struct TCat_MainFamily {
+    QString FMainFamily;
+    std::vector<TCat_Vendor> Vendor_List;
+    TCat_Vendor* SearchVendor(const QString& Vendor);
+};
+
+// A catalogue file that could not be filed, and why.
+struct CatalogProblem {
+    QString fileName;
+    QString reason;
+    friend bool operator==(const CatalogProblem&, const CatalogProblem&) = default;
+};
+
+enum class FilingResult { Added, Replaced };
+
+// Search results point into the lists and are valid until the next filing.
+class TCat_Root {
+public:
+    std::vector<TCat_MainFamily> MainFamily_List;
+    // Files of the catalogue folder that did not decode, in scan order.
+    std::vector<CatalogProblem> problems;
+
+    TCat_MainFamily* SearchMainFamily(const QString& MainFamily);
+
+    // Files a decoded model under its main family, vendor and product family, creating the
+    // levels that are missing. False, and nothing filed, when the product family already holds
+    // a file of that name.
+    bool AddGSDML(SharedGsdml GSDML);
+
+    // "Add Device": like AddGSDML, but a file of that name already filed in the model's product
+    // family gets the new model in its place. An entry of the same file elsewhere (its content
+    // now belongs to another family) is taken out, and levels left empty with it.
+    FilingResult fileReplacing(SharedGsdml GSDML);
+
+private:
+    void removeFile(const QString& path, const QString& fileName);
+};
+
+}  // namespace lumicor::profinet

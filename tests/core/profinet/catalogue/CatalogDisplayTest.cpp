@@ -1,0 +1,114 @@
+#include "CatalogTestFiles.h"
+
+#include "core/profinet/catalogue/CatalogDisplay.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace lumicor {
+namespace {
+
+using namespace profinet;
+using testing::TestDevice;
+
+void file(TCat_Root& root, const QString& fileName, const TestDevice& device)
+{
+    auto decoded = std::make_shared<gsdml::TGSDML>();
+    ASSERT_TRUE(decoded->Decode_GSDML_Buffer(testing::catalogGsdml(device), fileName));
+    ASSERT_TRUE(root.AddGSDML(std::move(decoded)));
+}
+
+// Access points without category, with a category, with a category and a sub-category, and
+// texts that the files define or not.
+TCat_Root twoFileCatalog()
+{
+    TestDevice first;
+    first.accessPoints = {{"DapPlain"},
+                          {"DapCat", "CatHeads"},
+                          {"DapSub", "CatHeads", "SubFibre"},
+                          {"DapUnnamed", "CatOther"},
+                          {"DapSub2", "CatHeads", "SubFibre"}};
+    first.texts = {{"DapPlain", "Head"},       {"DapCat", "Head, two ports"}, {"DapSub", "Head, fibre"},
+                   {"CatHeads", "Bus heads"}, {"SubFibre", "Fibre optic"},   {"DapSub2", "Head, fibre, redundant"}};
+    TestDevice second;
+    second.accessPoints = {{"DapCat", "CatHeads"}};
+    second.texts = {{"DapCat", "Compact head"}, {"CatHeads", "Bus heads"}};
+    TestDevice otherVendor;
+    otherVendor.vendor = "Beta";
+    TCat_Root root;
+    file(root, "GSDML-first.xml", first);
+    file(root, "GSDML-second.xml", second);
+    file(root, "GSDML-beta.xml", otherVendor);
+    return root;
+}
+
+TEST(CatalogDisplay, GroupsDevicesUnderFamiliesAndTheirFilesCategories)
+{
+    const CatalogDisplayTree tree = Show_Catalog(twoFileCatalog());
+    EXPECT_EQ(testing::renderedTree(tree), QStringList({
+                                  "0 I/O",
+                                  "  0 Acme",
+                                  "    0 Acme IO",
+                                  "      1 Head (GSDML-first.xml)",
+                                  "      0 Bus heads",
+                                  "        1 Head, two ports (GSDML-first.xml)",
+                                  "        0 Fibre optic",
+                                  "          1 Head, fibre (GSDML-first.xml)",
+                                  "          1 Head, fibre, redundant (GSDML-first.xml)",
+                                  "      0 CatOther",
+                                  "        1 DapUnnamed (GSDML-first.xml)",
+                                  "      0 Bus heads",
+                                  "        1 Compact head (GSDML-second.xml)",
+                                  "  0 Beta",
+                                  "    0 Acme IO",
+                                  "      1 Gateway head (GSDML-beta.xml)",
+                              }));
+    const CatalogNode& family = tree[0].children[0].children[0];
+    EXPECT_EQ(tree[0].kind, CatalogNodeKind::MainFamily);
+    EXPECT_EQ(tree[0].children[0].kind, CatalogNodeKind::Vendor);
+    EXPECT_EQ(family.kind, CatalogNodeKind::ProductFamily);
+    EXPECT_EQ(family.children[1].kind, CatalogNodeKind::Category);
+    EXPECT_EQ(family.children[1].children[1].kind, CatalogNodeKind::SubCategory);
+    EXPECT_EQ(family.children[0].kind, CatalogNodeKind::Device);
+    EXPECT_NE(family.children[0].accessPoint, nullptr);
+    EXPECT_EQ(family.children[1].gsdml, nullptr);
+}
+
+TEST(CatalogDisplay, DeviceNodeSelectsItsFileAndAccessPoint)
+{
+    const CatalogDisplayTree tree = Show_Catalog(twoFileCatalog());
+    const CatalogSelection selection = TW_CatalogClick(tree, {0, 0, 0, 1, 1, 0});
+    ASSERT_NE(selection.Selected_GSDML, nullptr);
+    EXPECT_EQ(selection.Selected_GSDML->GSDML_FileName(), "GSDML-first.xml");
+    EXPECT_EQ(selection.Selected_Device_ID, "DapSub");
+    EXPECT_EQ(selection.Selected_Device, "Head, fibre");
+    EXPECT_EQ(selection.Selected_CategoryRef, "Bus heads");
+    const auto& accessPoints = selection.Selected_GSDML->ProfileBody().ApplicationProcess.DeviceAccessPointList;
+    EXPECT_EQ(selection.accessPoint, &accessPoints->DevAccPointItemList[2]);
+
+    const CatalogSelection plain = TW_CatalogClick(tree, {0, 0, 0, 0});
+    EXPECT_EQ(plain.Selected_Device_ID, "DapPlain");
+    EXPECT_EQ(plain.Selected_CategoryRef, "");
+    EXPECT_EQ(TW_CatalogClick(tree, {0, 0, 0, 3, 0}).Selected_GSDML->GSDML_FileName(), "GSDML-second.xml");
+}
+
+TEST(CatalogDisplay, GroupNodesAndPathsLeadingNowhereSelectNothing)
+{
+    const CatalogDisplayTree tree = Show_Catalog(twoFileCatalog());
+    for (const CatalogNodePath& path : {CatalogNodePath{0}, CatalogNodePath{0, 1, 0}, CatalogNodePath{0, 0, 0, 1},
+                                        CatalogNodePath{0, 0, 0, 1, 1}, CatalogNodePath{}, CatalogNodePath{1},
+                                        CatalogNodePath{0, 0, 0, 9}, CatalogNodePath{0, -1}}) {
+        const CatalogSelection selection = TW_CatalogClick(tree, path);
+        EXPECT_EQ(selection.Selected_GSDML, nullptr) << path.size();
+        EXPECT_TRUE(selection.Selected_Device_ID.isEmpty());
+        EXPECT_EQ(selection.accessPoint, nullptr);
+    }
+}
+
+TEST(CatalogDisplay, EmptyCatalogShowsNothing)
+{
+    EXPECT_TRUE(Show_Catalog(TCat_Root{}).empty());
+}
+
+}  // namespace
+}  // namespace lumicor
