@@ -48,14 +48,14 @@ AddDeviceResult addDeviceToCatalog(TCat_Root& Cat_Root, const QString& catalogFo
             return AddDeviceResult::NotAdded;
         }
     }
-    auto model = std::make_shared<gsdml::TGSDML>();
-    if (const gsdml::TDecodeResult result = model->Decode_GSDML(folderWithSeparator, fileName); !result) {
+    gsdml::TGSDML model;
+    if (const gsdml::TDecodeResult result = model.Decode_GSDML(folderWithSeparator, fileName); !result) {
         reportNotAdded(boxes, texts, fileName, result.reason);
         return AddDeviceResult::NotAdded;
     }
     std::erase_if(Cat_Root.problems, [&](const CatalogProblem& problem) { return problem.fileName == fileName; });
-    return Cat_Root.fileReplacing(std::move(model)) == FilingResult::Replaced ? AddDeviceResult::Replaced
-                                                                             : AddDeviceResult::Added;
+    return Cat_Root.fileReplacing(catalogFileOf(model)) == FilingResult::Replaced ? AddDeviceResult::Replaced
+                                                                                 : AddDeviceResult::Added;
 }
 
 }  // namespace lumicor::profinet

@@ -12,7 +12,7 @@ enum class AddDeviceResult { NotAdded, Added, Replaced };
 
 // "Add Device" once the file dialog has closed (an empty chosenPath: the user cancelled). The
 // chosen file must decode; it is copied into the catalogue folder (asking before it replaces a
-// file there), decoded from there and filed, replacing the model of a file of that name already
+// file there), decoded from there and filed, replacing the entry of a file of that name already
 // filed in its product family. A file that does not decode or cannot be copied is reported with
 // entry 2208 and the reason. The window shows the catalogue again unless the result is NotAdded.
 AddDeviceResult addDeviceToCatalog(TCat_Root& Cat_Root, const QString& catalogFolder, const QString& chosenPath,

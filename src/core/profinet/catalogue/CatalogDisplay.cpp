@@ -13,18 +13,17 @@ CatalogNode groupNode(CatalogNodeKind kind, const QString& text)
     return node;
 }
 
-CatalogNode deviceNode(const SharedGsdml& model, const gsdml::TDeviceAccessPointItem& accessPoint)
+CatalogNode deviceNode(const SharedCatalogFile& file, const CatalogAccessPoint& accessPoint)
 {
-    const gsdml::TModuleInfo& info = accessPoint.ModuleInfo;
     CatalogNode node;
     node.kind = CatalogNodeKind::Device;
     node.imageIndex = deviceImage;
-    node.gsdml = model;
+    node.file = file;
     node.accessPoint = &accessPoint;
-    node.device.FModuleNameID = info.FName.toQString();
-    node.device.FModuleName = model->GetString_ExternalTextList(info.FName);
-    node.device.FCategoryRef = model->GetString_ExternalTextList(info.FCategoryRef);
-    node.text = node.device.FModuleName + QStringLiteral(" (") + model->GSDML_FileName() + QLatin1Char(')');
+    node.device.FModuleNameID = accessPoint.nameId;
+    node.device.FModuleName = accessPoint.name;
+    node.device.FCategoryRef = accessPoint.category;
+    node.text = accessPoint.name + QStringLiteral(" (") + file->fileName + QLatin1Char(')');
     return node;
 }
 
@@ -41,25 +40,20 @@ CatalogNode& groupOfFile(CatalogNode& parent, std::vector<std::size_t>& createdB
 }
 
 // The access points of one file under its product family node.
-void addFileDevices(CatalogNode& productFamily, const SharedGsdml& model)
+void addFileDevices(CatalogNode& productFamily, const SharedCatalogFile& file)
 {
-    const gsdml::TDeviceAccessPointList* accessPoints =
-        model->ProfileBody().ApplicationProcess.DeviceAccessPointList.get();
-    if (!accessPoints)
-        return;
     std::vector<std::size_t> categories;
     // Sub-category positions per category position.
     std::vector<std::pair<std::size_t, std::vector<std::size_t>>> subCategories;
-    for (const gsdml::TDeviceAccessPointItem& accessPoint : accessPoints->DevAccPointItemList) {
-        CatalogNode device = deviceNode(model, accessPoint);
-        const gsdml::TModuleInfo& info = accessPoint.ModuleInfo;
-        if (info.FCategoryRef.isEmpty()) {
+    for (const CatalogAccessPoint& accessPoint : file->accessPoints) {
+        CatalogNode device = deviceNode(file, accessPoint);
+        if (accessPoint.categoryRef.isEmpty()) {
             productFamily.children.push_back(std::move(device));
             continue;
         }
-        CatalogNode& category = groupOfFile(productFamily, categories, CatalogNodeKind::Category,
-                                            model->GetString_ExternalTextList(info.FCategoryRef));
-        if (info.FSubCategory1Ref.isEmpty()) {
+        CatalogNode& category =
+            groupOfFile(productFamily, categories, CatalogNodeKind::Category, accessPoint.category);
+        if (accessPoint.subCategoryRef.isEmpty()) {
             category.children.push_back(std::move(device));
             continue;
         }
@@ -68,8 +62,7 @@ void addFileDevices(CatalogNode& productFamily, const SharedGsdml& model)
                                   [&](const auto& item) { return item.first == categoryIndex; });
         if (entry == subCategories.end())
             entry = subCategories.insert(subCategories.end(), {categoryIndex, {}});
-        groupOfFile(category, entry->second, CatalogNodeKind::SubCategory,
-                    model->GetString_ExternalTextList(info.FSubCategory1Ref))
+        groupOfFile(category, entry->second, CatalogNodeKind::SubCategory, accessPoint.subCategory)
             .children.push_back(std::move(device));
     }
 }
@@ -113,7 +106,7 @@ CatalogSelection TW_CatalogClick(const CatalogDisplayTree& tree, const CatalogNo
     const CatalogNode* node = catalogNodeAt(tree, path);
     if (!node || node->imageIndex != deviceImage)
         return {};
-    return {node->gsdml, node->accessPoint, node->device.FModuleNameID, node->device.FModuleName,
+    return {node->file, node->accessPoint, node->device.FModuleNameID, node->device.FModuleName,
             node->device.FCategoryRef};
 }
 

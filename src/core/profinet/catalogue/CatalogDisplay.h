@@ -28,9 +28,9 @@ struct CatalogNode {
     CatalogNodeKind kind = CatalogNodeKind::MainFamily;
     QString text;
     int imageIndex = groupImage;
-    // Device nodes only: the file's model, its access point and what the selection copies.
-    SharedGsdml gsdml;
-    const gsdml::TDeviceAccessPointItem* accessPoint = nullptr;
+    // Device nodes only: the file, its access point and what the selection copies.
+    SharedCatalogFile file;
+    const CatalogAccessPoint* accessPoint = nullptr;
     TCat_Node device;
     std::vector<CatalogNode> children;
 };
@@ -44,8 +44,8 @@ using CatalogNodePath = QList<int>;
 
 // The window's selection; empty (Selected_GSDML null) unless a device node is selected.
 struct CatalogSelection {
-    SharedGsdml Selected_GSDML;
-    const gsdml::TDeviceAccessPointItem* accessPoint = nullptr;
+    SharedCatalogFile Selected_GSDML;  // the network takes its path and file name
+    const CatalogAccessPoint* accessPoint = nullptr;
     QString Selected_Device_ID;
     QString Selected_Device;
     QString Selected_CategoryRef;

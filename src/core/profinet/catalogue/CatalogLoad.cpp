@@ -27,15 +27,14 @@ void runOnEveryCore(std::size_t count, const std::function<void(std::size_t)>& w
 
 DecodedCatalogFile decodeFile(const QString& folderWithSeparator, const QString& fileName)
 {
-    DecodedCatalogFile decoded{fileName, std::make_unique<gsdml::TGSDML>(), {}};
+    DecodedCatalogFile decoded{fileName, nullptr, {}};
     try {
-        const gsdml::TDecodeResult result = decoded.model->Decode_GSDML(folderWithSeparator, fileName);
-        if (!result) {
-            decoded.model.reset();
+        gsdml::TGSDML model;
+        if (const gsdml::TDecodeResult result = model.Decode_GSDML(folderWithSeparator, fileName))
+            decoded.file = catalogFileOf(model);
+        else
             decoded.reason = result.reason;
-        }
     } catch (const std::exception& error) {
-        decoded.model.reset();
         decoded.reason = QString::fromLocal8Bit(error.what());
     }
     return decoded;
@@ -61,8 +60,8 @@ std::vector<DecodedCatalogFile> decodeCatalogFiles(const QString& folder, const 
 void fileDecodedFiles(TCat_Root& Cat_Root, std::vector<DecodedCatalogFile> decoded)
 {
     for (DecodedCatalogFile& file : decoded) {
-        if (file.model)
-            Cat_Root.AddGSDML(std::move(file.model));
+        if (file.file)
+            Cat_Root.AddGSDML(std::move(file.file));
         else if (!file.reason.isEmpty())
             Cat_Root.problems.push_back({file.fileName, file.reason});
     }

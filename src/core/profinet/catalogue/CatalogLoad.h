@@ -5,17 +5,16 @@
 #include <QString>
 #include <QStringList>
 #include <atomic>
-#include <memory>
 #include <vector>
 
 // Reading the catalogue folder: the files are decoded in parallel, then filed one by one in scan
 // order, so the catalogue is the same whatever the timing of the decodes.
 namespace lumicor::profinet {
 
-// One file's decode: the model, or the reason it did not decode.
+// One file's decode: what the catalogue keeps of it, or the reason it did not decode.
 struct DecodedCatalogFile {
     QString fileName;
-    std::unique_ptr<gsdml::TGSDML> model;  // null when the file did not decode
+    SharedCatalogFile file;  // null when the file did not decode
     QString reason;
 };
 
@@ -24,7 +23,7 @@ struct DecodedCatalogFile {
 std::vector<DecodedCatalogFile> decodeCatalogFiles(const QString& folder, const QStringList& fileNames,
                                                    const std::atomic<bool>* cancel = nullptr);
 
-// Files the decoded models in order; the files that did not decode go to the problem list.
+// Files the decoded files in order; the files that did not decode go to the problem list.
 void fileDecodedFiles(TCat_Root& Cat_Root, std::vector<DecodedCatalogFile> decoded);
 
 // Scan, parallel decode and filing, all before returning.

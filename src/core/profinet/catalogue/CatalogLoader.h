@@ -11,7 +11,7 @@
 namespace lumicor::profinet {
 
 // Loads the catalogue folder in the background. The files are decoded on a worker thread (and
-// on every core); the models are filed into the catalogue afterwards, on the thread that owns
+// on every core); they are filed into the catalogue afterwards, on the thread that owns
 // this object, just before "ready". So the catalogue needs no lock: it is only read after ready.
 class TPROFINETCatLoad : public QObject {
     Q_OBJECT

@@ -12,25 +12,12 @@ auto* findByKey(List& list, const QString& value, Key key)
     return found == list.end() ? nullptr : &*found;
 }
 
-struct FamilyKeys {
-    QString mainFamily;
-    QString vendor;
-    QString productFamily;
-};
-
-FamilyKeys keysOf(const gsdml::TGSDML& model)
-{
-    const gsdml::TProfileBody& body = model.ProfileBody();
-    return {body.DeviceFunction.Family.FMainFamily.toQString(), body.DeviceIdentity.FVendorName.toQString(),
-            body.DeviceFunction.Family.FProductFamily.toQString()};
-}
-
 }  // namespace
 
 TCat_GSDML* TCat_ProductFamily::SearchGSDML(const QString& Name_GSDML)
 {
     const auto found = std::find_if(GSDML_List.begin(), GSDML_List.end(),
-                                    [&](const TCat_GSDML& file) { return file.GSDML->GSDML_FileName() == Name_GSDML; });
+                                    [&](const TCat_GSDML& file) { return file.GSDML->fileName == Name_GSDML; });
     return found == GSDML_List.end() ? nullptr : &*found;
 }
 
@@ -49,35 +36,33 @@ TCat_MainFamily* TCat_Root::SearchMainFamily(const QString& MainFamily)
     return findByKey(MainFamily_List, MainFamily, &TCat_MainFamily::FMainFamily);
 }
 
-bool TCat_Root::AddGSDML(SharedGsdml GSDML)
+bool TCat_Root::AddGSDML(SharedCatalogFile GSDML)
 {
-    const FamilyKeys keys = keysOf(*GSDML);
-    TCat_MainFamily* mainFamily = SearchMainFamily(keys.mainFamily);
+    TCat_MainFamily* mainFamily = SearchMainFamily(GSDML->mainFamily);
     if (!mainFamily)
-        mainFamily = &MainFamily_List.emplace_back(TCat_MainFamily{keys.mainFamily, {}});
-    TCat_Vendor* vendor = mainFamily->SearchVendor(keys.vendor);
+        mainFamily = &MainFamily_List.emplace_back(TCat_MainFamily{GSDML->mainFamily, {}});
+    TCat_Vendor* vendor = mainFamily->SearchVendor(GSDML->vendor);
     if (!vendor)
-        vendor = &mainFamily->Vendor_List.emplace_back(TCat_Vendor{keys.vendor, {}});
-    TCat_ProductFamily* productFamily = vendor->SearchProductFamily(keys.productFamily);
+        vendor = &mainFamily->Vendor_List.emplace_back(TCat_Vendor{GSDML->vendor, {}});
+    TCat_ProductFamily* productFamily = vendor->SearchProductFamily(GSDML->productFamily);
     if (!productFamily)
-        productFamily = &vendor->ProductFamily_List.emplace_back(TCat_ProductFamily{keys.productFamily, {}});
-    else if (productFamily->SearchGSDML(GSDML->GSDML_FileName()))
+        productFamily = &vendor->ProductFamily_List.emplace_back(TCat_ProductFamily{GSDML->productFamily, {}});
+    else if (productFamily->SearchGSDML(GSDML->fileName))
         return false;
     productFamily->GSDML_List.push_back(TCat_GSDML{std::move(GSDML)});
     return true;
 }
 
-FilingResult TCat_Root::fileReplacing(SharedGsdml GSDML)
+FilingResult TCat_Root::fileReplacing(SharedCatalogFile GSDML)
 {
-    const FamilyKeys keys = keysOf(*GSDML);
-    TCat_MainFamily* mainFamily = SearchMainFamily(keys.mainFamily);
-    TCat_Vendor* vendor = mainFamily ? mainFamily->SearchVendor(keys.vendor) : nullptr;
-    TCat_ProductFamily* productFamily = vendor ? vendor->SearchProductFamily(keys.productFamily) : nullptr;
-    if (TCat_GSDML* filed = productFamily ? productFamily->SearchGSDML(GSDML->GSDML_FileName()) : nullptr) {
+    TCat_MainFamily* mainFamily = SearchMainFamily(GSDML->mainFamily);
+    TCat_Vendor* vendor = mainFamily ? mainFamily->SearchVendor(GSDML->vendor) : nullptr;
+    TCat_ProductFamily* productFamily = vendor ? vendor->SearchProductFamily(GSDML->productFamily) : nullptr;
+    if (TCat_GSDML* filed = productFamily ? productFamily->SearchGSDML(GSDML->fileName) : nullptr) {
         filed->GSDML = std::move(GSDML);
         return FilingResult::Replaced;
     }
-    removeFile(GSDML->GSDML_Path(), GSDML->GSDML_FileName());
+    removeFile(GSDML->path, GSDML->fileName);
     AddGSDML(std::move(GSDML));
     return FilingResult::Added;
 }
@@ -85,7 +70,7 @@ FilingResult TCat_Root::fileReplacing(SharedGsdml GSDML)
 void TCat_Root::removeFile(const QString& path, const QString& fileName)
 {
     const auto sameFile = [&](const TCat_GSDML& file) {
-        return file.GSDML->GSDML_FileName() == fileName && file.GSDML->GSDML_Path() == path;
+        return file.GSDML->fileName == fileName && file.GSDML->path == path;
     };
     for (TCat_MainFamily& mainFamily : MainFamily_List) {
         for (TCat_Vendor& vendor : mainFamily.Vendor_List) {

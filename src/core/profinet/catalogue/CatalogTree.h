@@ -1,9 +1,8 @@
 #pragma once
 
-#include "core/profinet/gsdml/Gsdml.h"
+#include "core/profinet/catalogue/CatalogFile.h"
 
 #include <QString>
-#include <memory>
 #include <vector>
 
 // The device catalogue: decoded GSDML files filed by main family, vendor and product family.
@@ -11,18 +10,14 @@
 // exactly, letter case included.
 namespace lumicor::profinet {
 
-using SharedGsdml = std::shared_ptr<const gsdml::TGSDML>;
-
 struct TCat_GSDML {
-    // Shared, so that a selection taken from the catalogue stays valid when "Add Device"
-    // replaces the filed model.
-    SharedGsdml GSDML;
+    SharedCatalogFile GSDML;
 };
 
 struct TCat_ProductFamily {
     QString FProductFamily;
     std::vector<TCat_GSDML> GSDML_List;
-    // The file whose model has that file name; null when none.
+    // The file of that name; null when none.
     TCat_GSDML* SearchGSDML(const QString& Name_GSDML);
 };
 
@@ -56,15 +51,15 @@ public:
 
     TCat_MainFamily* SearchMainFamily(const QString& MainFamily);
 
-    // Files a decoded model under its main family, vendor and product family, creating the
+    // Files a decoded file under its main family, vendor and product family, creating the
     // levels that are missing. False, and nothing filed, when the product family already holds
     // a file of that name.
-    bool AddGSDML(SharedGsdml GSDML);
+    bool AddGSDML(SharedCatalogFile GSDML);
 
-    // "Add Device": like AddGSDML, but a file of that name already filed in the model's product
-    // family gets the new model in its place. An entry of the same file elsewhere (its content
-    // now belongs to another family) is taken out, and levels left empty with it.
-    FilingResult fileReplacing(SharedGsdml GSDML);
+    // "Add Device": like AddGSDML, but a file of that name already filed in its product family
+    // is replaced in place. An entry of the same file elsewhere (its content now belongs to
+    // another family) is taken out, and levels left empty with it.
+    FilingResult fileReplacing(SharedCatalogFile GSDML);
 
 private:
     void removeFile(const QString& path, const QString& fileName);

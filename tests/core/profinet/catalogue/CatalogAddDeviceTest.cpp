@@ -54,7 +54,7 @@ TEST_F(AddDevice, NewFileIsCopiedAndFiled)
     EXPECT_EQ(shown(), QStringList({"0 I/O", "  0 Acme", "    0 Acme IO", "      1 Old head (GSDML-head.xml)",
                                     "      1 New head (GSDML-new.xml)"}));
     const CatalogSelection selection = TW_CatalogClick(Show_Catalog(root), {0, 0, 0, 1});
-    EXPECT_EQ(selection.Selected_GSDML->GSDML_Path(), catalogFolder() + "/");
+    EXPECT_EQ(selection.Selected_GSDML->path, catalogFolder() + "/");
 }
 
 TEST_F(AddDevice, FileAlreadyFiledIsReplacedAfterYes)
@@ -74,9 +74,10 @@ TEST_F(AddDevice, FileAlreadyFiledIsReplacedAfterYes)
     EXPECT_EQ(add(picked.filePath("GSDML-head.xml")), AddDeviceResult::Replaced);
     EXPECT_TRUE(testing::readFile(catalog.filePath("GSDML-head.xml")).contains("New head"));
     EXPECT_EQ(shown(), QStringList({"0 I/O", "  0 Acme", "    0 Acme IO", "      1 New head (GSDML-head.xml)"}));
-    // A selection taken before keeps the model it was taken from.
+    // A selection taken before keeps the entry it was taken from.
     EXPECT_EQ(before.Selected_Device, "Old head");
-    EXPECT_EQ(before.Selected_GSDML->GetString_ExternalTextList(QStringLiteral("DapName")), "Old head");
+    EXPECT_EQ(before.accessPoint->name, "Old head");
+    EXPECT_EQ(before.Selected_GSDML->accessPoints.size(), 1u);
 }
 
 TEST_F(AddDevice, UndecodableFileIsReportedAndNotCopied)

@@ -13,9 +13,9 @@ using testing::TestDevice;
 
 void file(TCat_Root& root, const QString& fileName, const TestDevice& device)
 {
-    auto decoded = std::make_shared<gsdml::TGSDML>();
-    ASSERT_TRUE(decoded->Decode_GSDML_Buffer(testing::catalogGsdml(device), fileName));
-    ASSERT_TRUE(root.AddGSDML(std::move(decoded)));
+    gsdml::TGSDML decoded;
+    ASSERT_TRUE(decoded.Decode_GSDML_Buffer(testing::catalogGsdml(device), fileName));
+    ASSERT_TRUE(root.AddGSDML(catalogFileOf(decoded)));
 }
 
 // Access points without category, with a category, with a category and a sub-category, and
@@ -71,7 +71,7 @@ TEST(CatalogDisplay, GroupsDevicesUnderFamiliesAndTheirFilesCategories)
     EXPECT_EQ(family.children[1].children[1].kind, CatalogNodeKind::SubCategory);
     EXPECT_EQ(family.children[0].kind, CatalogNodeKind::Device);
     EXPECT_NE(family.children[0].accessPoint, nullptr);
-    EXPECT_EQ(family.children[1].gsdml, nullptr);
+    EXPECT_EQ(family.children[1].file, nullptr);
 }
 
 TEST(CatalogDisplay, DeviceNodeSelectsItsFileAndAccessPoint)
@@ -79,17 +79,17 @@ TEST(CatalogDisplay, DeviceNodeSelectsItsFileAndAccessPoint)
     const CatalogDisplayTree tree = Show_Catalog(twoFileCatalog());
     const CatalogSelection selection = TW_CatalogClick(tree, {0, 0, 0, 1, 1, 0});
     ASSERT_NE(selection.Selected_GSDML, nullptr);
-    EXPECT_EQ(selection.Selected_GSDML->GSDML_FileName(), "GSDML-first.xml");
+    EXPECT_EQ(selection.Selected_GSDML->fileName, "GSDML-first.xml");
     EXPECT_EQ(selection.Selected_Device_ID, "DapSub");
     EXPECT_EQ(selection.Selected_Device, "Head, fibre");
     EXPECT_EQ(selection.Selected_CategoryRef, "Bus heads");
-    const auto& accessPoints = selection.Selected_GSDML->ProfileBody().ApplicationProcess.DeviceAccessPointList;
-    EXPECT_EQ(selection.accessPoint, &accessPoints->DevAccPointItemList[2]);
+    EXPECT_EQ(selection.accessPoint, &selection.Selected_GSDML->accessPoints[2]);
+    EXPECT_EQ(selection.accessPoint->id, "DAP3");
 
     const CatalogSelection plain = TW_CatalogClick(tree, {0, 0, 0, 0});
     EXPECT_EQ(plain.Selected_Device_ID, "DapPlain");
     EXPECT_EQ(plain.Selected_CategoryRef, "");
-    EXPECT_EQ(TW_CatalogClick(tree, {0, 0, 0, 3, 0}).Selected_GSDML->GSDML_FileName(), "GSDML-second.xml");
+    EXPECT_EQ(TW_CatalogClick(tree, {0, 0, 0, 3, 0}).Selected_GSDML->fileName, "GSDML-second.xml");
 }
 
 TEST(CatalogDisplay, GroupNodesAndPathsLeadingNowhereSelectNothing)

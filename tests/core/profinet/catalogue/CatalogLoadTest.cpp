@@ -44,9 +44,9 @@ QStringList filedOneByOne(const QString& folder, const QStringList& names)
 {
     TCat_Root root;
     for (const QString& name : names) {
-        auto model = std::make_shared<gsdml::TGSDML>();
-        EXPECT_TRUE(model->Decode_GSDML(folder + QLatin1Char('/'), name));
-        root.AddGSDML(std::move(model));
+        gsdml::TGSDML model;
+        EXPECT_TRUE(model.Decode_GSDML(folder + QLatin1Char('/'), name));
+        root.AddGSDML(catalogFileOf(model));
     }
     return testing::renderedTree(Show_Catalog(root));
 }

@@ -9,24 +9,24 @@
 namespace lumicor {
 namespace {
 
-using profinet::SharedGsdml;
+using profinet::SharedCatalogFile;
 using profinet::TCat_Root;
 using testing::TestDevice;
 
-SharedGsdml model(const QString& fileName, const TestDevice& device)
+SharedCatalogFile model(const QString& fileName, const TestDevice& device)
 {
-    auto decoded = std::make_shared<gsdml::TGSDML>();
-    EXPECT_TRUE(decoded->Decode_GSDML_Buffer(testing::catalogGsdml(device), fileName)) << fileName.toStdString();
-    return decoded;
+    gsdml::TGSDML decoded;
+    EXPECT_TRUE(decoded.Decode_GSDML_Buffer(testing::catalogGsdml(device), fileName)) << fileName.toStdString();
+    return profinet::catalogFileOf(decoded);
 }
 
 // The model of device written to folder/fileName, decoded from there as the catalogue does.
-SharedGsdml modelInFolder(const QString& folder, const QString& fileName, const TestDevice& device)
+SharedCatalogFile modelInFolder(const QString& folder, const QString& fileName, const TestDevice& device)
 {
     testing::writeCatalogFile(folder, fileName, device);
-    auto decoded = std::make_shared<gsdml::TGSDML>();
-    EXPECT_TRUE(decoded->Decode_GSDML(folder + QLatin1Char('/'), fileName));
-    return decoded;
+    gsdml::TGSDML decoded;
+    EXPECT_TRUE(decoded.Decode_GSDML(folder + QLatin1Char('/'), fileName));
+    return profinet::catalogFileOf(decoded);
 }
 
 TestDevice device(const QString& mainFamily, const QString& vendor, const QString& productFamily)
@@ -47,7 +47,7 @@ QStringList levels(const TCat_Root& root)
             for (const auto& family : vendor.ProductFamily_List) {
                 QStringList files;
                 for (const auto& file : family.GSDML_List)
-                    files << file.GSDML->GSDML_FileName();
+                    files << file.GSDML->fileName;
                 lines << mainFamily.FMainFamily + " / " + vendor.FVendor + " / " + family.FProductFamily + ": "
                              + files.join(QStringLiteral(", "));
             }
@@ -80,7 +80,7 @@ TEST(CatalogTree, FilesInOrderOfFirstMeetingWithCaseSensitiveKeys)
 TEST(CatalogTree, SameFileNameInAProductFamilyIsNotFiledTwice)
 {
     TCat_Root root;
-    const SharedGsdml first = model("GSDML-1.xml", device("I/O", "Acme", "Remote IO"));
+    const SharedCatalogFile first = model("GSDML-1.xml", device("I/O", "Acme", "Remote IO"));
     ASSERT_TRUE(root.AddGSDML(first));
     EXPECT_FALSE(root.AddGSDML(model("GSDML-1.xml", device("I/O", "Acme", "Remote IO"))));
     EXPECT_TRUE(root.AddGSDML(model("gsdml-1.xml", device("I/O", "Acme", "Remote IO"))));
@@ -100,7 +100,7 @@ TEST(CatalogTree, FilingReplacingTakesTheNewModelInPlace)
     TCat_Root root;
     root.AddGSDML(model("GSDML-1.xml", device("I/O", "Acme", "Remote IO")));
     root.AddGSDML(model("GSDML-2.xml", device("I/O", "Acme", "Remote IO")));
-    const SharedGsdml newer = model("GSDML-1.xml", device("I/O", "Acme", "Remote IO"));
+    const SharedCatalogFile newer = model("GSDML-1.xml", device("I/O", "Acme", "Remote IO"));
 
     EXPECT_EQ(root.fileReplacing(newer), profinet::FilingResult::Replaced);
     EXPECT_EQ(levels(root), QStringList({"I/O / Acme / Remote IO: GSDML-1.xml, GSDML-2.xml"}));

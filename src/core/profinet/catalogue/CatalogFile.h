@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/profinet/gsdml/Gsdml.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+// What the catalogue keeps of a decoded GSDML file: where it is filed and what its access points
+// show, texts resolved. The model itself is not kept: it takes more memory than the file, and a
+// device taken into the network is decoded again from its copy in the project.
+namespace lumicor::profinet {
+
+struct CatalogAccessPoint {
+    QString id;
+    QString nameId;          // text ID of the name
+    QString name;            // the name resolved through the file's texts
+    QString infoText;        // resolved
+    QString categoryRef;     // text ID, as written
+    QString subCategoryRef;  // text ID, as written
+    QString category;        // resolved
+    QString subCategory;     // resolved
+};
+
+struct CatalogFile {
+    QString fileName;  // FGSDML_FileName of the model
+    QString path;      // FGSDML_Path of the model: the folder with a trailing separator
+    QString mainFamily;
+    QString vendor;
+    QString productFamily;
+    std::vector<CatalogAccessPoint> accessPoints;
+};
+
+// Shared, so that a selection taken from the catalogue stays valid when "Add Device" replaces
+// the filed file.
+using SharedCatalogFile = std::shared_ptr<const CatalogFile>;
+
+SharedCatalogFile catalogFileOf(const gsdml::TGSDML& GSDML);
+
+}  // namespace lumicor::profinet
