@@ -1,7 +1,5 @@
 #include "core/profinet/catalogue/CatalogDisplay.h"
 
-#include <algorithm>
-
 namespace lumicor::profinet {
 namespace {
 
@@ -27,43 +25,44 @@ CatalogNode deviceNode(const SharedCatalogFile& file, const CatalogAccessPoint& 
     return node;
 }
 
-// The child group of that text among those this file created under parent; appended when new.
-CatalogNode& groupOfFile(CatalogNode& parent, std::vector<std::size_t>& createdByFile, CatalogNodeKind kind,
-                         const QString& text)
+// Index in createdByFile of the group of that text that this file created under parent; a new
+// group is appended to parent.
+std::size_t groupOfFile(CatalogNode& parent, std::vector<std::size_t>& createdByFile, CatalogNodeKind kind,
+                        const QString& text)
 {
-    for (const std::size_t index : createdByFile) {
-        if (parent.children[index].text == text)
-            return parent.children[index];
+    for (std::size_t index = 0; index < createdByFile.size(); ++index) {
+        if (parent.children[createdByFile[index]].text == text)
+            return index;
     }
     createdByFile.push_back(parent.children.size());
-    return parent.children.emplace_back(groupNode(kind, text));
+    parent.children.push_back(groupNode(kind, text));
+    return createdByFile.size() - 1;
 }
 
-// The access points of one file under its product family node.
+// The access points of one file under its product family node. Categories and sub-categories
+// are looked up among the ones this file created only.
 void addFileDevices(CatalogNode& productFamily, const SharedCatalogFile& file)
 {
-    std::vector<std::size_t> categories;
-    // Sub-category positions per category position.
-    std::vector<std::pair<std::size_t, std::vector<std::size_t>>> subCategories;
+    std::vector<std::size_t> categories;                  // positions under the product family
+    std::vector<std::vector<std::size_t>> subCategories;  // per category: positions under it
     for (const CatalogAccessPoint& accessPoint : file->accessPoints) {
         CatalogNode device = deviceNode(file, accessPoint);
         if (accessPoint.categoryRef.isEmpty()) {
             productFamily.children.push_back(std::move(device));
             continue;
         }
-        CatalogNode& category =
+        const std::size_t category =
             groupOfFile(productFamily, categories, CatalogNodeKind::Category, accessPoint.category);
+        subCategories.resize(categories.size());
+        CatalogNode& categoryNode = productFamily.children[categories[category]];
         if (accessPoint.subCategoryRef.isEmpty()) {
-            category.children.push_back(std::move(device));
+            categoryNode.children.push_back(std::move(device));
             continue;
         }
-        const std::size_t categoryIndex = std::size_t(&category - productFamily.children.data());
-        auto entry = std::find_if(subCategories.begin(), subCategories.end(),
-                                  [&](const auto& item) { return item.first == categoryIndex; });
-        if (entry == subCategories.end())
-            entry = subCategories.insert(subCategories.end(), {categoryIndex, {}});
-        groupOfFile(category, entry->second, CatalogNodeKind::SubCategory, accessPoint.subCategory)
-            .children.push_back(std::move(device));
+        std::vector<std::size_t>& created = subCategories[category];
+        const std::size_t subCategory =
+            groupOfFile(categoryNode, created, CatalogNodeKind::SubCategory, accessPoint.subCategory);
+        categoryNode.children[created[subCategory]].children.push_back(std::move(device));
     }
 }
 

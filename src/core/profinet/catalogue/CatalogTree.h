@@ -11,7 +11,7 @@
 namespace lumicor::profinet {
 
 struct TCat_GSDML {
-    SharedCatalogFile GSDML;
+    SharedCatalogFile GSDML;  // what is kept of the decoded file
 };
 
 struct TCat_ProductFamily {
