@@ -16,7 +16,6 @@ SharedCatalogFile catalogFileOf(const gsdml::TGSDML& GSDML)
             const gsdml::TModuleInfo& info = item.ModuleInfo;
             file->accessPoints.push_back({item.FID.toQString(), info.FName.toQString(),
                                           GSDML.GetString_ExternalTextList(info.FName),
-                                          GSDML.GetString_ExternalTextList(info.FInfoText),
                                           info.FCategoryRef.toQString(), info.FSubCategory1Ref.toQString(),
                                           GSDML.GetString_ExternalTextList(info.FCategoryRef),
                                           GSDML.GetString_ExternalTextList(info.FSubCategory1Ref)});

@@ -15,7 +15,6 @@ struct CatalogAccessPoint {
     QString id;
     QString nameId;          // text ID of the name
     QString name;            // the name resolved through the file's texts
-    QString infoText;        // resolved
     QString categoryRef;     // text ID, as written
     QString subCategoryRef;  // text ID, as written
     QString category;        // resolved

@@ -95,7 +95,7 @@ TEST(CatalogTree, SameFileNameInAProductFamilyIsNotFiledTwice)
     EXPECT_EQ(root.SearchMainFamily("I/O")->SearchVendor("acme"), nullptr);
 }
 
-TEST(CatalogTree, FilingReplacingTakesTheNewModelInPlace)
+TEST(CatalogTree, FilingReplacingTakesTheNewEntryInPlace)
 {
     TCat_Root root;
     root.AddGSDML(model("GSDML-1.xml", device("I/O", "Acme", "Remote IO")));
