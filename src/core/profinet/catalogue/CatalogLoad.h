@@ -19,7 +19,7 @@ struct DecodedCatalogFile {
 };
 
 // Decodes folder/fileNames[i] into element i, on every core. When cancel becomes true the files
-// not yet started are left undecoded (without model or reason).
+// not yet started are left undecoded (without file or reason).
 std::vector<DecodedCatalogFile> decodeCatalogFiles(const QString& folder, const QStringList& fileNames,
                                                    const std::atomic<bool>* cancel = nullptr);
 

@@ -14,8 +14,8 @@ namespace lumicor::profinet {
 namespace {
 
 #ifdef Q_OS_WIN
-// Hidden, system, archive, normal, sparse, not-indexed and the last of the mask's bits: an entry
-// with any other attribute is not taken.
+// Hidden, system, archive, normal, sparse, not content-indexed and unpinned: an entry with any
+// other attribute (folder, read-only, temporary, compressed, encrypted, offline, link) is not taken.
 constexpr DWORD takenAttributes = 0x1022A6;
 
 bool isTakenFile(const QString& path)
