@@ -25,10 +25,26 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+// Readable failure messages for texts.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
 namespace lumicor::testing {
 
 // One rule-table window opened as its step opens it, with the table under test on its page.
 struct OpenedTableWindow {
+    OpenedTableWindow() = default;
+    OpenedTableWindow(OpenedTableWindow&&) = default;
+    OpenedTableWindow& operator=(OpenedTableWindow&&) = default;
+    // Closed before it goes, so that an open cell editor stores into tables that still exist.
+    ~OpenedTableWindow()
+    {
+        if (window)
+            window->hide();
+    }
+
     std::unique_ptr<QDialog> helper;  // a picker the window refers to
     std::unique_ptr<QDialog> window;
     RuleTableView* view = nullptr;
@@ -138,6 +154,11 @@ inline std::vector<TableWindowCase> tableWindowCases()
     };
 }
 
+inline void PrintTo(const TableWindowCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 inline std::string caseName(const ::testing::TestParamInfo<TableWindowCase>& info)
 {
     return info.param.name;
@@ -179,6 +200,8 @@ inline void typeAtOnce(const QString& text)
 inline void pressEnterAtOnce()
 {
     QTest::keyClick(keyTarget(), Qt::Key_Return);
+    // The editor commits on the next turn of the event loop; a refusal shows on the one after.
+    QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

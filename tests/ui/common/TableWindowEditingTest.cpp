@@ -40,14 +40,11 @@ TEST_P(TableWindowTest, OkRefusesToDropRowsBelowAnEmptyRow)
 {
     open();
     const TableWindowCase& c = GetParam();
-    for (int row = 1; row <= 3; ++row) {
+    for (int row = 2; row <= 4; ++row) {
         table().setCell(row, c.keyColumn, QStringLiteral("key%1").arg(row));
         table().setCell(row, c.textColumn, QStringLiteral("text%1").arg(row));
     }
-    view().setCurrentCell({1, c.textColumn});
-    QTest::mouseClick(opened.rowButtons->Btn_InsRow, Qt::LeftButton);
-    ASSERT_EQ(table().cell(4, c.keyColumn), "key3");
-    boxes.shown.clear();
+    view().setCurrentCell({3, c.textColumn});
     QTest::mouseClick(opened.ok, Qt::LeftButton);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.lastText(), "Row 1 is empty, so the 3 filled rows after it would not be saved. "

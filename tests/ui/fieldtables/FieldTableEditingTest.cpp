@@ -91,7 +91,8 @@ TEST_F(FieldEditing, ListCellsOpenAtOnce)
     ASSERT_NE(combo, nullptr);
     EXPECT_TRUE(combo->view()->isVisible());
     combo->hidePopup();
-    pressEnterAtOnce();
+    QTest::keyClick(combo, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     for (const auto& [key, modifiers] : std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>{
              {Qt::Key_F2, Qt::NoModifier}, {Qt::Key_Down, Qt::AltModifier}}) {
