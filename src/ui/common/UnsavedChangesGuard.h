@@ -4,6 +4,7 @@
 #include "core/tables/LoadedContents.h"
 
 #include <QStringList>
+#include <QWidget>
 #include <functional>
 
 namespace lumicor {
@@ -13,14 +14,16 @@ namespace lumicor {
 // now, in any fixed order.
 class UnsavedChangesGuard {
 public:
-    UnsavedChangesGuard(AppContext& context, std::function<QStringList()> contents);
+    UnsavedChangesGuard(QWidget& window, AppContext& context, std::function<QStringList()> contents);
 
     // After every load: what the window shows now is what it has saved.
     void markLoaded() { loaded_.remember(contents_()); }
     // True when nothing changed since the load, or when the user agrees to discard the changes.
+    // A cell still being edited is stored first, so its text counts.
     bool mayLeave() const;
 
 private:
+    QWidget& window_;
     AppContext& context_;
     std::function<QStringList()> contents_;
     LoadedContents loaded_;

@@ -17,7 +17,7 @@ FieldTableWindow::FieldTableWindow(AppContext& context, const char* objectName, 
       actions(new RuleTableActions(context, rowButtons, this)),
       context_(context),
       body_(new QVBoxLayout),
-      unsaved_(context, [this] {
+      unsaved_(*this, context, [this] {
           QStringList contents;
           for (const Table& table : tables_)
               contents << tableContents(table.view->table());

@@ -60,7 +60,7 @@ private:
     RuleTable topicsTable_;
     int shownBridge_ = -1;
     ProjectXmlFile file_;
-    UnsavedChangesGuard unsaved_{context_, [this] {
+    UnsavedChangesGuard unsaved_{*this, context_, [this] {
         Save_Bridges();
         SaveBridgeTopics();
         QStringList contents = tableContents(bridgesTable_);

@@ -69,7 +69,7 @@ private:
     int shownUser_ = -1;  // the user whose topics the topics table holds
     ProjectXmlFile file_;
     RuleTableActions* actions_;
-    UnsavedChangesGuard unsaved_{context_, [this] {
+    UnsavedChangesGuard unsaved_{*this, context_, [this] {
         SaveUsers();
         SaveTopicsforUser();
         pugi::xml_document document;

@@ -50,7 +50,7 @@ TFMQTT_Set_Topic::TFMQTT_Set_Topic(AppContext& context, QWidget* parent)
       Btn_OK(new QPushButton(this)),
       Btn_Cancel(new QPushButton(this)),
       context_(context),
-      unsaved_(context, [this] {
+      unsaved_(*this, context, [this] {
           return tableContents(rules_.publish) + tableContents(rules_.subscribe)
               + QStringList{CB_Allow_CR_LF->isChecked() ? QStringLiteral("Y") : QStringLiteral("N")};
       })

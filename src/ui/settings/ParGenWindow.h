@@ -72,7 +72,7 @@ private:
     std::vector<Panel> panels_;
     std::map<QString, QWidget*> controls_;  // element name → its control
     bool loading_ = false;
-    UnsavedChangesGuard unsaved_{context_, [this] {
+    UnsavedChangesGuard unsaved_{*this, context_, [this] {
         QStringList contents;
         for (const ParGenElement* element : model_.elements())
             contents << element->name << model_.value(element->name);

@@ -25,12 +25,6 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-// Readable failure messages for texts.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace lumicor::testing {
 
 // One rule-table window opened as its step opens it, with the table under test on its page.
