@@ -214,6 +214,21 @@ TEST_F(FieldEditing, TableWindowsResizeWithTheirTable)
     }
 }
 
+// The close button takes no focus: text still in a cell editor counts as a change.
+TEST_F(FieldEditing, ClosingWithACellStillBeingEditedAsksFirst)
+{
+    useVariant(9);
+    OpenedTableWindow opened = openBacnet(context, 0);
+    opened.view->setFocus();
+    opened.view->setCurrentCell({1, B::Mnemonic});
+    typeAtOnce("Hall");
+    boxes.answerNext(MessageAnswer::No);
+    opened.window->close();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(opened.window->isVisible());
+    EXPECT_EQ(opened.view->table().cell(1, B::Mnemonic).toStdString(), "Hall");
+}
+
 // The picker's description follows the typed code; Enter on a list entry chooses it.
 TEST_F(FieldEditing, UnitPickerFollowsTheTypedCodeAndTakesTheChosenEntry)
 {
