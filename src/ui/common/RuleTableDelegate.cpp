@@ -32,8 +32,8 @@ const TableColumn& columnOf(const QModelIndex& index)
     return model->table().column(index.column() + 1);
 }
 
-// What the user typed into an editable combo box; the combo box itself would replace it by a
-// list entry that matches ignoring case.
+// The text of an editable combo box as the user left it (typed or as it was); the combo box
+// itself would replace it by a list entry that matches ignoring case.
 constexpr char typedTextProperty[] = "typedText";
 
 QRect centredIndicator(const QStyleOptionViewItem& option)
@@ -110,13 +110,6 @@ QWidget* RuleTableDelegate::createEditor(QWidget* parent, const QStyleOptionView
         combo->setCompleter(nullptr);
         connect(combo->lineEdit(), &QLineEdit::textEdited, combo,
                 [combo](const QString& text) { combo->setProperty(typedTextProperty, text); });
-        // Enter selects an entry that matches the typed text ignoring case; the typed text is
-        // kept unless another entry was picked from the list.
-        connect(combo, &QComboBox::activated, combo, [combo] {
-            const QString typed = combo->property(typedTextProperty).toString();
-            if (typed.compare(combo->currentText(), Qt::CaseInsensitive) != 0)
-                combo->setProperty(typedTextProperty, QVariant());
-        });
     } else {
         // A choice picked from the list is stored at once and ends the edit.
         connect(combo, &QComboBox::activated, self, [self, combo] {
@@ -135,9 +128,11 @@ void RuleTableDelegate::setEditorData(QWidget* editor, const QModelIndex& index)
     if (!combo)
         return QStyledItemDelegate::setEditorData(editor, index);
     const QString text = index.data(Qt::EditRole).toString();
-    if (combo->isEditable())
-        combo->setCurrentText(typedEntry_ ? QString() : text);  // a typed entry replaces the text
-    else
+    if (combo->isEditable()) {
+        const QString shown = typedEntry_ ? QString() : text;  // a typed entry replaces the text
+        combo->setCurrentText(shown);
+        combo->setProperty(typedTextProperty, shown);
+    } else
         combo->setCurrentIndex(combo->findText(text, Qt::MatchFixedString));
 }
 
@@ -146,13 +141,14 @@ void RuleTableDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
     const TableColumn& column = columnOf(index);
     QString text;
     if (auto* combo = qobject_cast<QComboBox*>(editor)) {
-        const QVariant typed = combo->property(typedTextProperty);
-        if (typed.isValid())
-            text = typed.toString();
-        else if (combo->isEditable() || combo->currentIndex() >= 0)
-            text = combo->currentText();
-        else
+        if (!combo->isEditable() && combo->currentIndex() < 0)
             return;
+        text = combo->currentText();
+        // Enter makes the combo box show a list entry that matches the text ignoring case; the
+        // text as the user left it stays. Another entry picked from the list differs from it.
+        const QString typed = combo->property(typedTextProperty).toString();
+        if (combo->isEditable() && typed.compare(text, Qt::CaseInsensitive) == 0)
+            text = typed;
     } else if (auto* number = qobject_cast<QLineEdit*>(editor); number && numberRange(column)) {
         text = number->text();
     } else {

@@ -31,6 +31,12 @@ TEST_F(MqttWindowFixture, EditableListCellsKeepWhatWasTyped)
         EXPECT_EQ(window.rules().publish.cell(row, column), text);
         ++row;
     }
+    // Opened and left with Enter, a cell keeps its text as it was.
+    window.rules().publish.setCell(row, PubTopic, "PLANT/TEMP");
+    window.ACG_Pub->setCurrentCell({row, PubTopic});
+    QTest::keyClick(window.ACG_Pub, Qt::Key_F2);
+    pressEnterIn(QApplication::focusWidget());
+    EXPECT_EQ(window.rules().publish.cell(row, PubTopic), "PLANT/TEMP");
 }
 
 }  // namespace
