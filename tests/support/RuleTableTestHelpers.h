@@ -48,11 +48,17 @@ inline void typeInCell(RuleTableView& view, CellPosition cell, const QString& te
 }
 
 // Picks a text in a list cell: the cell's combo box opens, takes the text and Enter stores it.
+// A long list of numbers is a number editor: the text is entered.
 inline void chooseInCell(RuleTableView& view, CellPosition cell, const QString& text)
 {
     view.setFocus();
     view.setCurrentCell(cell);
     view.edit(view.currentIndex());
+    if (auto* number = qobject_cast<QLineEdit*>(view.indexWidget(view.currentIndex()))) {
+        number->setText(text);
+        pressEnterIn(number);
+        return;
+    }
     // The cell's own editor: an earlier editor may still wait for its deletion.
     auto* combo = qobject_cast<QComboBox*>(view.indexWidget(view.currentIndex()));
     ASSERT_NE(combo, nullptr);

@@ -176,6 +176,18 @@ QString writeLengthForType(const QString& type)
     return bacnetWriteTypes().contains(type) ? QStringLiteral("4") : QString();
 }
 
+QString readLengthForType(const QString& type)
+{
+    if (type == QLatin1String("Binary Input") || type == QLatin1String("Binary Value")
+        || type == QLatin1String("Access Door"))
+        return QStringLiteral("1");
+    if (type == QLatin1String("Life Safety Point") || type == QLatin1String("Life Safety Zone"))
+        return QStringLiteral("2");
+    if (type == QLatin1String("Large Analog Value"))
+        return QStringLiteral("8");
+    return bacnetReadTypes().contains(type) ? QStringLiteral("4") : QString();
+}
+
 bool readDescriptionLimit(const QString& parGenPath)
 {
     if (!QFileInfo::exists(parGenPath))
@@ -221,6 +233,13 @@ void BacnetSlaveObjects::buildDocument(pugi::xml_document& document) const
     pugi::xml_node root = startTableDocument(document, "BACnet_to_Modbus");
     writeRows(root.append_child("BACnet_in_Read"), read, attributes(), DataType);
     writeRows(root.append_child("BACnet_in_Write"), write, attributes(), DataType);
+}
+
+void BacnetSlaveObjects::readTypeChosen(int row)
+{
+    const QString length = readLengthForType(read.cell(row, DataType));
+    if (!length.isEmpty())
+        read.setCell(row, Length, length);
 }
 
 void BacnetSlaveObjects::writeTypeChosen(int row)

@@ -26,6 +26,8 @@ public:
 
     // ACG_BACnet_in_WriteComboChange: the Length a write row gets when its type is chosen.
     void writeTypeChosen(int row);
+    // The same for a read row, so that a row OK accepts also compiles.
+    void readTypeChosen(int row);
 
     // Rows of each table, also the most objects allowed in both together: 1000 with long
     // descriptions, 2000 otherwise.
@@ -43,6 +45,8 @@ const QStringList& bacnetReadTypes();
 const QStringList& bacnetWriteTypes();
 // The Length set when a write-table type is chosen; empty for a text that is not a write type.
 QString writeLengthForType(const QString& type);
+// The Length set when a read-table type is chosen; empty for a text that is not a read type.
+QString readLengthForType(const QString& type);
 
 // True when BACnet_Desc_Chars_Limit of the ParGen.xml at parGenPath is exactly "1".
 bool readDescriptionLimit(const QString& parGenPath);

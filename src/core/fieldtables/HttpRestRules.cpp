@@ -23,7 +23,8 @@ const std::vector<RowAttribute>& attributes()
 {
     static const std::vector<RowAttribute> list = {
         {"Enable", HttpRestRules::Enable, false, QStringLiteral("Y"), {}, {}},
-        {"Endpoint", HttpRestRules::Endpoint, true, {}, {}, {}},
+        // Checked trimmed, so saved trimmed: the device matches the endpoint as it is written.
+        {"Endpoint", HttpRestRules::Endpoint, true, {}, {}, [](const QString& cell) { return cell.trimmed(); }},
         {"Method", HttpRestRules::Method, true, {}, {}, {}},
         {"Template", HttpRestRules::Template, true, {}, {}, {}},
         {"Mnemonic", HttpRestRules::Mnemonic, true, {}, {}, {}},

@@ -23,7 +23,7 @@ struct TableColumn {
     bool hidden = false;  // hidden columns keep their cells and take part in every row operation
     bool readOnly = false;
     QString title;
-    QString hint;         // header hint; empty shows none
+    QString hint;         // header hint; empty or blank shows none
 };
 
 // A rule table: data rows 1..rowCount() by field columns 1..fieldCount() of texts. Column 0

@@ -1,13 +1,17 @@
 #include "ui/common/RuleTableDelegate.h"
 
+#include "core/tables/CellEntry.h"
 #include "core/tables/RuleTable.h"
 #include "ui/common/RuleTableModel.h"
+#include "ui/common/RuleTableView.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 
 namespace lumicor {
 namespace {
@@ -21,6 +25,16 @@ bool isList(ColumnKind kind)
 {
     return kind == ColumnKind::FixedList || kind == ColumnKind::EditableList;
 }
+
+const TableColumn& columnOf(const QModelIndex& index)
+{
+    const auto* model = static_cast<const RuleTableModel*>(index.model());
+    return model->table().column(index.column() + 1);
+}
+
+// The text of an editable combo box as the user left it (typed or as it was); the combo box
+// itself would replace it by a list entry that matches ignoring case.
+constexpr char typedTextProperty[] = "typedText";
 
 QRect centredIndicator(const QStyleOptionViewItem& option)
 {
@@ -80,36 +94,88 @@ QWidget* RuleTableDelegate::createEditor(QWidget* parent, const QStyleOptionView
                                          const QModelIndex& index) const
 {
     const ColumnKind kind = kindOf(index);
+    if (numberRange(columnOf(index))) {
+        auto* number = new QLineEdit(parent);
+        number->setFrame(false);
+        return number;
+    }
     if (!isList(kind))
         return QStyledItemDelegate::createEditor(parent, option, index);
     auto* combo = new QComboBox(parent);
-    combo->setEditable(kind == ColumnKind::EditableList);
     combo->addItems(index.data(RuleTableModel::ChoicesRole).toStringList());
-    // A choice picked from the list is stored at once, not only when the editor closes.
     auto* self = const_cast<RuleTableDelegate*>(this);
-    connect(combo, &QComboBox::activated, self, [self, combo] { emit self->commitData(combo); });
+    if (kind == ColumnKind::EditableList || typedEntry_) {
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->setCompleter(nullptr);
+        connect(combo->lineEdit(), &QLineEdit::textEdited, combo,
+                [combo](const QString& text) { combo->setProperty(typedTextProperty, text); });
+    } else {
+        // A choice picked from the list is stored at once and ends the edit.
+        connect(combo, &QComboBox::activated, self, [self, combo] {
+            emit self->commitData(combo);
+            emit self->closeEditor(combo);
+        });
+    }
     return combo;
 }
 
 void RuleTableDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
 {
+    if (auto* number = qobject_cast<QLineEdit*>(editor); number && numberRange(columnOf(index)))
+        return number->setText(index.data(Qt::EditRole).toString());
     auto* combo = qobject_cast<QComboBox*>(editor);
     if (!combo)
         return QStyledItemDelegate::setEditorData(editor, index);
     const QString text = index.data(Qt::EditRole).toString();
-    if (combo->isEditable())
-        combo->setCurrentText(text);
-    else
+    if (combo->isEditable()) {
+        const QString shown = typedEntry_ ? QString() : text;  // a typed entry replaces the text
+        combo->setCurrentText(shown);
+        combo->setProperty(typedTextProperty, shown);
+    } else
         combo->setCurrentIndex(combo->findText(text, Qt::MatchFixedString));
 }
 
 void RuleTableDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
-    auto* combo = qobject_cast<QComboBox*>(editor);
-    if (!combo)
+    const TableColumn& column = columnOf(index);
+    QString text;
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+        if (!combo->isEditable() && combo->currentIndex() < 0)
+            return;
+        text = combo->currentText();
+        // Enter makes the combo box show a list entry that matches the text ignoring case; the
+        // text as the user left it stays. Another entry picked from the list differs from it.
+        const QString typed = combo->property(typedTextProperty).toString();
+        if (combo->isEditable() && typed.compare(text, Qt::CaseInsensitive) == 0)
+            text = typed;
+    } else if (auto* number = qobject_cast<QLineEdit*>(editor); number && numberRange(column)) {
+        text = number->text();
+    } else {
         return QStyledItemDelegate::setModelData(editor, model, index);
-    if (combo->isEditable() || combo->currentIndex() >= 0)
-        model->setData(index, combo->currentText(), Qt::EditRole);
+    }
+    if (column.kind == ColumnKind::FixedList) {
+        const CellEntry entry = checkListEntry(column, text);
+        if (!entry.accepted)
+            return refuse(entry.refusal);
+        text = entry.text;
+    }
+    model->setData(index, text, Qt::EditRole);
+}
+
+void RuleTableDelegate::refuse(const QString& message) const
+{
+    auto* view = qobject_cast<RuleTableView*>(parent());
+    if (!view || !view->messageBoxes())
+        return;
+    // Shown once the editor has closed, not from inside its focus change.
+    QMetaObject::invokeMethod(
+        view,
+        [view = QPointer<RuleTableView>(view), message] {
+            if (view && view->messageBoxes())
+                view->messageBoxes()->error(message);
+        },
+        Qt::QueuedConnection);
 }
 
 }  // namespace lumicor

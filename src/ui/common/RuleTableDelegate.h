@@ -5,12 +5,17 @@
 namespace lumicor {
 
 // One delegate for every column of a rule table, chosen by the column's kind: a centred check
-// box that toggles on a click or the space bar, a combo box for the two list kinds (editable or
-// not), a line edit for plain text. Editors exist only while a cell is edited.
+// box that toggles on a click or the space bar, a combo box for the two list kinds, a line edit
+// for plain text and for long lists of numbers. Editors exist only while a cell is edited.
+// Typed text is kept as typed (no completion); a fixed-list cell takes it only when it matches
+// an entry, else the entry is refused with what the cell allows.
 class RuleTableDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    // The next editor opens for a typed key: a list cell then takes free typing.
+    void setTypedEntry(bool typed) { typedEntry_ = typed; }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
@@ -20,6 +25,11 @@ public:
 protected:
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                      const QModelIndex& index) override;
+
+private:
+    void refuse(const QString& message) const;
+
+    bool typedEntry_ = false;
 };
 
 }  // namespace lumicor

@@ -108,7 +108,7 @@ QVariant RuleTableModel::headerData(int section, Qt::Orientation orientation, in
     const TableColumn& definition = table_.column(section + 1);
     if (role == Qt::DisplayRole)
         return definition.title;
-    if (role == Qt::ToolTipRole && !definition.hint.isEmpty())
+    if (role == Qt::ToolTipRole && !definition.hint.trimmed().isEmpty())
         return definition.hint;
     return {};
 }

@@ -22,6 +22,7 @@ public:
     ~RuleTableModel() override;
 
     RuleTable& table() { return table_; }
+    const RuleTable& table() const { return table_; }
 
     // Background of a field column (1-based).
     void setColumnBackground(int column, const QColor& color) { backgrounds_[column] = color; }

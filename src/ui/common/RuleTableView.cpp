@@ -2,8 +2,11 @@
 
 #include "ui/common/RuleTableDelegate.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
 
 namespace lumicor {
 namespace {
@@ -24,8 +27,10 @@ RuleTableView::RuleTableView(RuleTable& table, const AppSettings& options, QWidg
     setItemDelegate(new RuleTableDelegate(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
+    // A click on the current cell is handled here: Qt's own delays the editor, and keys typed
+    // meanwhile would go to the keyboard search.
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                    | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+                    | QAbstractItemView::AnyKeyPressed);
     setWordWrap(false);
     setCornerButtonEnabled(false);
 
@@ -94,6 +99,15 @@ void RuleTableView::setCurrentCell(CellPosition cell)
     setCurrentIndex(model_->index(cell.row - 1, cell.column - 1));
 }
 
+void RuleTableView::startAtHome()
+{
+    applyColumnLayout();
+    if (table_.rowCount() > 0 && table_.fieldCount() > 0)
+        setCurrentCell({1, 1});
+    horizontalScrollBar()->setValue(0);
+    verticalScrollBar()->setValue(0);
+}
+
 void RuleTableView::titleDoubleClicked(int column)
 {
     if (usesOptions_ && options_.doubleClickAutoSize)
@@ -112,16 +126,84 @@ void RuleTableView::keyPressEvent(QKeyEvent* event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     // Enter in a cell editor reaches the table too: moving on stores the edited cell.
-    if (enter && usesOptions_ && enterJumpEnabled_ && options_.enableJumpFieldTables) {
+    if (enter && usesOptions_ && options_.enableJumpFieldTables) {
         jumpOnEnter();
         event->accept();  // the key is consumed even when the cursor could not move
+        return;
+    }
+    clickEdit_.stop();  // a key typed after a click edits the clicked cell
+    if (event->key() == Qt::Key_Down && event->modifiers() == Qt::AltModifier && state() != EditingState) {
+        openWithList(currentIndex());
+        event->accept();
         return;
     }
     QTableView::keyPressEvent(event);
 }
 
+bool RuleTableView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    auto* delegate = static_cast<RuleTableDelegate*>(itemDelegate());
+    delegate->setTypedEntry(trigger == AnyKeyPressed);
+    const bool opened = QTableView::edit(index, trigger, event);
+    delegate->setTypedEntry(false);
+    if (opened && (showListOnOpen_ || trigger == EditKeyPressed)) {
+        if (auto* combo = qobject_cast<QComboBox*>(indexWidget(index)); combo && !combo->isEditable())
+            combo->showPopup();
+    }
+    return opened;
+}
+
+void RuleTableView::openWithList(const QModelIndex& index)
+{
+    if (!index.isValid())
+        return;
+    showListOnOpen_ = true;
+    edit(index, AllEditTriggers, nullptr);
+    showListOnOpen_ = false;
+}
+
+void RuleTableView::mousePressEvent(QMouseEvent* event)
+{
+    const QModelIndex index = indexAt(event->position().toPoint());
+    pressOnCurrent_ = event->button() == Qt::LeftButton && index.isValid() && index == currentIndex()
+        && state() != EditingState;
+    clickEdit_.stop();
+    // Qt scrolls a partly shown cell into view a moment after the click, which moves the grid
+    // under the pointer before the next click.
+    const bool scrolls = hasAutoScroll();
+    setAutoScroll(false);
+    QTableView::mousePressEvent(event);
+    setAutoScroll(scrolls);
+}
+
+void RuleTableView::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QModelIndex index = indexAt(event->position().toPoint());
+    const bool clickOnCurrent = pressOnCurrent_ && index == currentIndex() && event->button() == Qt::LeftButton;
+    pressOnCurrent_ = false;
+    QTableView::mouseReleaseEvent(event);
+    if (!clickOnCurrent || state() == EditingState || !(index.flags() & Qt::ItemIsEditable))
+        return;
+    if (doubleClickActions_.count(index.column() + 1) > 0) {
+        clickedCell_ = index;
+        clickEdit_.start(QApplication::doubleClickInterval(), this);
+        return;
+    }
+    openWithList(index);
+}
+
+void RuleTableView::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != clickEdit_.timerId())
+        return QTableView::timerEvent(event);
+    clickEdit_.stop();
+    if (clickedCell_.isValid() && clickedCell_ == currentIndex() && state() != EditingState)
+        openWithList(clickedCell_);
+}
+
 void RuleTableView::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    clickEdit_.stop();
     const QModelIndex index = indexAt(event->position().toPoint());
     if (index.isValid()) {
         emit cellDoubleClicked(index.row() + 1, index.column() + 1);

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "core/app/AppSettingsFile.h"
+#include "core/common/MessageBoxes.h"
 #include "core/tables/RowClipboard.h"
 #include "core/tables/RuleTable.h"
 #include "ui/common/RuleTableModel.h"
 
+#include <QBasicTimer>
 #include <QLabel>
+#include <QPersistentModelIndex>
 #include <QTableView>
 #include <functional>
 #include <map>
@@ -16,6 +19,10 @@ namespace lumicor {
 // numbers are the fixed vertical header (column 0, 40 pixels, title in the corner); field
 // columns take their widths, hidden flags, titles and hints from the core columns. Enter jump
 // and title auto-size follow the application options, read when they are used.
+// Editing: a click on the current cell, F2, Alt+Down or a typed key opens the current cell's
+// editor (a list cell shows its list); a typed key becomes the first character of the entry.
+// Nothing but the user's clicks and the arrow keys moves the current cell: there is no keyboard
+// search, and a click never scrolls the grid under the pointer.
 class RuleTableView : public QTableView {
     Q_OBJECT
 public:
@@ -23,6 +30,7 @@ public:
 
     RuleTable& table() { return table_; }
     RuleTableModel* tableModel() const { return model_; }
+    using QTableView::edit;
 
     // Title of column 0 ("N").
     void setNumberTitle(const QString& title);
@@ -32,9 +40,9 @@ public:
     void refreshHeaders() { model_->refreshHeaders(); }
     // A click on a row number selects the whole row (windows that ask for it).
     void setNumberClickSelectsRow(bool selects);
-    // Whether this table follows the Enter-jump option (on by default); a window may bind the
-    // jump to some of its tables only.
-    void setEnterJumpEnabled(bool enabled) { enterJumpEnabled_ = enabled; }
+    // Where refused cell entries are reported (the window's message boxes).
+    void setMessageBoxes(MessageBoxes* boxes) { boxes_ = boxes; }
+    MessageBoxes* messageBoxes() const { return boxes_; }
     // A double-click on a data cell of this field column runs action (a picker) instead of
     // starting the cell's editor.
     void setDoubleClickAction(int column, std::function<void(int row)> action);
@@ -43,6 +51,8 @@ public:
     CellPosition currentCell() const;
     void setCurrentCell(CellPosition cell);
     int currentRow() const { return currentCell().row; }
+    // Each show: row 1, column 1, scrolled home, the columns as the window defines them.
+    void startAtHome();
 
     // Grids that are not rule tables (one row per list item) take neither Enter jump nor
     // title auto-size.
@@ -55,13 +65,20 @@ signals:
     void cellDoubleClicked(int row, int column);
 
 protected:
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void keyboardSearch(const QString&) override {}
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
     void updateGeometries() override;
 
 private:
     void jumpOnEnter();
     void selectWholeRow(int section);
+    // Opens the cell's editor as a click or F2 does; a list cell shows its list.
+    void openWithList(const QModelIndex& index);
 
     RuleTable& table_;
     const AppSettings& options_;
@@ -69,7 +86,12 @@ private:
     QLabel* numberTitle_;
     std::map<int, std::function<void(int)>> doubleClickActions_;
     bool usesOptions_ = true;
-    bool enterJumpEnabled_ = true;
+    MessageBoxes* boxes_ = nullptr;
+    bool pressOnCurrent_ = false;
+    bool showListOnOpen_ = false;
+    // A click on the current cell of a column with a double-click action waits for a second click.
+    QBasicTimer clickEdit_;
+    QPersistentModelIndex clickedCell_;
 };
 
 }  // namespace lumicor

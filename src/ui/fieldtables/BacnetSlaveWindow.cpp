@@ -8,12 +8,16 @@ TFBACnetSlaveSetAccess::TFBACnetSlaveSetAccess(AppContext& context, TFBACnet_Eng
     : FieldTableWindow(context, "TFBACnetSlaveSetAccess", QSize(850, 337), parent), unitPicker_(unitPicker)
 {
     const auto deleteQuestion = [this](int row) { return context_.text(2660) + QString::number(row); };
-    ACG_BACnet_in_Read = addPage(objects.read, {false, deleteQuestion});
-    ACG_BACnet_in_Write = addPage(objects.write, {false, deleteQuestion});
+    ACG_BACnet_in_Read = addPage(objects.read, BacnetSlaveObjects::DataType, {false, deleteQuestion});
+    ACG_BACnet_in_Write = addPage(objects.write, BacnetSlaveObjects::DataType, {false, deleteQuestion});
     ACG_BACnet_in_Read->setObjectName(QStringLiteral("ACG_BACnet_in_Read"));
     ACG_BACnet_in_Write->setObjectName(QStringLiteral("ACG_BACnet_in_Write"));
     for (RuleTableView* view : {ACG_BACnet_in_Read, ACG_BACnet_in_Write})
         view->setDoubleClickAction(BacnetSlaveObjects::EngUnit, [this, view](int row) { pickUnit(view, row); });
+    connect(ACG_BACnet_in_Read->tableModel(), &RuleTableModel::cellEdited, this, [this](int row, int column) {
+        if (column == BacnetSlaveObjects::DataType)
+            objects.readTypeChosen(row);
+    });
     connect(ACG_BACnet_in_Write->tableModel(), &RuleTableModel::cellEdited, this, [this](int row, int column) {
         if (column == BacnetSlaveObjects::DataType)
             objects.writeTypeChosen(row);

@@ -52,6 +52,11 @@ TFBACnet_Eng_Unit::TFBACnet_Eng_Unit(AppContext& context, QWidget* parent)
     CB_Select_Type->setCurrentIndex(0);
     connect(CB_Select_Type, &QComboBox::activated, this, &TFBACnet_Eng_Unit::CB_Select_TypeSelect);
     connect(Btn_Select_Eng_Unit, &QPushButton::clicked, this, &TFBACnet_Eng_Unit::Btn_Select_Eng_UnitClick);
+    // A unit picked from the list (click, double-click or Enter) is chosen at once.
+    connect(CB_Select_Unit, &QComboBox::activated, this, &TFBACnet_Eng_Unit::Btn_Select_Eng_UnitClick);
+    // The description follows the code as it is typed.
+    connect(E_Selected_EU, &QLineEdit::textEdited, this,
+            [this](const QString& code) { Label5->setText(unitLabel(code)); });
     connect(Btn_OK, &QPushButton::clicked, this, &QDialog::accept);
     connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
     Set_Lang();

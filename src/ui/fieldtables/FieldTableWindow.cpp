@@ -1,5 +1,8 @@
 #include "ui/fieldtables/FieldTableWindow.h"
 
+#include "core/tables/RowGap.h"
+#include "ui/common/RowGapCheck.h"
+
 #include <QHBoxLayout>
 #include <QShowEvent>
 
@@ -13,10 +16,17 @@ FieldTableWindow::FieldTableWindow(AppContext& context, const char* objectName, 
       Btn_Cancel(new QPushButton(this)),
       actions(new RuleTableActions(context, rowButtons, this)),
       context_(context),
-      body_(new QVBoxLayout)
+      body_(new QVBoxLayout),
+      unsaved_(*this, context, [this] {
+          QStringList contents;
+          for (const Table& table : tables_)
+              contents << tableContents(table.view->table());
+          return contents;
+      })
 {
     setObjectName(QLatin1String(objectName));
     resize(clientSize);
+    setMinimumSize(clientSize);
     titlePanel->L_SW_Code->setText(context.state.variant.configuratorCode);
     titlePanel->setFixedHeight(56);
     Btn_OK->setObjectName(QStringLiteral("Btn_OK"));
@@ -41,22 +51,25 @@ FieldTableWindow::FieldTableWindow(AppContext& context, const char* objectName, 
     layout->addLayout(bottom);
 }
 
-RuleTableView* FieldTableWindow::makeView(RuleTable& table, RuleTableActions::TableRules rules, QWidget* parent)
+RuleTableView* FieldTableWindow::makeView(RuleTable& table, int keyColumn, RuleTableActions::TableRules rules,
+                                          QWidget* parent)
 {
     auto* view = new RuleTableView(table, context_.state.settings, parent);
     view->setNumberClickSelectsRow(true);
+    view->setMessageBoxes(context_.services.messageBoxes);
     actions->addTable(view, std::move(rules));
+    tables_.push_back({view, keyColumn});
     return view;
 }
 
-RuleTableView* FieldTableWindow::addTable(RuleTable& table, RuleTableActions::TableRules rules)
+RuleTableView* FieldTableWindow::addTable(RuleTable& table, int keyColumn, RuleTableActions::TableRules rules)
 {
-    RuleTableView* view = makeView(table, std::move(rules), this);
+    RuleTableView* view = makeView(table, keyColumn, std::move(rules), this);
     body_->addWidget(view);
     return view;
 }
 
-RuleTableView* FieldTableWindow::addPage(RuleTable& table, RuleTableActions::TableRules rules)
+RuleTableView* FieldTableWindow::addPage(RuleTable& table, int keyColumn, RuleTableActions::TableRules rules)
 {
     if (!pages) {
         pages = new QTabWidget(this);
@@ -64,7 +77,7 @@ RuleTableView* FieldTableWindow::addPage(RuleTable& table, RuleTableActions::Tab
         body_->addWidget(pages);
         actions->activeTable = [this] { return pages->currentIndex(); };
     }
-    RuleTableView* view = makeView(table, std::move(rules), pages);
+    RuleTableView* view = makeView(table, keyColumn, std::move(rules), pages);
     pages->addTab(view, QString());
     return view;
 }
@@ -105,12 +118,35 @@ void FieldTableWindow::showEvent(QShowEvent* event)
     loadTables();
     if (pages)
         pages->setCurrentIndex(0);
+    for (const Table& table : tables_)
+        table.view->startAtHome();
     actions->clearCopied();
+    unsaved_.markLoaded();
     tableFile().reportOpening(context_.boxes());
+}
+
+bool FieldTableWindow::refuseRowGaps()
+{
+    for (size_t i = 0; i < tables_.size(); ++i) {
+        if (!findRowGap(tables_[i].view->table(), tables_[i].keyColumn))
+            continue;
+        if (pages)
+            pages->setCurrentIndex(static_cast<int>(i));
+        return refuseRowGap(*tables_[i].view, tables_[i].keyColumn, context_.boxes());
+    }
+    return false;
+}
+
+void FieldTableWindow::reject()
+{
+    if (unsaved_.mayLeave())
+        QDialog::reject();
 }
 
 void FieldTableWindow::Btn_OKClick()
 {
+    if (refuseRowGaps())
+        return;
     const bool saved = tableFile().confirmAndSave(
         validate(), [this](pugi::xml_document& document) { buildDocument(document); }, context_.boxes());
     if (saved)

@@ -7,6 +7,7 @@
 #include "ui/common/RuleTableActions.h"
 #include "ui/common/RuleTableView.h"
 #include "ui/common/TitlePanel.h"
+#include "ui/common/UnsavedChangesGuard.h"
 
 #include <QDialog>
 #include <QPushButton>
@@ -17,8 +18,10 @@
 namespace lumicor {
 
 // The frame shared by the field-table windows: title panel, the tables (one, or one per page),
-// the row buttons, OK and Cancel. Each show reloads the file; OK validates, then saves and
-// closes. A window supplies its tables, its file and its texts.
+// the row buttons, OK and Cancel. Each show reloads the file and starts at the top left; OK
+// refuses a save that would drop rows below an empty one, validates, then saves and closes;
+// leaving with unsaved changes asks first. The window's size is its initial and smallest size.
+// A window supplies its tables, its file and its texts.
 class FieldTableWindow : public QDialog, public LanguageAware {
     Q_OBJECT
 public:
@@ -31,14 +34,16 @@ public:
 
     // OK: validates, asks before leaving out rows not shown, saves and closes.
     void Btn_OKClick();
+    // Esc, Cancel and the close button: asks before discarding unsaved changes.
+    void reject() override;
 
 protected:
     FieldTableWindow(AppContext& context, const char* objectName, QSize clientSize, QWidget* parent);
 
-    // The window's only table.
-    RuleTableView* addTable(RuleTable& table, RuleTableActions::TableRules rules);
+    // The window's only table; keyColumn is the column whose blank cell ends the saved rows.
+    RuleTableView* addTable(RuleTable& table, int keyColumn, RuleTableActions::TableRules rules);
     // A table on its own page.
-    RuleTableView* addPage(RuleTable& table, RuleTableActions::TableRules rules);
+    RuleTableView* addPage(RuleTable& table, int keyColumn, RuleTableActions::TableRules rules);
 
     // Titles of columns 0 to n from catalogue entries; hints of columns 1 to n (none when empty).
     void setColumnTexts(RuleTableView* view, std::initializer_list<int> titles, std::initializer_list<int> hints);
@@ -56,8 +61,17 @@ protected:
     AppContext& context_;
 
 private:
-    RuleTableView* makeView(RuleTable& table, RuleTableActions::TableRules rules, QWidget* parent);
+    RuleTableView* makeView(RuleTable& table, int keyColumn, RuleTableActions::TableRules rules, QWidget* parent);
+    // Shows the first table that would lose rows below an empty row; true when there is one.
+    bool refuseRowGaps();
+
+    struct Table {
+        RuleTableView* view;
+        int keyColumn;
+    };
+    std::vector<Table> tables_;
     QVBoxLayout* body_;
+    UnsavedChangesGuard unsaved_;
 };
 
 }  // namespace lumicor

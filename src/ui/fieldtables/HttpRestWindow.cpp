@@ -7,7 +7,7 @@ namespace lumicor {
 TFHTTPREST_Server::TFHTTPREST_Server(AppContext& context, QWidget* parent)
     : FieldTableWindow(context, "TFHTTPREST_Server", QSize(1150, 480), parent)
 {
-    ACG_HTTP_REST = addTable(rules.table, {true, [this](int row) {
+    ACG_HTTP_REST = addTable(rules.table, HttpRestRules::Endpoint, {true, [this](int row) {
                                                return formatFields(context_.text(2529), {QString::number(row)});
                                            }});
     ACG_HTTP_REST->setObjectName(QStringLiteral("ACG_HTTP_REST"));

@@ -6,12 +6,10 @@ TFModbus_TCP_Master_Set_Access::TFModbus_TCP_Master_Set_Access(AppContext& conte
     : FieldTableWindow(context, "TFModbus_TCP_Master_Set_Access", QSize(1150, 480), parent)
 {
     const auto deleteQuestion = [this](int row) { return context_.text(2361) + QString::number(row); };
-    ACG_Modbus_Read = addPage(rules.read, {true, deleteQuestion});
-    ACG_Modbus_Write = addPage(rules.write, {true, deleteQuestion});
+    ACG_Modbus_Read = addPage(rules.read, ModbusTcpMasterRules::ReadIp, {true, deleteQuestion});
+    ACG_Modbus_Write = addPage(rules.write, ModbusTcpMasterRules::WriteIp, {true, deleteQuestion});
     ACG_Modbus_Read->setObjectName(QStringLiteral("ACG_Modbus_Read"));
     ACG_Modbus_Write->setObjectName(QStringLiteral("ACG_Modbus_Write"));
-    // Enter moves to the next field in the write table only.
-    ACG_Modbus_Read->setEnterJumpEnabled(false);
     Set_Lang();
 }
 

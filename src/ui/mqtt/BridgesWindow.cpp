@@ -1,5 +1,6 @@
 #include "ui/mqtt/BridgesWindow.h"
 
+#include "ui/common/RowGapCheck.h"
 #include "ui/mqtt/TopicDeletion.h"
 
 #include <QDir>
@@ -44,6 +45,7 @@ TFMQTT_Bridges::TFMQTT_Bridges(AppContext& context, QWidget* parent)
 
     ACG_BridgeTopics = new RuleTableView(topicsTable_, context.state.settings, this);
     ACG_BridgeTopics->setObjectName(QStringLiteral("ACG_BridgeTopics"));
+    ACG_BridgeTopics->setMessageBoxes(context.services.messageBoxes);
     ACG_BridgeTopics->setGeometry(8, 210, 1134, 300);
     rowButtons->setGeometry(8, 520, 520, 32);
     Btn_OK->setObjectName(QStringLiteral("Btn_OK"));
@@ -119,6 +121,7 @@ void TFMQTT_Bridges::FormShow()
     ShowBridgesTable();
     ACG_BridgeTopics->setCurrentCell({1, 1});
     QDir().mkpath(certificatesFolder());
+    unsaved_.markLoaded();
     file_.reportProblem(context_.boxes());
 }
 
@@ -181,8 +184,17 @@ void TFMQTT_Bridges::Btn_DelRowClick()
     ShowBridgeTopicsTable();
 }
 
+void TFMQTT_Bridges::reject()
+{
+    if (unsaved_.mayLeave())
+        QDialog::reject();
+}
+
 void TFMQTT_Bridges::Btn_OKClick()
 {
+    constexpr int localTopicColumn = 2;
+    if (refuseRowGap(*ACG_BridgeTopics, localTopicColumn, context_.boxes()))
+        return;
     Save_Bridges();
     SaveBridgeTopics();
     const auto write = [this](pugi::xml_document& document) { writeBridges(bridges_, document); };

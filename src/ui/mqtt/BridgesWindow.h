@@ -8,6 +8,7 @@
 #include "ui/common/RuleTableActions.h"
 #include "ui/common/RuleTableView.h"
 #include "ui/common/TitlePanel.h"
+#include "ui/common/UnsavedChangesGuard.h"
 
 #include <QDialog>
 #include <QPushButton>
@@ -21,6 +22,8 @@ class TFMQTT_Bridges : public QDialog, public LanguageAware {
 public:
     explicit TFMQTT_Bridges(AppContext& context, QWidget* parent = nullptr);
     void Set_Lang() override;
+    // Esc, Cancel and the close button: asks before discarding unsaved changes.
+    void reject() override;
 
     const Bridges& bridges() const { return bridges_; }
 
@@ -57,6 +60,18 @@ private:
     RuleTable topicsTable_;
     int shownBridge_ = -1;
     ProjectXmlFile file_;
+    UnsavedChangesGuard unsaved_{*this, context_, [this] {
+        Save_Bridges();
+        SaveBridgeTopics();
+        QStringList contents = tableContents(bridgesTable_);
+        for (const TBridge& bridge : bridges_.Bridge_List) {
+            for (const TBridgeTopic& t : bridge.Topics_List)
+                contents << QString::number(t.fEnable) << t.fLocalTopic << t.fRemoteTopic << t.fDirection << t.fQoS
+                         << t.fMnemonic;
+            contents << QString();  // end of the bridge's topics
+        }
+        return contents;
+    }};
 };
 
 }  // namespace lumicor

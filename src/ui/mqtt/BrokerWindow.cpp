@@ -1,5 +1,6 @@
 #include "ui/mqtt/BrokerWindow.h"
 
+#include "ui/common/RowGapCheck.h"
 #include "ui/mqtt/TopicDeletion.h"
 
 #include <QShowEvent>
@@ -75,6 +76,7 @@ TFMQTT_Broker::TFMQTT_Broker(AppContext& context, QWidget* parent)
     LTopics_User->setGeometry(8, 290, 600, 18);
     ACG_UserTopics = new RuleTableView(topicsTable_, context.state.settings, this);
     ACG_UserTopics->setObjectName(QStringLiteral("ACG_UserTopics"));
+    ACG_UserTopics->setMessageBoxes(context.services.messageBoxes);
     ACG_UserTopics->setGeometry(8, 310, 1134, 200);
     rowButtons->setGeometry(8, 520, 520, 32);
     Btn_OK->setObjectName(QStringLiteral("Btn_OK"));
@@ -149,6 +151,7 @@ void TFMQTT_Broker::FormShow()
     shownUser_ = -1;
     ShowUsersTable(0);
     ACG_UserTopics->setCurrentCell({1, 1});
+    unsaved_.markLoaded();
     file_.reportProblem(context_.boxes());
 }
 
@@ -260,8 +263,17 @@ void TFMQTT_Broker::Btn_DelRowClick()
     ShowUserTopicsTable();
 }
 
+void TFMQTT_Broker::reject()
+{
+    if (unsaved_.mayLeave())
+        QDialog::reject();
+}
+
 void TFMQTT_Broker::Btn_OkClick()
 {
+    constexpr int topicColumn = 2;
+    if (refuseRowGap(*ACG_UserTopics, topicColumn, context_.boxes()))
+        return;
     SaveUsers();
     SaveTopicsforUser();
     const auto write = [this](pugi::xml_document& document) { writeBrokerUsers(users_, document); };

@@ -9,6 +9,7 @@
 #include "ui/common/RuleTableActions.h"
 #include "ui/common/RuleTableView.h"
 #include "ui/common/TitlePanel.h"
+#include "ui/common/UnsavedChangesGuard.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -25,6 +26,8 @@ public:
     void Set_Lang() override;
 
     const BrokerUsers& users() const { return users_; }
+    // Esc, Cancel and the close button: asks before discarding unsaved changes.
+    void reject() override;
 
     TitlePanel* titlePanel;
     QLabel* L_UserName;
@@ -66,6 +69,13 @@ private:
     int shownUser_ = -1;  // the user whose topics the topics table holds
     ProjectXmlFile file_;
     RuleTableActions* actions_;
+    UnsavedChangesGuard unsaved_{*this, context_, [this] {
+        SaveUsers();
+        SaveTopicsforUser();
+        pugi::xml_document document;
+        writeBrokerUsers(users_, document);
+        return QStringList{QString::fromUtf8(serializeXml(document, XmlLayout::Compact))};
+    }};
 };
 
 }  // namespace lumicor

@@ -1,7 +1,10 @@
 #include "ui/mqtt/SetTopicWindow.h"
 
+#include "core/tables/RowGap.h"
+#include "ui/common/RowGapCheck.h"
 #include "ui/mqtt/TopicTemplateDialog.h"
 
+#include <QHBoxLayout>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -46,16 +49,23 @@ TFMQTT_Set_Topic::TFMQTT_Set_Topic(AppContext& context, QWidget* parent)
       rowButtons(new RowButtonBar(this)),
       Btn_OK(new QPushButton(this)),
       Btn_Cancel(new QPushButton(this)),
-      context_(context)
+      context_(context),
+      unsaved_(*this, context, [this] {
+          return tableContents(rules_.publish) + tableContents(rules_.subscribe)
+              + QStringList{CB_Allow_CR_LF->isChecked() ? QStringLiteral("Y") : QStringLiteral("N")};
+      })
 {
     setObjectName(QStringLiteral("TFMQTT_Set_Topic"));
-    setFixedSize(1100, 337);
-    titlePanel->setGeometry(0, 0, 1100, 56);
+    resize(1100, 337);
+    setMinimumSize(1100, 337);
+    titlePanel->setFixedHeight(56);
     titlePanel->L_SW_Code->setText(context.state.variant.configuratorCode);
     ACG_Pub = new RuleTableView(rules_.publish, context.state.settings);
     ACG_Sub = new RuleTableView(rules_.subscribe, context.state.settings);
     ACG_Pub->setObjectName(QStringLiteral("ACG_Pub"));
     ACG_Sub->setObjectName(QStringLiteral("ACG_Sub"));
+    for (RuleTableView* view : {ACG_Pub, ACG_Sub})
+        view->setMessageBoxes(context.services.messageBoxes);
     TS_MQTT_Publish = pageWith(ACG_Pub);
     TS_MQTT_Subscribe = pageWith(ACG_Sub);
     TS_MQTT_Publish->setObjectName(QStringLiteral("TS_MQTT_Publish"));
@@ -63,16 +73,29 @@ TFMQTT_Set_Topic::TFMQTT_Set_Topic(AppContext& context, QWidget* parent)
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->addTab(TS_MQTT_Publish, QString());
     PageControl1->addTab(TS_MQTT_Subscribe, QString());
-    PageControl1->setGeometry(8, 60, 1084, 228);
     CB_Allow_CR_LF->setObjectName(QStringLiteral("CB_Allow_CR_LF"));
-    CB_Allow_CR_LF->setGeometry(8, 298, 240, 24);
-    rowButtons->setGeometry(300, 294, 500, 32);
     Btn_OK->setObjectName(QStringLiteral("Btn_OK"));
-    Btn_OK->setGeometry(905, 296, 90, 28);
     Btn_Cancel->setObjectName(QStringLiteral("Btn_Cancel"));
-    Btn_Cancel->setGeometry(1002, 296, 90, 28);
-    for (QPushButton* button : {Btn_OK, Btn_Cancel})
+    for (QPushButton* button : {Btn_OK, Btn_Cancel}) {
         button->setAutoDefault(false);
+        button->setFixedSize(90, 28);
+    }
+    // The tables take every pixel the window gains.
+    auto* bottom = new QHBoxLayout;
+    bottom->setContentsMargins(8, 0, 8, 0);
+    bottom->addWidget(CB_Allow_CR_LF);
+    bottom->addSpacing(40);
+    bottom->addWidget(rowButtons, 1);
+    bottom->addWidget(Btn_OK);
+    bottom->addWidget(Btn_Cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 8);
+    layout->addWidget(titlePanel);
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(8, 0, 8, 0);
+    body->addWidget(PageControl1);
+    layout->addLayout(body, 1);
+    layout->addLayout(bottom);
 
     actions_ = new RuleTableActions(context, rowButtons, this);
     const auto deleteQuestion = [this](int row) { return context_.text(1523) + QString::number(row); };
@@ -139,8 +162,9 @@ void TFMQTT_Set_Topic::FormShow()
     }
     CB_Allow_CR_LF->setChecked(rules_.allowCrLf);
     actions_->clearCopied();
-    ACG_Pub->setCurrentCell({1, 1});
-    ACG_Sub->setCurrentCell({1, 1});
+    ACG_Pub->startAtHome();
+    ACG_Sub->startAtHome();
+    unsaved_.markLoaded();
     file_.reportProblem(context_.boxes());
 }
 
@@ -161,8 +185,22 @@ void TFMQTT_Set_Topic::Show_Form_Topic(MqttTable which, int row, int column)
         rules_.table(which).setCell(row, column, FTopicTemplate->RE_TopicTemplate->toPlainText());
 }
 
+void TFMQTT_Set_Topic::reject()
+{
+    if (unsaved_.mayLeave())
+        QDialog::reject();
+}
+
 void TFMQTT_Set_Topic::Btn_OKClick()
 {
+    for (MqttTable which : {MqttTable::Publish, MqttTable::Subscribe}) {
+        const int key = which == MqttTable::Publish ? int(PubTopic) : int(SubTopic);
+        if (!findRowGap(rules_.table(which), key))
+            continue;
+        PageControl1->setCurrentWidget(which == MqttTable::Publish ? TS_MQTT_Publish : TS_MQTT_Subscribe);
+        refuseRowGap(*viewOf(which), key, context_.boxes());
+        return;
+    }
     rules_.allowCrLf = CB_Allow_CR_LF->isChecked();
     const RuleFault fault = checkSetTopicRules(rules_, context_.state.productVariant, context_.catalogue);
     if (!fault.message.isEmpty()) {

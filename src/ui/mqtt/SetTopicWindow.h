@@ -8,6 +8,7 @@
 #include "ui/common/RuleTableActions.h"
 #include "ui/common/RuleTableView.h"
 #include "ui/common/TitlePanel.h"
+#include "ui/common/UnsavedChangesGuard.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -26,6 +27,8 @@ public:
     void Set_Lang() override;
 
     SetTopicRules& rules() { return rules_; }
+    // Esc, Cancel and the close button: asks before discarding unsaved changes.
+    void reject() override;
 
     int Working_Mode = 1;
     // The template editor, created after this window and set by its creator.
@@ -55,6 +58,7 @@ private:
     SetTopicRules rules_;
     ProjectXmlFile file_;
     RuleTableActions* actions_;
+    UnsavedChangesGuard unsaved_;
 };
 
 }  // namespace lumicor

@@ -231,7 +231,14 @@ void TFParGen::showEvent(QShowEvent* event)
     loadControls();
     CT_BusSelection->update();
     Show_CategoryPanel();
+    unsaved_.markLoaded();
     QDialog::showEvent(event);
+}
+
+void TFParGen::reject()
+{
+    if (unsaved_.mayLeave())
+        QDialog::reject();
 }
 
 void TFParGen::Btn_OKClick()

@@ -5,6 +5,7 @@
 #include "core/settings/ParGenModel.h"
 #include "ui/common/CollapsibleSection.h"
 #include "ui/common/TitlePanel.h"
+#include "ui/common/UnsavedChangesGuard.h"
 #include "ui/settings/SettingsRow.h"
 
 #include <QDialog>
@@ -31,6 +32,8 @@ public:
     // Arranges the panels and rows for the settings as they stand.
     void Show_CategoryPanel();
     void Btn_OKClick();
+    // Esc, Cancel and the close button: asks before discarding unsaved changes.
+    void reject() override;
 
     const ParGenModel& model() const { return model_; }
     // Asks the user for a certificate file, starting in the given folder; empty when cancelled.
@@ -69,6 +72,12 @@ private:
     std::vector<Panel> panels_;
     std::map<QString, QWidget*> controls_;  // element name → its control
     bool loading_ = false;
+    UnsavedChangesGuard unsaved_{*this, context_, [this] {
+        QStringList contents;
+        for (const ParGenElement* element : model_.elements())
+            contents << element->name << model_.value(element->name);
+        return contents;
+    }};
 };
 
 }  // namespace lumicor

@@ -40,7 +40,7 @@ TEST(HttpRestValidation, ChecksEndpointAndMethodOfEnabledRows)
     }
 }
 
-TEST(HttpRestFile, RoundTripKeepsTextsUntrimmedAndStopsAtTheFirstEmptyEndpoint)
+TEST(HttpRestFile, RoundTripSavesTheEndpointTrimmedAndStopsAtTheFirstEmptyEndpoint)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("HTTP_REST_Server.xml");
@@ -56,7 +56,7 @@ TEST(HttpRestFile, RoundTripKeepsTextsUntrimmedAndStopsAtTheFirstEmptyEndpoint)
     pugi::xml_document document;
     rules.buildDocument(document);
     EXPECT_EQ(serializeXml(document, XmlLayout::Compact).toStdString(),
-              "<HTTP_REST_Server><row Enable=\"Y\" Endpoint=\" /a \" Method=\"GET\" Template=\"{x}\" Mnemonic=\"m\"/>"
+              "<HTTP_REST_Server><row Enable=\"Y\" Endpoint=\"/a\" Method=\"GET\" Template=\"{x}\" Mnemonic=\"m\"/>"
               "<row Enable=\"N\" Endpoint=\"/b\" Method=\"POST\" Template=\"\" Mnemonic=\"\"/></HTTP_REST_Server>"
               "<!--SW_VERSION = 1.000-->");
 }

@@ -47,7 +47,7 @@ TEST_F(BacnetWindow, ChoosingAWriteTypeFillsTheLengthAndOkSaves)
     window.pages->setCurrentIndex(0);
     RuleTableView& read = *window.ACG_BACnet_in_Read;
     chooseInCell(read, {2, B::DataType}, "Analog Value");
-    EXPECT_EQ(window.objects.read.cell(2, B::Length), "") << "the read table fills nothing";
+    EXPECT_EQ(window.objects.read.cell(2, B::Length), "4") << "the read table fills it as the write table does";
     typeInCell(read, {2, B::EngUnit}, "98");
     chooseInCell(read, {2, B::Position}, "4");
     typeInCell(read, {2, B::Length}, "2");

@@ -73,7 +73,7 @@ TEST_F(ModbusWindow, ValidationFailureKeepsTheWindowOpenAndTheFile)
     EXPECT_EQ(readFile(path), fixture);
 }
 
-TEST_F(ModbusWindow, RowsPasteOnlyIntoTheirOwnTableAndEnterJumpsInTheWriteTableOnly)
+TEST_F(ModbusWindow, RowsPasteOnlyIntoTheirOwnTableAndEnterJumpsInBothTables)
 {
     context.state.settings.enableJumpFieldTables = true;
     TFModbus_TCP_Master_Set_Access window(context);
@@ -91,7 +91,7 @@ TEST_F(ModbusWindow, RowsPasteOnlyIntoTheirOwnTableAndEnterJumpsInTheWriteTableO
     window.pages->setCurrentIndex(0);
     window.ACG_Modbus_Read->setCurrentCell({1, 2});
     QTest::keyClick(window.ACG_Modbus_Read, Qt::Key_Return);
-    EXPECT_NE(window.ACG_Modbus_Read->currentCell(), (CellPosition{1, 3}));
+    EXPECT_EQ(window.ACG_Modbus_Read->currentCell(), (CellPosition{1, 3}));
 
     window.ACG_Modbus_Read->setCurrentCell({1, 2});
     boxes.answerNext(MessageAnswer::Yes);

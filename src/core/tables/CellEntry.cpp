@@ -1,0 +1,53 @@
+#include "core/tables/CellEntry.h"
+
+namespace lumicor {
+namespace {
+
+// Lists up to this length are short enough to pick from.
+constexpr int longListLength = 20;
+
+}  // namespace
+
+std::optional<NumberRange> numberRange(const TableColumn& column)
+{
+    if (column.kind != ColumnKind::FixedList || column.choices.size() <= longListLength)
+        return std::nullopt;
+    bool ok = false;
+    const int first = column.choices.first().toInt(&ok);
+    if (!ok)
+        return std::nullopt;
+    for (int i = 0; i < column.choices.size(); ++i) {
+        if (column.choices[i] != QString::number(first + i))
+            return std::nullopt;
+    }
+    return NumberRange{first, first + static_cast<int>(column.choices.size()) - 1};
+}
+
+CellEntry checkListEntry(const TableColumn& column, const QString& typed)
+{
+    const QString text = typed.trimmed();
+    if (text.isEmpty())
+        return {true, QString(), {}};
+    const auto range = numberRange(column);
+    if (range) {
+        bool number = false;
+        const int value = text.toInt(&number);
+        if (number && value >= range->minimum && value <= range->maximum)
+            return {true, QString::number(value), {}};
+    }
+    for (const QString& choice : column.choices) {
+        if (choice.compare(text, Qt::CaseInsensitive) == 0)
+            return {true, choice, {}};
+    }
+    const QString title = column.title.trimmed();
+    const QString name = title.isEmpty() ? QString() : QStringLiteral(" in \"%1\"").arg(title);
+    if (range)
+        return {false, {}, QStringLiteral("\"%1\" cannot be stored%2: enter a number from %3 to %4.")
+                               .arg(typed, name)
+                               .arg(range->minimum)
+                               .arg(range->maximum)};
+    return {false, {}, QStringLiteral("\"%1\" cannot be stored%2: choose one of %3.")
+                           .arg(typed, name, column.choices.join(QStringLiteral(", ")))};
+}
+
+}  // namespace lumicor

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/tables/RuleTable.h"
+
+#include <QString>
+#include <optional>
+
+namespace lumicor {
+
+// The range of a fixed list of consecutive numbers too long to pick from ("0" to "1499"): such
+// a cell is edited as a number.
+struct NumberRange {
+    int minimum = 0;
+    int maximum = 0;
+};
+std::optional<NumberRange> numberRange(const TableColumn& column);
+
+// A text typed into a fixed-list cell, checked when the edit is committed: it must match one of
+// the column's entries (letter case ignored) or be empty, which clears the cell.
+struct CellEntry {
+    bool accepted = false;
+    QString text;     // the cell's new text when accepted (the entry as listed)
+    QString refusal;  // when refused: what the cell allows
+};
+CellEntry checkListEntry(const TableColumn& column, const QString& typed);
+
+}  // namespace lumicor

@@ -1,0 +1,41 @@
+#include "core/tables/RowGap.h"
+
+#include "core/tables/RowClipboard.h"
+
+namespace lumicor {
+
+RowGap findRowGap(const RuleTable& table, int keyColumn)
+{
+    RowGap gap;
+    int row = 1;
+    while (row <= table.rowCount() && !table.cell(row, keyColumn).trimmed().isEmpty())
+        ++row;
+    if (row > table.rowCount())
+        return gap;
+    gap.emptyRow = row;
+    gap.emptyRowUsed = rowIsUsed(table, row);
+    for (int r = row; r <= table.rowCount(); ++r) {
+        if (rowIsUsed(table, r))
+            ++gap.rowsLost;
+    }
+    if (gap.rowsLost == 0)
+        gap.emptyRow = 0;
+    return gap;
+}
+
+QString rowGapMessage(const RowGap& gap, const QString& keyTitle)
+{
+    const QString key = keyTitle.trimmed();
+    if (gap.emptyRowUsed)
+        return QStringLiteral("Row %1 has no %2, so it would not be saved, nor any row after it "
+                              "(%3 filled rows in all). Fill in or delete row %1.")
+            .arg(gap.emptyRow)
+            .arg(key)
+            .arg(gap.rowsLost);
+    return QStringLiteral("Row %1 is empty, so the %2 filled rows after it would not be saved. "
+                          "Fill in or delete row %1.")
+        .arg(gap.emptyRow)
+        .arg(gap.rowsLost);
+}
+
+}  // namespace lumicor

@@ -1,0 +1,203 @@
+#pragma once
+
+#include "core/app/AppContext.h"
+#include "core/app/ProductVariant.h"
+#include "core/fieldtables/BacnetSlaveObjects.h"
+#include "core/fieldtables/HttpRestRules.h"
+#include "core/fieldtables/ModbusTcpMasterRules.h"
+#include "core/mqtt/SetTopicRules.h"
+#include "support/FakeMessageBoxes.h"
+#include "support/RuleTableTestHelpers.h"
+#include "support/TestFiles.h"
+#include "ui/fieldtables/BacnetSlaveWindow.h"
+#include "ui/fieldtables/EngUnitPicker.h"
+#include "ui/fieldtables/HttpRestWindow.h"
+#include "ui/fieldtables/ModbusTcpMasterWindow.h"
+#include "ui/mqtt/BridgesWindow.h"
+#include "ui/mqtt/BrokerWindow.h"
+#include "ui/mqtt/SetTopicWindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace lumicor::testing {
+
+// One rule-table window opened as its step opens it, with the table under test on its page.
+struct OpenedTableWindow {
+    OpenedTableWindow() = default;
+    OpenedTableWindow(OpenedTableWindow&&) = default;
+    OpenedTableWindow& operator=(OpenedTableWindow&&) = default;
+    // Closed before it goes, so that an open cell editor stores into tables that still exist.
+    ~OpenedTableWindow()
+    {
+        if (window)
+            window->hide();
+    }
+
+    std::unique_ptr<QDialog> helper;  // a picker the window refers to
+    std::unique_ptr<QDialog> window;
+    RuleTableView* view = nullptr;
+    QAbstractButton* ok = nullptr;
+    QAbstractButton* cancel = nullptr;
+    RowButtonBar* rowButtons = nullptr;
+};
+
+struct TableWindowCase {
+    std::string name;
+    int variant;
+    int textColumn;  // a plain text column
+    int keyColumn;   // the column whose blank cell ends the rows that are saved
+    bool sharedDelete;  // Delete Row is the shared one (not the window's own)
+    std::function<OpenedTableWindow(AppContext&)> open;
+};
+
+inline void showActive(QDialog& window)
+{
+    window.show();
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+}
+
+template <class W>
+OpenedTableWindow frame(std::unique_ptr<W> window, RuleTableView* view)
+{
+    OpenedTableWindow opened;
+    opened.view = view;
+    opened.ok = window->Btn_OK;
+    opened.cancel = window->Btn_Cancel;
+    opened.rowButtons = window->rowButtons;
+    opened.window = std::move(window);
+    return opened;
+}
+
+inline OpenedTableWindow openBacnet(AppContext& context, int page)
+{
+    auto picker = std::make_unique<TFBACnet_Eng_Unit>(context);
+    auto window = std::make_unique<TFBACnetSlaveSetAccess>(context, *picker);
+    showActive(*window);
+    window->pages->setCurrentIndex(page);
+    RuleTableView* view = page == 0 ? window->ACG_BACnet_in_Read : window->ACG_BACnet_in_Write;
+    OpenedTableWindow opened = frame(std::move(window), view);
+    opened.helper = std::move(picker);
+    return opened;
+}
+
+inline OpenedTableWindow openModbus(AppContext& context, int page)
+{
+    auto window = std::make_unique<TFModbus_TCP_Master_Set_Access>(context);
+    showActive(*window);
+    window->pages->setCurrentIndex(page);
+    RuleTableView* view = page == 0 ? window->ACG_Modbus_Read : window->ACG_Modbus_Write;
+    return frame(std::move(window), view);
+}
+
+inline OpenedTableWindow openHttpRest(AppContext& context)
+{
+    auto window = std::make_unique<TFHTTPREST_Server>(context);
+    showActive(*window);
+    RuleTableView* view = window->ACG_HTTP_REST;
+    return frame(std::move(window), view);
+}
+
+inline OpenedTableWindow openSetTopic(AppContext& context, int page)
+{
+    auto window = std::make_unique<TFMQTT_Set_Topic>(context);
+    showActive(*window);
+    window->PageControl1->setCurrentIndex(page);
+    RuleTableView* view = page == 0 ? window->ACG_Pub : window->ACG_Sub;
+    return frame(std::move(window), view);
+}
+
+inline OpenedTableWindow openBroker(AppContext& context)
+{
+    auto window = std::make_unique<TFMQTT_Broker>(context);
+    showActive(*window);
+    RuleTableView* view = window->ACG_UserTopics;
+    return frame(std::move(window), view);
+}
+
+inline OpenedTableWindow openBridges(AppContext& context)
+{
+    auto window = std::make_unique<TFMQTT_Bridges>(context);
+    showActive(*window);
+    RuleTableView* view = window->ACG_BridgeTopics;
+    return frame(std::move(window), view);
+}
+
+// Every rule table of the windows, one case each.
+inline std::vector<TableWindowCase> tableWindowCases()
+{
+    using B = BacnetSlaveObjects;
+    using M = ModbusTcpMasterRules;
+    using H = HttpRestRules;
+    return {
+        {"BacnetRead", 9, B::Mnemonic, B::DataType, true, [](AppContext& c) { return openBacnet(c, 0); }},
+        {"BacnetWrite", 9, B::Mnemonic, B::DataType, true, [](AppContext& c) { return openBacnet(c, 1); }},
+        {"ModbusRead", 103, M::ReadMnemonic, M::ReadIp, true, [](AppContext& c) { return openModbus(c, 0); }},
+        {"ModbusWrite", 103, M::WriteMnemonic, M::WriteIp, true, [](AppContext& c) { return openModbus(c, 1); }},
+        {"HttpRest", 103, H::Mnemonic, H::Endpoint, true, [](AppContext& c) { return openHttpRest(c); }},
+        {"Publish", 9, PubMnemonic, PubTopic, true, [](AppContext& c) { return openSetTopic(c, 0); }},
+        {"Subscribe", 9, SubMnemonic, SubTopic, true, [](AppContext& c) { return openSetTopic(c, 1); }},
+        {"BrokerTopics", 9, 2, 2, false, [](AppContext& c) { return openBroker(c); }},
+        {"BridgeTopics", 9, 2, 2, false, [](AppContext& c) { return openBridges(c); }},
+    };
+}
+
+inline void PrintTo(const TableWindowCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+inline std::string caseName(const ::testing::TestParamInfo<TableWindowCase>& info)
+{
+    return info.param.name;
+}
+
+// A project of the case's variant in a temporary folder, the window not yet open.
+struct TableWindowTest : ::testing::TestWithParam<TableWindowCase> {
+    TableWindowTest()
+    {
+        context.services.messageBoxes = &boxes;
+        context.state.productVariant = GetParam().variant;
+        context.state.variant = variantInfo(GetParam().variant);
+        context.state.projectFolder = dir.path();
+        context.state.files = projectFilesFor(dir.path());
+    }
+    void open() { opened = GetParam().open(context); }
+    RuleTableView& view() { return *opened.view; }
+    RuleTable& table() { return opened.view->table(); }
+
+    QTemporaryDir dir;
+    FakeMessageBoxes boxes;
+    AppContext context;
+    OpenedTableWindow opened;
+};
+
+// Keys sent one after another to whichever widget has the focus, as a fast typist's keys go.
+inline QWidget* keyTarget()
+{
+    QWidget* focus = QApplication::focusWidget();
+    return focus ? focus : QApplication::activeWindow();
+}
+
+inline void typeAtOnce(const QString& text)
+{
+    for (const QChar ch : text)
+        QTest::keyClick(keyTarget(), ch.toLatin1());
+}
+
+inline void pressEnterAtOnce()
+{
+    QTest::keyClick(keyTarget(), Qt::Key_Return);
+    // The editor commits on the next turn of the event loop; a refusal shows on the one after.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace lumicor::testing
