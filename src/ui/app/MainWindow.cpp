@@ -5,6 +5,7 @@
 #include "ui/settings/ParGenWindow.h"
 #include "core/app/Startup.h"
 #include "core/compile/DeviceCompiler.h"
+#include "core/project/ProjectCheck.h"
 #include "ui/app/StepButtons.h"
 #include "core/settings/ProjectProductCode.h"
 #include "core/update/VendorLinks.h"
@@ -377,6 +378,14 @@ void VUZudozazoRuvoRevi::runAction(StepAction action)
 void VUZudozazoRuvoRevi::Update_Device()
 {
     const AppState& state = context_.state;
+    // Values the windows refuse would be compiled into wrong device data: check first.
+    if (hasCompilePath(state.productVariant)) {
+        const QString fault = firstProjectFault(state.projectFolder, state.productVariant, context_.catalogue);
+        if (!fault.isEmpty()) {
+            context_.boxes().error(fault);
+            return;
+        }
+    }
     const CompileResult result = Compile_Device_Files(state.projectFolder, state.productVariant);
     if (!result.message.isEmpty())
         context_.boxes().error(result.message);
