@@ -267,7 +267,27 @@ void VUZudozazoRuvoRevi::Set_Lang()
     for (QLabel* label : std::initializer_list<QLabel*>{L_Begin, L_Step[0], L_Step[1], L_Step[2], L_Step[3],
                                                          L_Step[4], L_Step[5], L_Step[6], L_Step[7]})
         label->adjustSize();
+    fitStepButtons();
     updateStatusLines();
+}
+
+void VUZudozazoRuvoRevi::fitStepButtons()
+{
+    constexpr int designWidth = 170;
+    int width = designWidth;
+    for (const auto& [step, button] : stepButtons_)
+        width = std::max(width, button->sizeHint().width());
+    for (const auto& [step, button] : stepButtons_)
+        button->setFixedWidth(width);
+    // A wider translation widens the window; what stands right of the steps moves with it.
+    const int extra = 2 * (width - designWidth);
+    stepButton(StepButton::Open)->move(88 + width, stepButton(StepButton::Open)->y());
+    Btn_Info->move(516 + extra, Btn_Info->y());
+    Btn_Opz->move(574 + extra, Btn_Opz->y());
+    Btn_Close->move(632 + extra, Btn_Close->y());
+    L_Ombrix->move(565 + extra, L_Ombrix->y());
+    Shape1->resize(674 + extra, 1);
+    setFixedWidth(694 + extra);
 }
 
 // The windows re-applied, in order: main window, new configuration, open configuration,
