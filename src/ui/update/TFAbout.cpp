@@ -73,8 +73,9 @@ void TFAbout::fitTexts()
     // The design size is the smallest; a longer description widens the box.
     int width = 425;
     for (QLabel* label : findChildren<QLabel*>()) {
-        label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
-        width = std::max(width, label->geometry().right() + 13);
+        const int needed = label->sizeHint().width();
+        label->resize(std::max(label->width(), needed), label->height());
+        width = std::max(width, label->x() + needed + 12);
     }
     setFixedSize(width, 148);
     Btn_OK->move(width - 100, Btn_OK->y());
