@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QValidator>
 
 namespace lumicor {
@@ -57,6 +59,24 @@ void OctetEdit::keyPressEvent(QKeyEvent* event)
     if (event->matches(QKeySequence::Paste) && pasteAddress())
         return;
     QLineEdit::keyPressEvent(event);
+}
+
+void OctetEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    // The menu's Paste takes an address as the keys do.
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (QAction* action : menu->actions()) {
+        // The standard menu names its Paste with the line edit's own translated text.
+        if (action->text().section(QLatin1Char('\t'), 0, 0) != QLineEdit::tr("&Paste"))
+            continue;
+        disconnect(action, &QAction::triggered, nullptr, nullptr);
+        connect(action, &QAction::triggered, this, [this] {
+            if (!pasteAddress())
+                paste();
+        });
+    }
+    menu->popup(event->globalPos());
 }
 
 bool OctetEdit::pasteAddress()

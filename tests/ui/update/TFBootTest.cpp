@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
@@ -126,6 +128,20 @@ TEST_F(TFBootTest, PastingADottedAddressFillsAllFourOctets)
     QApplication::clipboard()->setText(QStringLiteral("10.1.2.300"));
     QTest::keyClick(window.E_IP[2], Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(octetTexts(window), QStringList({"10", "1", "2", "3"})) << "not an address: nothing changes";
+
+    // The context menu's Paste does the same.
+    QApplication::clipboard()->setText(QStringLiteral("127.0.0.9"));
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(4, 4), window.E_IP[0]->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(window.E_IP[0], &menuEvent);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    const QList<QAction*> actions = menu->actions();
+    const auto paste = std::find_if(actions.begin(), actions.end(),
+                                    [](QAction* action) { return action->text().startsWith(QLineEdit::tr("&Paste")); });
+    ASSERT_NE(paste, actions.end());
+    (*paste)->trigger();
+    menu->close();
+    EXPECT_EQ(octetTexts(window), QStringList({"127", "0", "0", "9"}));
 }
 
 TEST_F(TFBootTest, MissingFirmwareImageIsNamedAndAsked)
