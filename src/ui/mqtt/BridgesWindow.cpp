@@ -82,6 +82,8 @@ void TFMQTT_Bridges::layOut()
     // The first size is the smallest; the tables take what the window grows by.
     setMinimumSize(1150, 560);
     resize(1150, 560);
+    setSizeGripEnabled(true);
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
     auto* bridgeButtons = new QHBoxLayout;
     bridgeButtons->addWidget(Btn_Bridge_Add);
     bridgeButtons->addWidget(Btn_Bridge_Delete);

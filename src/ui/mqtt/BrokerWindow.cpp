@@ -92,13 +92,15 @@ void TFMQTT_Broker::layOut()
     // The first size is the smallest; the tables take what the window grows by.
     setMinimumSize(1150, 560);
     resize(1150, 560);
+    setSizeGripEnabled(true);
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
     auto* userFields = new QGridLayout;
     userFields->addWidget(L_UserName, 0, 0);
     userFields->addWidget(L_Password, 0, 1);
     userFields->addWidget(EUserName, 1, 0);
     userFields->addWidget(EPassword, 1, 1);
-    userFields->setColumnMinimumWidth(0, 196);
-    userFields->setColumnMinimumWidth(1, 196);
+    for (QLineEdit* edit : {EUserName, EPassword})
+        edit->setFixedWidth(196);
     auto* userRow = new QHBoxLayout;
     userRow->addLayout(userFields);
     for (PictureButton* button : {Btn_User_Add, Btn_User_Modify, Btn_User_Delete})
