@@ -1,7 +1,6 @@
 #include "ui/mqtt/BridgesWindow.h"
 
 #include "core/tables/RowFault.h"
-#include "ui/common/RowGapCheck.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -217,9 +216,6 @@ void TFMQTT_Bridges::reject()
 
 void TFMQTT_Bridges::Btn_OKClick()
 {
-    constexpr int localTopicColumn = 2;
-    if (refuseRowGap(*ACG_BridgeTopics, localTopicColumn, context_.boxes()))
-        return;
     Save_Bridges();
     topics_->store();
     const auto write = [this](pugi::xml_document& document) { writeBridges(bridges_, document); };

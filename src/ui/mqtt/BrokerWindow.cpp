@@ -1,7 +1,6 @@
 #include "ui/mqtt/BrokerWindow.h"
 
 #include "core/tables/RowFault.h"
-#include "ui/common/RowGapCheck.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -265,9 +264,6 @@ void TFMQTT_Broker::reject()
 
 void TFMQTT_Broker::Btn_OkClick()
 {
-    constexpr int topicColumn = 2;
-    if (refuseRowGap(*ACG_UserTopics, topicColumn, context_.boxes()))
-        return;
     SaveUsers();
     topics_->store();
     const auto write = [this](pugi::xml_document& document) { writeBrokerUsers(users_, document); };
