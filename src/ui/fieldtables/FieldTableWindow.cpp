@@ -69,8 +69,8 @@ RuleTableView* FieldTableWindow::addPage(RuleTable& table, RuleTableActions::Tab
     return view;
 }
 
-void FieldTableWindow::setColumnTexts(RuleTableView* view, std::initializer_list<int> titles,
-                                      std::initializer_list<int> hints)
+void FieldTableWindow::setColumnTexts(RuleTableView* view, const std::vector<int>& titles,
+                                      const std::vector<int>& hints)
 {
     RuleTable& table = view->table();
     int column = 0;
