@@ -3,6 +3,7 @@
 #include "core/tables/CsvText.h"
 #include "core/tables/RowClipboard.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
 #include <optional>
@@ -55,8 +56,21 @@ std::optional<QString> checkBoxText(const QString& cell)
     return std::nullopt;
 }
 
+// The items of a fixed-list column by their folded text, so a long list (the 1500 positions)
+// is looked up at once.
+using ChoiceIndex = QHash<QString, QString>;
+
+ChoiceIndex indexChoices(const TableColumn& column)
+{
+    ChoiceIndex index;
+    for (const QString& choice : column.choices)
+        index.insert(choice.trimmed().toCaseFolded(), choice);
+    return index;
+}
+
 // The cell as the table stores it, or the reason it cannot be taken.
-std::optional<QString> cellText(const TableColumn& column, const QString& cell, QString& reason)
+std::optional<QString> cellText(const TableColumn& column, const ChoiceIndex& choices, const QString& cell,
+                                QString& reason)
 {
     if (column.kind == ColumnKind::CheckBox) {
         const std::optional<QString> text = checkBoxText(cell);
@@ -66,10 +80,9 @@ std::optional<QString> cellText(const TableColumn& column, const QString& cell, 
     }
     if (column.kind != ColumnKind::FixedList || cell.trimmed().isEmpty())
         return cell;
-    for (const QString& choice : column.choices) {
-        if (sameTitle(choice, cell))
-            return choice;
-    }
+    const auto found = choices.constFind(cell.trimmed().toCaseFolded());
+    if (found != choices.constEnd())
+        return *found;
     reason = QStringLiteral("\"%1\" is not one of the column's items").arg(cell);
     if (!column.choices.isEmpty() && column.choices.size() <= 16)
         reason += QStringLiteral(" (%1)").arg(column.choices.join(QStringLiteral(", ")));
@@ -152,6 +165,8 @@ private:
         if (csv.records.empty())
             return setFault({1, 0, {}, QStringLiteral("the file is empty; its first line must hold the column titles")});
         header_ = mapHeader(csv.records.front().fields, table_, result_.notes);
+        for (int c = 1; c <= table_.fieldCount(); ++c)
+            choices_.push_back(indexChoices(table_.column(c)));
         if (rules_.keyColumn > 0 && header_.cellOfField[static_cast<size_t>(rules_.keyColumn)] == 0)
             return setFault({1, 0, {}, QStringLiteral("the column \"%1\" is missing").arg(title(rules_.keyColumn))});
         for (size_t i = 1; i < csv.records.size(); ++i) {
@@ -193,7 +208,7 @@ private:
             if (field <= 0)
                 continue;
             QString reason;
-            const std::optional<QString> text = cellText(table_.column(field), cell, reason);
+            const std::optional<QString> text = cellText(table_.column(field), choices_[static_cast<size_t>(field - 1)], cell, reason);
             if (!text)
                 return fail(record.line, field, static_cast<int>(i) + 1, reason);
             row[field - 1] = *text;
@@ -244,6 +259,7 @@ private:
     const CsvTableRules& rules_;
     const Catalogue& catalogue_;
     HeaderMap header_;
+    std::vector<ChoiceIndex> choices_;  // of each field column
     CsvImport result_;
     std::vector<int> lines_;  // the line on which each imported row starts
 };
