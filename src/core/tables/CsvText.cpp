@@ -19,7 +19,7 @@ int firstBadUtf8Line(const QByteArray& bytes)
     const QList<QByteArray> lines = bytes.split('\n');
     for (qsizetype i = 0; i < lines.size(); ++i) {
         QStringDecoder decoder(QStringConverter::Utf8);
-        const QString decoded = decoder.decode(lines[i]);
+        const QString decoded = decoder.decode(lines[i]);  // converting the result runs the decoder
         if (decoder.hasError())
             return static_cast<int>(i) + 1;
     }
