@@ -2,11 +2,10 @@
 
 #include "core/tables/CsvText.h"
 #include "core/tables/RowClipboard.h"
+#include "core/tables/SpreadsheetCells.h"
 
-#include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
-#include <optional>
 
 namespace lumicor {
 namespace {
@@ -40,53 +39,6 @@ HeaderMap mapHeader(const QStringList& header, const RuleTable& table, QStringLi
                               QStringLiteral("the table has no such column; it is ignored")}.text();
     }
     return map;
-}
-
-// Y/N, 1/0, true/false, X/empty in any letter case; nothing for any other text.
-std::optional<QString> checkBoxText(const QString& cell)
-{
-    const QString value = cell.trimmed().toUpper();
-    if (value.isEmpty())
-        return QString();
-    if (value == QLatin1String("Y") || value == QLatin1String("1") || value == QLatin1String("TRUE")
-        || value == QLatin1String("X"))
-        return QStringLiteral("Y");
-    if (value == QLatin1String("N") || value == QLatin1String("0") || value == QLatin1String("FALSE"))
-        return QStringLiteral("N");
-    return std::nullopt;
-}
-
-// The items of a fixed-list column by their folded text, so a long list (the 1500 positions)
-// is looked up at once.
-using ChoiceIndex = QHash<QString, QString>;
-
-ChoiceIndex indexChoices(const TableColumn& column)
-{
-    ChoiceIndex index;
-    for (const QString& choice : column.choices)
-        index.insert(choice.trimmed().toCaseFolded(), choice);
-    return index;
-}
-
-// The cell as the table stores it, or the reason it cannot be taken.
-std::optional<QString> cellText(const TableColumn& column, const ChoiceIndex& choices, const QString& cell,
-                                QString& reason)
-{
-    if (column.kind == ColumnKind::CheckBox) {
-        const std::optional<QString> text = checkBoxText(cell);
-        if (!text)
-            reason = QStringLiteral("\"%1\" is not a check-box value (Y/N, 1/0, true/false, X or empty)").arg(cell);
-        return text;
-    }
-    if (column.kind != ColumnKind::FixedList || cell.trimmed().isEmpty())
-        return cell;
-    const auto found = choices.constFind(cell.trimmed().toCaseFolded());
-    if (found != choices.constEnd())
-        return *found;
-    reason = QStringLiteral("\"%1\" is not one of the column's items").arg(cell);
-    if (!column.choices.isEmpty() && column.choices.size() <= 16)
-        reason += QStringLiteral(" (%1)").arg(column.choices.join(QStringLiteral(", ")));
-    return std::nullopt;
 }
 
 bool usedRow(const RuleTable& table, const QStringList& row)
@@ -165,8 +117,6 @@ private:
         if (csv.records.empty())
             return setFault({1, 0, {}, QStringLiteral("the file is empty; its first line must hold the column titles")});
         header_ = mapHeader(csv.records.front().fields, table_, result_.notes);
-        for (int c = 1; c <= table_.fieldCount(); ++c)
-            choices_.push_back(indexChoices(table_.column(c)));
         if (rules_.keyColumn > 0 && header_.cellOfField[static_cast<size_t>(rules_.keyColumn)] == 0)
             return setFault({1, 0, {}, QStringLiteral("the column \"%1\" is missing").arg(title(rules_.keyColumn))});
         for (size_t i = 1; i < csv.records.size(); ++i) {
@@ -208,7 +158,7 @@ private:
             if (field <= 0)
                 continue;
             QString reason;
-            const std::optional<QString> text = cellText(table_.column(field), choices_[static_cast<size_t>(field - 1)], cell, reason);
+            const std::optional<QString> text = cells_.take(field, cell, reason);
             if (!text)
                 return fail(record.line, field, static_cast<int>(i) + 1, reason);
             row[field - 1] = *text;
@@ -259,7 +209,7 @@ private:
     const CsvTableRules& rules_;
     const Catalogue& catalogue_;
     HeaderMap header_;
-    std::vector<ChoiceIndex> choices_;  // of each field column
+    SpreadsheetCells cells_{table_};
     CsvImport result_;
     std::vector<int> lines_;  // the line on which each imported row starts
 };

@@ -65,9 +65,8 @@ int lastUsedRow(const RuleTable& table);
 QByteArray exportTableCsv(const RuleTable& table);
 
 // Reads a CSV file for the table and runs the window's checks on the result. Blank lines and
-// lines that fill no cell but check boxes are skipped. Check-box cells take Y/N, 1/0,
-// true/false or X/empty (an empty cell stays empty: unticked); fixed-list cells take an item's
-// text in any letter case. The table itself is not changed (see replaceRows).
+// lines that fill no cell but check boxes are skipped; cells are taken as SpreadsheetCells takes
+// them. The table itself is not changed (see replaceRows).
 CsvImport importTableCsv(const QByteArray& bytes, const RuleTable& table, const CsvTableRules& rules,
                          const Catalogue& catalogue);
 
