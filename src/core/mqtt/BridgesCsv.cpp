@@ -120,6 +120,21 @@ QByteArray exportBridgesCsv(const Bridges& bridges, const Catalogue& catalogue)
     return exportTableCsv(flat);
 }
 
+CsvTableRules bridgeTopicsCsvRules(const Bridges& bridges, int index, const Catalogue& catalogue)
+{
+    const auto topicColumn = [](int column) { return column - BridgeColumns; };
+    CsvTableRules rules{{QStringLiteral("Y"), {}, {}, {}, {}, {}}, topicColumn(TopicLocal), Bridges::TopicRows,
+                        {{1868, topicColumn(TopicLocal)}, {1869, topicColumn(TopicRemote)},
+                         {1870, topicColumn(TopicDirection)}, {1871, topicColumn(TopicQoS)}},
+                        {}};
+    rules.check = [&bridges, &catalogue, index](const RuleTable& candidate) {
+        Bridges probe = bridges;
+        probe.storeTopics(index, candidate);
+        return TableFault{probe.checkData(catalogue)};
+    };
+    return rules;
+}
+
 BridgesCsvImport importBridgesCsv(const QByteArray& bytes, const Catalogue& catalogue)
 {
     const RuleTable flat = bridgesFlatTable(catalogue);

@@ -16,6 +16,11 @@ RuleTable bridgesFlatTable(const Catalogue& catalogue);
 // The bridges the window saves: those with an address.
 QByteArray exportBridgesCsv(const Bridges& bridges, const Catalogue& catalogue);
 
+// The topics table of one bridge (index in Bridge_List) exchanges as the other rule tables do;
+// the rules run the window's OK checks with the candidate as the bridge's topics. They refer to
+// the bridges and the catalogue, which must outlive them.
+CsvTableRules bridgeTopicsCsvRules(const Bridges& bridges, int index, const Catalogue& catalogue);
+
 struct BridgesCsvImport {
     CsvImport csv;     // the fault, when there is one, and the notes
     Bridges bridges;   // the imported bridges, when there is no fault

@@ -112,6 +112,18 @@ QByteArray exportBrokerUsersCsv(const BrokerUsers& users, const Catalogue& catal
     return exportTableCsv(flat);
 }
 
+CsvTableRules brokerTopicsCsvRules(const BrokerUsers& users, int index, const Catalogue& catalogue)
+{
+    CsvTableRules rules{{QStringLiteral("Y"), {}, {}, {}}, TopicText - UserColumns, BrokerUsers::TopicRows,
+                        {{1449, TopicText - UserColumns}, {1450, TopicAccess - UserColumns}}, {}};
+    rules.check = [&users, &catalogue, index](const RuleTable& candidate) {
+        BrokerUsers probe = users;
+        probe.storeTopics(index, candidate);
+        return TableFault{probe.checkData(catalogue)};
+    };
+    return rules;
+}
+
 BrokerUsersCsvImport importBrokerUsersCsv(const QByteArray& bytes, const Catalogue& catalogue)
 {
     const RuleTable flat = brokerUsersFlatTable(catalogue);

@@ -16,6 +16,11 @@ RuleTable brokerUsersFlatTable(const Catalogue& catalogue);
 
 QByteArray exportBrokerUsersCsv(const BrokerUsers& users, const Catalogue& catalogue);
 
+// The topics table of one user (index in UserList) exchanges as the other rule tables do; the
+// rules run the window's OK checks with the candidate as the user's topics. They refer to the
+// users and the catalogue, which must outlive them.
+CsvTableRules brokerTopicsCsvRules(const BrokerUsers& users, int index, const Catalogue& catalogue);
+
 struct BrokerUsersCsvImport {
     CsvImport csv;       // the fault, when there is one, and the notes
     BrokerUsers users;   // the imported users, when there is no fault

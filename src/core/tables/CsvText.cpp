@@ -173,7 +173,7 @@ CsvText parseCsv(const QByteArray& bytes)
     int badLine = 0;
     const QString text = decode(bytes, badLine);
     if (badLine > 0) {
-        result.fault = QStringLiteral("the file is not UTF-8 text");
+        result.fault = QStringLiteral("the file is not UTF-8 text; save it from the spreadsheet as CSV in UTF-8");
         result.faultLine = badLine;
         return result;
     }
