@@ -21,7 +21,8 @@ void printTableHelp(QTextStream& out)
            "An import saves the project file only when every row passes the checks of the table's window.\n\n"
            "Tables:\n";
     for (const ProjectTable& table : projectTables())
-        out << "  " << table.name << "  (" << table.fileName << ")\n";
+        out << "  " << table.name.leftJustified(14) << "  " << table.fileName << "\n";
+    out << "\nbroker-users and bridges have one line per topic, the user's (bridge's) cells repeated on each.\n";
 }
 
 void printNotes(QTextStream& err, const QString& action, const QStringList& notes)
