@@ -107,6 +107,10 @@ TEST_F(TableExchangeTest, RefusesFaultsOfEveryKindNamingLineAndColumn)
     QByteArray tooLong = "Data Type;Position;Length;Eng. Unit\n";
     for (int row = 0; row < 2001; ++row)
         tooLong += "Analog Value;0;4;95\n";
+    // With the project's 12 write objects, read row 1989 is the 2001st object.
+    QByteArray overLimit = "Data Type;Position;Length;Eng. Unit\n";
+    for (int row = 0; row < 1990; ++row)
+        overLimit += "Analog Value;0;4;95\n";
     struct Case {
         const char* table;
         int variant;
@@ -115,6 +119,7 @@ TEST_F(TableExchangeTest, RefusesFaultsOfEveryKindNamingLineAndColumn)
     };
     const std::vector<Case> cases = {
         {"bacnet-read", 9, tooLong, "line 2002: the table has 2000 rows; the file holds 2001"},
+        {"bacnet-read", 9, overLimit, "line 1990, column 1 (Data Type): Error!! Too many Requests. Max requests 2000"},
         {"bacnet-write", 9, "Data Type;Position;Length\nAnalog Input;0;4\n",
          "line 2, column 1 (Data Type): \"Analog Input\" is not one of the column's items (Analog Out, Analog Value, "
          "Binary Out, Binary Value, Positive Integer Value, Large Analog Value, Integer Value, Multi State Output, "
