@@ -184,7 +184,8 @@ private:
             return;
         const TableFault none = rules_.check(candidateTable(table_, result_.rows, 0, rules_));
         if (!none.message.isEmpty()) {
-            setFault({0, 0, {}, none.message});
+            setFault({0, 0, {}, QStringLiteral("the project fails the window's checks outside this table: %1")
+                                    .arg(none.message)});
             return;
         }
         size_t passes = 0;

@@ -116,7 +116,8 @@ TEST_F(TableCsvTest, PlacesAValidationFaultOnTheLineAndColumnOfItsCell)
     EXPECT_TRUE(result.rows.empty());
 
     otherTableFault = QStringLiteral("the other table fails");
-    EXPECT_EQ(import("Name;Value\na;1\n").fault.text(), QStringLiteral("the other table fails"));
+    EXPECT_EQ(import("Name;Value\na;1\n").fault.text().toStdString(),
+              "the project fails the window's checks outside this table: the other table fails");
 }
 
 TEST_F(TableCsvTest, SkipsBlankLinesAndLinesWithOnlyCheckBoxes)
