@@ -98,7 +98,11 @@ CsvExchange importTable(const QString& path, Model& model, RuleTable& table, con
 CsvTableRules bacnetCsvRules(const BacnetSlaveObjects& objects, bool writeTable, const Catalogue& catalogue)
 {
     const RuleTable& table = writeTable ? objects.write : objects.read;
-    CsvTableRules rules{emptyRow(table, false), BacnetSlaveObjects::DataType, table.rowCount(), bacnetFaults(writeTable), {}};
+    CsvTableRules rules;
+    rules.emptyRow = emptyRow(table, false);
+    rules.keyColumn = BacnetSlaveObjects::DataType;
+    rules.capacity = table.rowCount();
+    rules.faultColumns = bacnetFaults(writeTable);
     rules.check = [&objects, &catalogue, writeTable](const RuleTable& candidate) {
         BacnetSlaveObjects probe = objects;
         (writeTable ? probe.write : probe.read) = candidate;
@@ -111,7 +115,11 @@ CsvTableRules modbusCsvRules(const ModbusTcpMasterRules& model, bool writeTable,
 {
     const RuleTable& table = writeTable ? model.write : model.read;
     const int key = writeTable ? int{ModbusTcpMasterRules::WriteIp} : int{ModbusTcpMasterRules::ReadIp};
-    CsvTableRules rules{emptyRow(table, true), key, table.rowCount(), modbusFaults(writeTable), {}};
+    CsvTableRules rules;
+    rules.emptyRow = emptyRow(table, true);
+    rules.keyColumn = key;
+    rules.capacity = table.rowCount();
+    rules.faultColumns = modbusFaults(writeTable);
     rules.check = [&model, &catalogue, writeTable](const RuleTable& candidate) {
         ModbusTcpMasterRules probe = model;
         (writeTable ? probe.write : probe.read) = candidate;
@@ -123,8 +131,11 @@ CsvTableRules modbusCsvRules(const ModbusTcpMasterRules& model, bool writeTable,
 CsvTableRules httpRestCsvRules(const HttpRestRules& model, const Catalogue& catalogue)
 {
     using H = HttpRestRules;
-    CsvTableRules rules{emptyRow(model.table, true), H::Endpoint, model.table.rowCount(),
-                        {{2526, H::Endpoint}, {2527, H::Endpoint}, {2528, H::Method}}, {}};
+    CsvTableRules rules;
+    rules.emptyRow = emptyRow(model.table, true);
+    rules.keyColumn = H::Endpoint;
+    rules.capacity = model.table.rowCount();
+    rules.faultColumns = {{2526, H::Endpoint}, {2527, H::Endpoint}, {2528, H::Method}};
     rules.check = [&model, &catalogue](const RuleTable& candidate) {
         HttpRestRules probe = model;
         probe.table = candidate;

@@ -123,10 +123,12 @@ QByteArray exportBridgesCsv(const Bridges& bridges, const Catalogue& catalogue)
 CsvTableRules bridgeTopicsCsvRules(const Bridges& bridges, int index, const Catalogue& catalogue)
 {
     const auto topicColumn = [](int column) { return column - BridgeColumns; };
-    CsvTableRules rules{{QStringLiteral("Y"), {}, {}, {}, {}, {}}, topicColumn(TopicLocal), Bridges::TopicRows,
-                        {{1868, topicColumn(TopicLocal)}, {1869, topicColumn(TopicRemote)},
-                         {1870, topicColumn(TopicDirection)}, {1871, topicColumn(TopicQoS)}},
-                        {}};
+    CsvTableRules rules;
+    rules.emptyRow = {QStringLiteral("Y"), {}, {}, {}, {}, {}};
+    rules.keyColumn = topicColumn(TopicLocal);
+    rules.capacity = Bridges::TopicRows;
+    rules.faultColumns = {{1868, topicColumn(TopicLocal)}, {1869, topicColumn(TopicRemote)},
+                          {1870, topicColumn(TopicDirection)}, {1871, topicColumn(TopicQoS)}};
     rules.check = [&bridges, &catalogue, index](const RuleTable& candidate) {
         Bridges probe = bridges;
         probe.storeTopics(index, candidate);
@@ -138,11 +140,13 @@ CsvTableRules bridgeTopicsCsvRules(const Bridges& bridges, int index, const Cata
 BridgesCsvImport importBridgesCsv(const QByteArray& bytes, const Catalogue& catalogue)
 {
     const RuleTable flat = bridgesFlatTable(catalogue);
-    CsvTableRules rules{bridgeRows(Bridges()).front() + QStringList{QStringLiteral("Y"), {}, {}, {}, {}, {}}, 0, 0,
-                        {{1859, BrAddress}, {1860, BrPort}, {1861, BrVersion}, {1862, BrKeepAlive},
-                         {1863, BrRemoteIDClient}, {1864, BrPassword}, {1865, BrCACert}, {1868, TopicLocal},
-                         {1869, TopicRemote}, {1870, TopicDirection}, {1871, TopicQoS}},
-                        {}};
+    // Without its Address or Local Topic column a file would drop every bridge or topic.
+    CsvTableRules rules;
+    rules.emptyRow = bridgeRows(Bridges()).front() + QStringList{QStringLiteral("Y"), {}, {}, {}, {}, {}};
+    rules.requiredColumns = {BrAddress, TopicLocal};
+    rules.faultColumns = {{1859, BrAddress},        {1860, BrPort},     {1861, BrVersion},    {1862, BrKeepAlive},
+                          {1863, BrRemoteIDClient}, {1864, BrPassword}, {1865, BrCACert},     {1868, TopicLocal},
+                          {1869, TopicRemote},      {1870, TopicDirection}, {1871, TopicQoS}};
     rules.check = [&catalogue](const RuleTable& candidate) {
         Bridges bridges;
         const TableFault fault = groupLines(candidate, bridges);

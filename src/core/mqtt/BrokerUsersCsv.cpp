@@ -38,12 +38,14 @@ TableFault groupLines(const RuleTable& lines, BrokerUsers& users, const Catalogu
             if (!password.trimmed().isEmpty())
                 return {catalogue.text(1443), row, UserName};
         } else {
-            while (index < static_cast<int>(users.UserList.size()) && (index == 0 || users.UserList[index].fUserName != name))
+            const int count = static_cast<int>(users.UserList.size());
+            while (index < count && (index == 0 || users.UserList[index].fUserName != name))
                 ++index;
-            if (index == static_cast<int>(users.UserList.size())) {
+            if (index == count) {
                 if (name.trimmed().isEmpty() || password.trimmed().isEmpty())
                     return {catalogue.text(1443), row, name.trimmed().isEmpty() ? UserName : UserPassword};
-                users.UserList.push_back({lines.isChecked(row, UserEnable), name, password, lines.cell(row, UserMnemonic), {}});
+                users.UserList.push_back(
+                    {lines.isChecked(row, UserEnable), name, password, lines.cell(row, UserMnemonic), {}});
                 firstRows.push_back(row);
                 topics.emplace_back(brokerTopicColumns(), BrokerUsers::TopicRows);
                 topicCounts.push_back(0);
@@ -56,7 +58,8 @@ TableFault groupLines(const RuleTable& lines, BrokerUsers& users, const Catalogu
             }
         }
         const QStringList topic = lines.rowTexts(row).mid(UserColumns);
-        if (topic[TopicText - TopicEnable].isEmpty() && topic.mid(TopicAccess - TopicEnable).join(QString()).trimmed().isEmpty())
+        const bool otherTopicCells = !topic.mid(TopicAccess - TopicEnable).join(QString()).trimmed().isEmpty();
+        if (topic[TopicText - TopicEnable].isEmpty() && !otherTopicCells)
             continue;
         if (topic[TopicText - TopicEnable].isEmpty())
             return {QStringLiteral("the line has topic cells but no Topic"), row, TopicText};
@@ -114,8 +117,11 @@ QByteArray exportBrokerUsersCsv(const BrokerUsers& users, const Catalogue& catal
 
 CsvTableRules brokerTopicsCsvRules(const BrokerUsers& users, int index, const Catalogue& catalogue)
 {
-    CsvTableRules rules{{QStringLiteral("Y"), {}, {}, {}}, TopicText - UserColumns, BrokerUsers::TopicRows,
-                        {{1449, TopicText - UserColumns}, {1450, TopicAccess - UserColumns}}, {}};
+    CsvTableRules rules;
+    rules.emptyRow = {QStringLiteral("Y"), {}, {}, {}};
+    rules.keyColumn = TopicText - UserColumns;
+    rules.capacity = BrokerUsers::TopicRows;
+    rules.faultColumns = {{1449, TopicText - UserColumns}, {1450, TopicAccess - UserColumns}};
     rules.check = [&users, &catalogue, index](const RuleTable& candidate) {
         BrokerUsers probe = users;
         probe.storeTopics(index, candidate);
@@ -127,8 +133,11 @@ CsvTableRules brokerTopicsCsvRules(const BrokerUsers& users, int index, const Ca
 BrokerUsersCsvImport importBrokerUsersCsv(const QByteArray& bytes, const Catalogue& catalogue)
 {
     const RuleTable flat = brokerUsersFlatTable(catalogue);
-    CsvTableRules rules{{QStringLiteral("Y"), {}, {}, {}, QStringLiteral("Y"), {}, {}, {}}, 0, 0,
-                        {{1449, TopicText}, {1450, TopicAccess}}, {}};
+    // Without its User or Topic column a file would make every user anonymous or drop every topic.
+    CsvTableRules rules;
+    rules.emptyRow = {QStringLiteral("Y"), {}, {}, {}, QStringLiteral("Y"), {}, {}, {}};
+    rules.requiredColumns = {UserName, TopicText};
+    rules.faultColumns = {{1449, TopicText}, {1450, TopicAccess}};
     rules.check = [&catalogue](const RuleTable& candidate) {
         BrokerUsers users;
         const TableFault fault = groupLines(candidate, users, catalogue);
@@ -157,7 +166,8 @@ CsvExchange importBrokerUsersFile(const QString& projectFolder, const QByteArray
     MqttCsvFile file;
     BrokerUsers users;
     const QString problem = loadUsers(file, projectFolder, users);
-    const BrokerUsersCsvImport imported = problem.isEmpty() ? importBrokerUsersCsv(csv, catalogue) : BrokerUsersCsvImport{};
+    const BrokerUsersCsvImport imported =
+        problem.isEmpty() ? importBrokerUsersCsv(csv, catalogue) : BrokerUsersCsvImport{};
     return importedCsv(
         problem, imported.csv, [&] { users = imported.users; }, file,
         [&](pugi::xml_document& document) { writeBrokerUsers(users, document); });

@@ -37,7 +37,11 @@ CsvTableRules setTopicCsvRules(const SetTopicRules& rules, MqttTable which, int 
                                const Catalogue& catalogue)
 {
     const RuleTable& table = rules.table(which);
-    CsvTableRules result{QStringList(table.fieldCount()), 1, table.rowCount(), faultColumns(which), {}};
+    CsvTableRules result;
+    result.emptyRow = QStringList(table.fieldCount());
+    result.keyColumn = PubTopic;
+    result.capacity = table.rowCount();
+    result.faultColumns = faultColumns(which);
     result.check = [&rules, &catalogue, which, productVariant](const RuleTable& candidate) {
         SetTopicRules probe = rules;
         probe.table(which) = candidate;

@@ -23,7 +23,9 @@ ProjectTable bacnet(const char* name, bool writeTable)
 {
     return table(
         name, "BACnet_Slave.xml",
-        [writeTable](const QString& folder, const Catalogue& catalogue) { return exportBacnetTable(folder, writeTable, catalogue); },
+        [writeTable](const QString& folder, const Catalogue& catalogue) {
+            return exportBacnetTable(folder, writeTable, catalogue);
+        },
         [writeTable](const QString& folder, const QByteArray& csv, const Catalogue& catalogue) {
             return importBacnetTable(folder, writeTable, csv, catalogue);
         });
@@ -33,7 +35,9 @@ ProjectTable modbus(const char* name, bool writeTable)
 {
     return table(
         name, "ModbusTCPM_SetAccess.xml",
-        [writeTable](const QString& folder, const Catalogue& catalogue) { return exportModbusTable(folder, writeTable, catalogue); },
+        [writeTable](const QString& folder, const Catalogue& catalogue) {
+            return exportModbusTable(folder, writeTable, catalogue);
+        },
         [writeTable](const QString& folder, const QByteArray& csv, const Catalogue& catalogue) {
             return importModbusTable(folder, writeTable, csv, catalogue);
         });
@@ -42,7 +46,9 @@ ProjectTable modbus(const char* name, bool writeTable)
 ProjectTable setTopic(const char* name, MqttTable which)
 {
     return {QLatin1String(name), QStringLiteral("MQTT_Set_Topic.xml"),
-            [which](const QString& folder, const Catalogue& catalogue) { return exportSetTopicTable(folder, which, catalogue); },
+            [which](const QString& folder, const Catalogue& catalogue) {
+                return exportSetTopicTable(folder, which, catalogue);
+            },
             [which](const QString& folder, int variant, const QByteArray& csv, const Catalogue& catalogue) {
                 return importSetTopicTable(folder, which, variant, csv, catalogue);
             }};

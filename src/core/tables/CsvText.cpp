@@ -123,7 +123,9 @@ private:
                 ++pos_;
                 break;
             }
-            if (c == QLatin1Char('\n') || (c == QLatin1Char('\r') && (pos_ + 1 >= text_.size() || text_[pos_ + 1] != QLatin1Char('\n'))))
+            const bool crBeforeLf =
+                c == QLatin1Char('\r') && pos_ + 1 < text_.size() && text_[pos_ + 1] == QLatin1Char('\n');
+            if (isLineBreak(c) && !crBeforeLf)
                 ++line_;
             cell += c;
             ++pos_;

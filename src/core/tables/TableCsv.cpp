@@ -89,7 +89,8 @@ RuleTable candidateTable(const RuleTable& table, const std::vector<QStringList>&
     if (rules.capacity == 0)
         candidate.setRowCount(static_cast<int>(rows.size()));
     for (int row = 1; row <= candidate.rowCount(); ++row)
-        candidate.setRowTexts(row, static_cast<size_t>(row) <= first ? rows[static_cast<size_t>(row - 1)] : rules.emptyRow);
+        candidate.setRowTexts(row, static_cast<size_t>(row) <= first ? rows[static_cast<size_t>(row - 1)]
+                                                                     : rules.emptyRow);
     return candidate;
 }
 
@@ -115,10 +116,16 @@ private:
         if (!csv.fault.isEmpty())
             return setFault({csv.faultLine, csv.faultColumn, {}, csv.fault});
         if (csv.records.empty())
-            return setFault({1, 0, {}, QStringLiteral("the file is empty; its first line must hold the column titles")});
+            return setFault(
+                {1, 0, {}, QStringLiteral("the file is empty; its first line must hold the column titles")});
         header_ = mapHeader(csv.records.front().fields, table_, result_.notes);
-        if (rules_.keyColumn > 0 && header_.cellOfField[static_cast<size_t>(rules_.keyColumn)] == 0)
-            return setFault({1, 0, {}, QStringLiteral("the column \"%1\" is missing").arg(title(rules_.keyColumn))});
+        std::vector<int> required = rules_.requiredColumns;
+        if (rules_.keyColumn > 0)
+            required.insert(required.begin(), rules_.keyColumn);
+        for (const int field : required) {
+            if (header_.cellOfField[static_cast<size_t>(field)] == 0)
+                return setFault({1, 0, {}, QStringLiteral("the column \"%1\" is missing").arg(title(field))});
+        }
         for (size_t i = 1; i < csv.records.size(); ++i) {
             if (!readRecord(csv.records[i]))
                 return;

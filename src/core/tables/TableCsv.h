@@ -42,7 +42,9 @@ struct CsvTableRules {
     // The field texts of an empty row as the window shows it (a missing column keeps these).
     QStringList emptyRow;
     // A used row needs text in this column (the window's table ends at a row without it); 0: none.
+    // The file must have the key column and the required columns.
     int keyColumn = 0;
+    std::vector<int> requiredColumns;
     // The most rows the table holds; 0 for a list that grows with the file.
     int capacity = 0;
     // Catalogue entries of the check's fault texts and the field column each is about, so a

@@ -131,6 +131,8 @@ TEST_F(TableExchangeTest, RefusesFaultsOfEveryKindNamingLineAndColumn)
          "line 3, column 1 (Endpoint): Error row 2!! Endpoints has invalid character"},
         {"publish", 9, "Topic;Data Type;Dimension;Position;QoS\na;Float;2;0;1\n",
          "line 2, column 3 (Dimension): Error row 1!! [MQTT Publish] Dimension must be equal to 4 or 8"},
+        // Without the User column every topic would become the anonymous user's.
+        {"broker-users", 9, "Topic;Access Type\na;Read\n", "line 1: the column \"User\" is missing"},
         {"broker-users", 9, "User;Password;Topic;Access Type\nbob;pw;a;Read\nbob;other;b;Read\n",
          "line 3, column 2 (Password): the user's Enable, Password and Mnemonic must be the same on each of its lines"},
         {"broker-users", 9, "User;Password;Topic;Access Type\n;;ok;Read\nbob;pw;one $KEY;Read\n",
