@@ -13,8 +13,8 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    // The user's data folder (~/.local/share/lumicor) follows the application name, the
-    // desktop's icon and menu entry follow the desktop file name.
+    // The user's data folder (~/.local/share/lumicor) follows the application name; the
+    // desktop matches the windows to their menu entry and icon by the desktop file name.
     QCoreApplication::setApplicationName(QStringLiteral("lumicor"));
     QGuiApplication::setDesktopFileName(QStringLiteral("com.ombrix.lumicor"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/com.ombrix.lumicor.svg")));
