@@ -8,10 +8,16 @@
 #include "platform/QtUrlOpener.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    // The user's data folder (~/.local/share/lumicor) follows the application name; the
+    // desktop matches the windows to their menu entry and icon by the desktop file name.
+    QCoreApplication::setApplicationName(QStringLiteral("lumicor"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.ombrix.lumicor"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/com.ombrix.lumicor.svg")));
     lumicor::QtMessageBoxes messageBoxes;
     lumicor::QtProcessLauncher processLauncher;
     lumicor::IcmpEchoClient echoClient;

@@ -1,6 +1,7 @@
 #include "cli/Cli.h"
 
 #include "cli/Commands.h"
+#include "core/app/Version.h"
 
 #include <vector>
 
@@ -30,7 +31,7 @@ const std::vector<Command>& commands()
 
 void printHelp(QTextStream& out)
 {
-    out << "Usage: lumicor-cli COMMAND [OPTIONS]\n\nCommands:\n";
+    out << "Usage: lumicor-cli COMMAND [OPTIONS]\n       lumicor-cli --help | --version\n\nCommands:\n";
     for (const Command& command : commands())
         out << "  " << command.usage << "\n";
     out << "\nExit status: 0 success, 1 failure, 2 usage error.\n";
@@ -47,6 +48,10 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err)
     const QString& name = arguments.first();
     if (name == QLatin1String("--help") || name == QLatin1String("-h") || name == QLatin1String("help")) {
         printHelp(out);
+        return Success;
+    }
+    if (name == QLatin1String("--version")) {
+        out << "lumicor-cli " << LUMICOR_VERSION << "\n";
         return Success;
     }
     for (const Command& command : commands()) {

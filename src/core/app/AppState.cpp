@@ -2,6 +2,14 @@
 
 namespace lumicor {
 
+QStringList AppState::languageFolders() const
+{
+    QStringList folders{languageFolder};
+    if (!shippedLanguageFolder.isEmpty())
+        folders << shippedLanguageFolder;
+    return folders;
+}
+
 void AppState::openConfiguration(const QString& name)
 {
     settings.projectName = name;

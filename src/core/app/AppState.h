@@ -14,10 +14,11 @@ struct AppState {
     int productVariant = 9;
     VariantInfo variant;
 
-    QString programFolder;
+    QString programFolder;  // the data folder: the executable's, or the user's for an installed program
     QString masterFolder;
     QString projectsFolder;
     QString languageFolder;
+    QString shippedLanguageFolder;  // the program's own language files when apart from languageFolder
     QString profinetCatalogFolder;  // only in variant 27
 
     QString projectFolder;  // empty: no configuration is open
@@ -29,6 +30,8 @@ struct AppState {
     QStringList rowClipboard;    // the last row copied in any rule table
 
     bool configurationOpen() const { return !projectFolder.isEmpty(); }
+    // Where language files are looked up; on equal names the first folder's file wins.
+    QStringList languageFolders() const;
     QString settingsFilePath() const { return programFolder + QStringLiteral("/Lumicor.xml"); }
 
     // Makes the named configuration the open one (an empty name closes it) and derives the

@@ -1,4 +1,5 @@
 #include "core/app/ProductVariant.h"
+#include "core/app/Version.h"
 
 #include <array>
 #include <utility>
@@ -108,7 +109,7 @@ VariantInfo variantInfo(int variant)
     info.windowTitle = QStringLiteral("Ombrix - Configurator ") + info.configuratorCode + QStringLiteral(" - ")
         + info.protocolText + QStringLiteral(" ");
     info.description = variant == 0 ? info.protocolText : info.protocolText + QStringLiteral(" - Converter");
-    info.softwareVersion = QStringLiteral("1.000");
+    info.softwareVersion = QStringLiteral(LUMICOR_VERSION);
     return info;
 }
 

@@ -14,10 +14,19 @@ void ensureFolder(const QString& path)
 
 }  // namespace
 
-void startApplication(AppState& state, Catalogue& catalogue, const QString& programFolder, int productVariant)
+void startApplication(AppState& state, Catalogue& catalogue, const QString& executableFolder, int productVariant)
 {
+    startApplication(state, catalogue, dataFoldersFor(executableFolder), productVariant);
+}
+
+void startApplication(AppState& state, Catalogue& catalogue, const DataFolders& folders, int productVariant)
+{
+    // The user's data folder may not exist yet, nor its parents on a fresh account.
+    QDir().mkpath(folders.dataFolder);
+    const QString& programFolder = folders.dataFolder;
     state.productVariant = productVariant;
     state.programFolder = programFolder;
+    state.shippedLanguageFolder = folders.shippedLanguageFolder;
     state.masterFolder = programFolder + QStringLiteral("/MASTER");
     state.projectsFolder = programFolder + QStringLiteral("/PROJECTS");
     state.languageFolder = programFolder + QStringLiteral("/LANGUAGE");
@@ -31,7 +40,7 @@ void startApplication(AppState& state, Catalogue& catalogue, const QString& prog
     state.readBack = true;
     state.settings = readAppSettings(state.settingsFilePath());
     state.variant = variantInfo(productVariant);
-    state.settings.languageName = catalogue.loadLanguage(state.languageFolder, state.settings.languageName);
+    state.settings.languageName = catalogue.loadLanguage(state.languageFolders(), state.settings.languageName);
 
     const QString remembered = state.settings.projectName;
     const bool exists = !remembered.isEmpty()

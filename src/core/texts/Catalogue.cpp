@@ -1,9 +1,9 @@
 #include "core/texts/Catalogue.h"
 
 #include "core/texts/LanguageFile.h"
+#include "core/texts/LanguageFolders.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 namespace lumicor {
 namespace {
@@ -78,17 +78,17 @@ bool Catalogue::applyLanguageFile(const QString& path)
     return true;
 }
 
-QString Catalogue::loadLanguage(const QString& languageFolder, const QString& languageName)
+QString Catalogue::loadLanguage(const QStringList& languageFolders, const QString& languageName)
 {
     resetToBuiltIn();
-    const QString requested = languageFolder + QStringLiteral("/") + languageName + QStringLiteral(".lng");
-    if (QFileInfo(requested).isFile()) {
+    const QString requested = firstFileIn(languageFolders, languageName + QStringLiteral(".lng"));
+    if (!requested.isEmpty()) {
         // A file that exists but cannot be opened leaves the English texts in place.
         applyLanguageFile(requested);
         return languageName;
     }
-    const QString english = languageFolder + QStringLiteral("/English.lng");
-    if (QFileInfo(english).isFile())
+    const QString english = firstFileIn(languageFolders, QStringLiteral("English.lng"));
+    if (!english.isEmpty())
         applyLanguageFile(english);
     return QStringLiteral("English");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace lumicor {
@@ -17,9 +18,13 @@ public:
     QString operator[](int index) const { return text(index); }
 
     // Refills the catalogue for a language: the built-in English texts, then the language
-    // file languageFolder/languageName.lng. When that file does not exist, English.lng (if
-    // present) is read instead and the returned language name is "English".
-    QString loadLanguage(const QString& languageFolder, const QString& languageName);
+    // file languageName.lng of the first folder holding one. When there is none, English.lng
+    // (if present) is read instead and the returned language name is "English".
+    QString loadLanguage(const QStringList& languageFolders, const QString& languageName);
+    QString loadLanguage(const QString& languageFolder, const QString& languageName)
+    {
+        return loadLanguage(QStringList{languageFolder}, languageName);
+    }
 
     void resetToBuiltIn();
     // Applies one language file on top of the current texts; false when it cannot be read.

@@ -1,19 +1,23 @@
 #include "core/update/LanguagePages.h"
 
+#include "core/texts/LanguageFolders.h"
+
 #include <QDir>
 #include <QFileInfo>
 
 namespace lumicor {
 
-void LanguagePages::load(const QString& languageFolder)
+void LanguagePages::load(const QStringList& languageFolders)
 {
-    folder_ = languageFolder;
+    folders_ = languageFolders;
     files_.clear();
-    const QFileInfoList found =
-        QDir(languageFolder).entryInfoList({QStringLiteral("*.lng")}, QDir::Files | QDir::Hidden | QDir::System);
-    for (const QFileInfo& file : found) {
-        if (file.permissions() & QFileDevice::WriteOwner)
-            files_ << file.fileName();
+    for (const QString& folder : languageFolders) {
+        const QFileInfoList found =
+            QDir(folder).entryInfoList({QStringLiteral("*.lng")}, QDir::Files | QDir::Hidden | QDir::System);
+        for (const QFileInfo& file : found) {
+            if ((file.permissions() & QFileDevice::WriteOwner) && !files_.contains(file.fileName()))
+                files_ << file.fileName();
+        }
     }
     if (files_.isEmpty())
         files_ << QStringLiteral("English.lng");
@@ -35,12 +39,8 @@ QString LanguagePages::languageAt(int pageNumber, int slot) const
 
 QString LanguagePages::flagPicture(const QString& languageName) const
 {
-    for (const QString& name : {languageName + QStringLiteral(".bmp"), QStringLiteral("DefaultFlag.bmp")}) {
-        const QString path = folder_ + QStringLiteral("/") + name;
-        if (QFileInfo(path).isFile())
-            return path;
-    }
-    return {};
+    const QString own = firstFileIn(folders_, languageName + QStringLiteral(".bmp"));
+    return own.isEmpty() ? firstFileIn(folders_, QStringLiteral("DefaultFlag.bmp")) : own;
 }
 
 QString languageNameOf(const QString& fileName)

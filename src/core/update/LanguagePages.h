@@ -10,10 +10,11 @@ class LanguagePages {
 public:
     static constexpr int SlotsPerPage = 6;
 
-    // Create_Lang_List: the ".lng" files of the folder, sorted ignoring letter case. Read-only
-    // files and folders are skipped. With no file at all the list holds English alone, so the
-    // first slot always offers a language and choosing it keeps the built-in texts.
-    void load(const QString& languageFolder);
+    // Create_Lang_List: the ".lng" files of the folders (a name found in several counts once),
+    // sorted ignoring letter case. Read-only files and folders are skipped. With no file at all
+    // the list holds English alone, so the first slot always offers a language and choosing it
+    // keeps the built-in texts.
+    void load(const QStringList& languageFolders);
 
     int pageCount() const { return (static_cast<int>(files_.size()) + SlotsPerPage - 1) / SlotsPerPage; }
     // The file names (with ".lng") shown on page (from 1), at most six.
@@ -22,12 +23,12 @@ public:
     QString languageAt(int pageNumber, int slot) const;
     const QStringList& files() const { return files_; }
 
-    // The flag picture of a language: its ".bmp" beside the ".lng", else "DefaultFlag.bmp";
-    // empty when neither exists.
+    // The flag picture of a language: its ".bmp" in the first folder holding one, else
+    // "DefaultFlag.bmp"; empty when neither exists.
     QString flagPicture(const QString& languageName) const;
 
 private:
-    QString folder_;
+    QStringList folders_;
     QStringList files_;
 };
 

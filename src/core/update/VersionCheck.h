@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/app/Version.h"
 #include "core/common/HttpClient.h"
 
 #include <QByteArray>
@@ -8,7 +9,7 @@
 namespace lumicor {
 
 // This configurator's own version.
-inline const QString softwareVersion = QStringLiteral("1.000");
+inline const QString softwareVersion = QStringLiteral(LUMICOR_VERSION);
 
 // Version number of a text such as "VER. 1.002" (1002) or "1.000" (1000); -1 when the text is
 // too short or not a number.

@@ -155,7 +155,7 @@ void TFSoftOptions::showEvent(QShowEvent* event)
 
 void TFSoftOptions::Create_Lang_List()
 {
-    SL_Languages.load(context_.state.languageFolder);
+    SL_Languages.load(context_.state.languageFolders());
     Show_Page = 1;
     Update_Lang_Page(Show_Page);
 }
@@ -206,7 +206,7 @@ void TFSoftOptions::LangClick(int slot)
     if (!context_.boxes().confirm(question))
         return;
     // A language whose file has gone since the list was built falls back to English.
-    Language_In_Use = context_.catalogue.loadLanguage(context_.state.languageFolder, language);
+    Language_In_Use = context_.catalogue.loadLanguage(context_.state.languageFolders(), language);
     if (changeLanguage_)
         changeLanguage_();
     showSelectedLanguage();

@@ -1,4 +1,5 @@
 #include "core/app/ProductVariant.h"
+#include "core/app/Version.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ TEST(ProductVariant, CodesTitlesAndDescriptions)
         EXPECT_EQ(info.configuratorCode, QString::fromLatin1(c.code)) << c.variant;
         EXPECT_EQ(info.windowTitle, QString::fromLatin1(c.title)) << c.variant;
         EXPECT_EQ(info.description, QString::fromLatin1(c.description)) << c.variant;
-        EXPECT_EQ(info.softwareVersion, QStringLiteral("1.000"));
+        EXPECT_EQ(info.softwareVersion, QStringLiteral(LUMICOR_VERSION));
     }
     EXPECT_EQ(variantInfo(9).hardwareCode, QStringLiteral("GW52M09"));
     EXPECT_EQ(variantInfo(103).manualCode, QStringLiteral("UM52R10"));

@@ -78,5 +78,61 @@ TEST(Startup, UnknownLanguageFallsBackToEnglish)
     EXPECT_EQ(catalogue.text(0), QStringLiteral("Start here"));
 }
 
+// An installed program: bin/ beside share/lumicor/ with the shipped languages, and a user
+// whose data folder does not exist yet.
+struct InstalledProgram {
+    QTemporaryDir root;
+    QString bin = root.filePath(QStringLiteral("usr/bin"));
+    QString shipped = root.filePath(QStringLiteral("usr/share/lumicor/LANGUAGE"));
+    QString user = root.filePath(QStringLiteral("home/.local/share/lumicor"));
+
+    InstalledProgram()
+    {
+        QDir().mkpath(bin);
+        writeFile(shipped + QStringLiteral("/Italiano.lng"), "STR0 = Inizio\r\nSTR1 = Passo 1\r\n");
+        writeFile(shipped + QStringLiteral("/Deutsch.lng"), "STR0 = Anfang\r\n");
+    }
+    DataFolders folders() const { return chooseDataFolders(bin, false, user); }
+};
+
+TEST(Startup, AnInstalledProgramKeepsItsFoldersInTheUsersDataFolder)
+{
+    InstalledProgram program;
+    AppState state;
+    Catalogue catalogue;
+    startApplication(state, catalogue, program.folders(), 27);
+    for (const char* folder : {"MASTER", "PROJECTS", "LANGUAGE", "PROFINET_Catalog"})
+        EXPECT_TRUE(isDir(program.user + QStringLiteral("/") + QLatin1String(folder))) << folder;
+    EXPECT_EQ(state.profinetCatalogFolder, program.user + QStringLiteral("/PROFINET_Catalog"));
+    EXPECT_EQ(state.settingsFilePath(), program.user + QStringLiteral("/Lumicor.xml"));
+    EXPECT_TRUE(QDir(program.bin).isEmpty());
+}
+
+TEST(Startup, LanguagesComeFromTheUsersAndTheShippedFoldersTheUsersFileWinning)
+{
+    InstalledProgram program;
+    writeFile(program.user + QStringLiteral("/LANGUAGE/Italiano.lng"), "STR0 = Il mio inizio\r\n");
+    struct Case {
+        const char* language;
+        const char* entry0;
+        const char* entry1;
+    };
+    const Case cases[] = {
+        {"Italiano", "Il mio inizio", "Step 1"},  // the user's file alone, not merged with the shipped one
+        {"Deutsch", "Anfang", "Step 1"},          // shipped only
+    };
+    for (const Case& c : cases) {
+        writeFile(program.user + QStringLiteral("/Lumicor.xml"),
+                  QByteArray("<Conf_Settings><lastlang><language>") + c.language
+                      + "</language></lastlang></Conf_Settings>");
+        AppState state;
+        Catalogue catalogue;
+        startApplication(state, catalogue, program.folders(), 9);
+        EXPECT_EQ(state.settings.languageName, QLatin1String(c.language));
+        EXPECT_EQ(catalogue.text(0), QString::fromUtf8(c.entry0)) << c.language;
+        EXPECT_EQ(catalogue.text(1), QString::fromUtf8(c.entry1)) << c.language;
+    }
+}
+
 }  // namespace
 }  // namespace lumicor

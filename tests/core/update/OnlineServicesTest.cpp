@@ -77,7 +77,7 @@ TEST(LanguagePages, SevenFilesMakeTwoSortedPages)
     testing::writeFile(dir.path() + QStringLiteral("/DefaultFlag.bmp"), "BM");
 
     LanguagePages pages;
-    pages.load(dir.path());
+    pages.load({dir.path()});
     EXPECT_EQ(pages.pageCount(), 2);
     EXPECT_EQ(pages.page(1), QStringList({"deutsch.lng", "English.lng", "Espanol.lng", "Francais.lng", "italiano.lng",
                                           "Nederlands.lng"}));
@@ -94,9 +94,26 @@ TEST(LanguagePages, AnEmptyFolderOffersEnglish)
 {
     QTemporaryDir dir;
     LanguagePages pages;
-    pages.load(dir.path());
+    pages.load({dir.path()});
     EXPECT_EQ(pages.pageCount(), 1);
     EXPECT_EQ(pages.languageAt(1, 1), QStringLiteral("English"));
+}
+
+TEST(LanguagePages, TheUsersAndTheShippedFolderListEachLanguageOnce)
+{
+    QTemporaryDir user;
+    QTemporaryDir shipped;
+    for (const char* name : {"Italiano.lng", "Italiano.bmp"})
+        testing::writeFile(user.filePath(QLatin1String(name)), "x");
+    for (const char* name : {"Italiano.lng", "Italiano.bmp", "English.lng", "English.bmp", "Polski.lng", "DefaultFlag.bmp"})
+        testing::writeFile(shipped.filePath(QLatin1String(name)), "x");
+
+    LanguagePages pages;
+    pages.load({user.path(), shipped.path()});
+    EXPECT_EQ(pages.files(), QStringList({"English.lng", "Italiano.lng", "Polski.lng"}));
+    EXPECT_EQ(pages.flagPicture(QStringLiteral("Italiano")), user.filePath(QStringLiteral("Italiano.bmp")));
+    EXPECT_EQ(pages.flagPicture(QStringLiteral("English")), shipped.filePath(QStringLiteral("English.bmp")));
+    EXPECT_EQ(pages.flagPicture(QStringLiteral("Polski")), shipped.filePath(QStringLiteral("DefaultFlag.bmp")));
 }
 
 TEST(SoftOptions, ConnectionControlsAndOk)

@@ -1,4 +1,5 @@
 #include "core/app/Startup.h"
+#include "core/app/Version.h"
 #include "platform/IcmpEchoClient.h"
 #include "platform/QtHttpClient.h"
 #include "support/CheckBoxClick.h"
@@ -134,7 +135,7 @@ TEST_F(VersionCheckTest, AboutWindowShowsTheVariantAndOpensTheHomePage)
     EXPECT_EQ(about.size(), QSize(425, 148));
     EXPECT_EQ(about.Label2->text(), QStringLiteral("BACnet Slave / MQTT Broker - Converter"));
     EXPECT_EQ(about.Label9->text(), QStringLiteral("CF52M09"));
-    EXPECT_EQ(about.Label10->text(), QStringLiteral("1.000"));
+    EXPECT_EQ(about.Label10->text(), QStringLiteral(LUMICOR_VERSION));
     EXPECT_EQ(about.Label12->text(), QStringLiteral("UM52M09"));
     QTest::mouseClick(about.Label4, Qt::LeftButton);
     EXPECT_EQ(fakes.urls.opened, QStringList({server.baseUrl() + QStringLiteral("/HOME/default.asp?frompg=CF52M09")}));

@@ -1,0 +1,26 @@
+#include "core/app/DataFolders.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace lumicor {
+
+DataFolders chooseDataFolders(const QString& executableFolder, bool executableFolderWritable,
+                              const QString& userDataFolder)
+{
+    const QString installedShare = QDir::cleanPath(executableFolder + QStringLiteral("/../share/lumicor"));
+    const bool installed = QFileInfo(installedShare).isDir();
+    if (executableFolderWritable && !installed)
+        return {executableFolder, QString()};
+    const QString shipped = installed ? installedShare : executableFolder;
+    return {userDataFolder, shipped + QStringLiteral("/LANGUAGE")};
+}
+
+DataFolders dataFoldersFor(const QString& executableFolder)
+{
+    return chooseDataFolders(executableFolder, QFileInfo(executableFolder).isWritable(),
+                             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+}
+
+}  // namespace lumicor

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+namespace lumicor {
+
+// Where the program keeps its files.
+struct DataFolders {
+    QString dataFolder;             // MASTER, PROJECTS, LANGUAGE, PROFINET_Catalog and Lumicor.xml
+    QString shippedLanguageFolder;  // read-only language files shipped with the program; empty when
+                                    // they are those of dataFolder's LANGUAGE
+};
+
+// A build folder or a portable copy (a writable executable folder outside an installed tree)
+// keeps everything beside the executable. Otherwise the data go to the user's own folder and
+// the shipped languages are read where the program brought them: share/lumicor/LANGUAGE of
+// an installed tree (bin/ beside share/lumicor/), else the executable's LANGUAGE. An installed
+// tree never takes the data, even for a user allowed to write into it (root and /usr/bin).
+DataFolders chooseDataFolders(const QString& executableFolder, bool executableFolderWritable,
+                              const QString& userDataFolder);
+
+// The rule on this machine: the executable folder's write permission and the user's
+// application data location (~/.local/share/lumicor on Linux).
+DataFolders dataFoldersFor(const QString& executableFolder);
+
+}  // namespace lumicor
