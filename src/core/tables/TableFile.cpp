@@ -1,4 +1,4 @@
-#include "core/fieldtables/TableFile.h"
+#include "core/tables/TableFile.h"
 
 #include <QFileInfo>
 #include <cstring>
