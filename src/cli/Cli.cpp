@@ -22,6 +22,7 @@ const std::vector<Command>& commands()
         {"compile", "compile --variant N PROJECT_DIR", &runCompile},
         {"ede", "ede --variant N PROJECT_DIR OUT_FILE [--time \"hh:mm:ss dd/mm/yyyy\"]", &runEde},
         {"gsdml", "gsdml FILE", &runGsdml},
+        {"device", "device GSDML_FILE [--dap NAME]", &runDevice},
     };
     return table;
 }

@@ -12,5 +12,6 @@ int runJobs(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int runCompile(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int runEde(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int runGsdml(const QStringList& arguments, QTextStream& out, QTextStream& err);
+int runDevice(const QStringList& arguments, QTextStream& out, QTextStream& err);
 
 }  // namespace lumicor::cli

@@ -79,6 +79,16 @@ QString TableFile::dropRowsQuestion() const
         .arg(QFileInfo(xml_.path()).fileName());
 }
 
+QString TableFile::checkMessage(const QString& validationMessage) const
+{
+    if (xml_.unreadable())
+        return xml_.problemMessage();
+    if (!validationMessage.isEmpty())
+        return validationMessage;
+    const QStringList opening = openingMessages();
+    return opening.isEmpty() ? QString() : opening.first();
+}
+
 bool TableFile::confirmAndSave(const QString& validationMessage,
                                const std::function<void(pugi::xml_document&)>& build, MessageBoxes& boxes)
 {

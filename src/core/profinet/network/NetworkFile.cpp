@@ -322,4 +322,9 @@ NetworkLoad Load_PROFINET_Network_Project(const QString& projectFolder)
     return result;
 }
 
+QString checkNetworkFile(const QString& path)
+{
+    return Load_PROFINET_Network_Project(QFileInfo(path).path()).problems().join(QLatin1Char('\n'));
+}
+
 }  // namespace lumicor::profinet

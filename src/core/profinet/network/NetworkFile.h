@@ -43,4 +43,8 @@ SaveResult Save_PROFINET_Netword_Project(const ProfinetNetwork& devices, const Q
 // Reads the file of the project; a missing file gives an empty network.
 NetworkLoad Load_PROFINET_Network_Project(const QString& projectFolder);
 
+// The project check of the network file at path: the devices that would be left out and why
+// loading would stop, one line each; empty when every device loads.
+QString checkNetworkFile(const QString& path);
+
 }  // namespace lumicor::profinet
