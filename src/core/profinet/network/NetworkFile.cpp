@@ -15,12 +15,13 @@ const QString networkFileName = QStringLiteral("PROFINET_Master_Network.xml");
 
 void setText(pugi::xml_node element, const char* name, const QString& text)
 {
-    element.append_attribute(name).set_value(toUtf8(text).c_str());
+    const QByteArray utf8 = text.toUtf8();
+    element.append_attribute(name).set_value(utf8.constData(), size_t(utf8.size()));
 }
 
 void setNumber(pugi::xml_node element, const char* name, qint64 value)
 {
-    element.append_attribute(name).set_value(QByteArray::number(value).constData());
+    element.append_attribute(name).set_value(static_cast<long long>(value));
 }
 
 void writeParameters(pugi::xml_node subslotElement, const TParametersGroupList& groups)

@@ -193,7 +193,9 @@ void TPROFINET_Device::Import_Module(const TModulesItemRef& ModulesItemRef)
 
 void TPROFINET_Device::importModule(PlugKind kind, const QString& numbers, const TPROFINET_Module& module)
 {
+    const QString choice = module.choiceText();
     std::unordered_map<int, size_t> positions;
+    positions.reserve(SlotList.size() * 2);
     for (size_t index = SlotList.size(); index-- > 0;)
         positions[SlotList[index].FSlotNum] = index;
     for (const int number : numberListValues(numbers)) {
@@ -204,7 +206,7 @@ void TPROFINET_Device::importModule(PlugKind kind, const QString& numbers, const
             TPROFINET_Slot slot;
             slot.FSlotNum = number;
             slot.ModulesList.push_back(&module);
-            slot.ModNameList.append(module.choiceText());
+            slot.ModNameList.append(choice);
             if (kind == PlugKind::Fixed)
                 slot.selectModule(&module);
             positions.emplace(number, SlotList.size());
@@ -221,7 +223,7 @@ void TPROFINET_Device::importModule(PlugKind kind, const QString& numbers, const
             break;
         case PlugKind::Allowed:
             slot.ModulesList.push_back(&module);
-            slot.ModNameList.append(module.choiceText());
+            slot.ModNameList.append(choice);
             break;
         case PlugKind::Used:
             slot.selectModule(&module);

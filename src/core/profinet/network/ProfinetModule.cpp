@@ -109,6 +109,7 @@ void TPROFINET_Module::importSubmodule(PlugKind kind, const QString& numbers, co
                                        const TGSDML& GSDML, const gsdml::TSubslotList* SubslotList)
 {
     std::unordered_map<int, size_t> positions;
+    positions.reserve(SubslotsList.size() * 2);
     for (size_t index = SubslotsList.size(); index-- > 0;)
         positions[SubslotsList[index].FSubslotNum] = index;
     for (const int number : numberListValues(numbers)) {
