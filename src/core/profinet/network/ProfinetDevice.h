@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/profinet/gsdml/Gsdml.h"
+#include "core/profinet/network/GsdmlLookup.h"
 #include "core/profinet/network/ProfinetModule.h"
 #include "core/profinet/network/ProfinetSlot.h"
 #include "core/profinet/network/ProfinetSubmodule.h"
@@ -64,7 +65,7 @@ public:
     bool CheckAnswerTime(int Index, double& AnsTime) const;
 
 private:
-    void buildAccessPointSlot(const gsdml::TDeviceAccessPointItem& accessPoint);
+    void buildAccessPointSlot(const gsdml::TDeviceAccessPointItem& accessPoint, const TGsdmlLookup& lookup);
     void importModule(PlugKind kind, const QString& numbers, const TPROFINET_Module& module);
 
     std::shared_ptr<const gsdml::TGSDML> FGSDML;

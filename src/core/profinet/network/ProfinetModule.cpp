@@ -10,13 +10,13 @@ namespace lumicor::profinet {
 
 using namespace lumicor::gsdml;
 
-QString subslotListName(const TGSDML& GSDML, const gsdml::TSubslotList* list, int number)
+QString subslotListName(const TGsdmlLookup& GSDML, const gsdml::TSubslotList* list, int number)
 {
     if (!list)
         return {};
     for (const TSubslotItem& item : list->SubslotItemList) {
         if (item.FSubslotNumber == number)
-            return GSDML.GetString_ExternalTextList(item.FTextId);
+            return GSDML.text(item.FTextId);
     }
     return {};
 }
@@ -26,13 +26,13 @@ QString TPROFINET_Module::choiceText() const
     return FName + QStringLiteral(" (") + FOrderNumber + QLatin1Char(')');
 }
 
-void TPROFINET_Module::Read_ModuleItem(const TGSDML& GSDML, const TModuleItem& app_ModuleItem,
+void TPROFINET_Module::Read_ModuleItem(const TGsdmlLookup& GSDML, const TModuleItem& app_ModuleItem,
                                        const TDeviceAccessPointItem& app_DeviceAccessPointItem,
                                        const TSubmoduleCatalogue& SubmoduleList)
 {
     FID = app_ModuleItem.FID.toQString();
-    FName = GSDML.GetString_ExternalTextList(app_ModuleItem.ModuleInfo.FName);
-    FInfo = GSDML.GetString_ExternalTextList(app_ModuleItem.ModuleInfo.FInfoText);
+    FName = GSDML.text(app_ModuleItem.ModuleInfo.FName);
+    FInfo = GSDML.text(app_ModuleItem.ModuleInfo.FInfoText);
     FOrderNumber = app_ModuleItem.ModuleInfo.FOrderNumber.toQString();
     FModuleIdentNumber = app_ModuleItem.FModuleIdentNumber;
     if (app_ModuleItem.VirtualSubmoduleList) {
@@ -41,7 +41,7 @@ void TPROFINET_Module::Read_ModuleItem(const TGSDML& GSDML, const TModuleItem& a
             submodule->Read_SubmoduleItemBase(GSDML, item);
             const qint32 number = wholeNumberOr(item.FFixedInSubslots, 1);
             addFixedSubslot(number,
-                            GSDML.GetString_ExternalTextList(app_DeviceAccessPointItem.Get_SubslotName(number)),
+                            GSDML.text(app_DeviceAccessPointItem.Get_SubslotName(number)),
                             std::move(submodule));
         }
     }
@@ -67,7 +67,7 @@ void TPROFINET_Module::addFixedSubslot(qint32 number, const QString& name,
 }
 
 void TPROFINET_Module::Create_Subslots(const QString& PhysicalSubslots, const gsdml::TSubslotList* SubslotListDesc,
-                                       const TGSDML& GSDML)
+                                       const TGsdmlLookup& GSDML)
 {
     std::unordered_set<int> present;
     for (const TPROFINET_Subslot& subslot : SubslotsList)
@@ -83,7 +83,7 @@ void TPROFINET_Module::Create_Subslots(const QString& PhysicalSubslots, const gs
 }
 
 void TPROFINET_Module::Import_Submodule(const TSubmoduleItemRef& SubmoduleItemRef,
-                                        const TSubmoduleCatalogue& SubmoduleList, const TGSDML& GSDML,
+                                        const TSubmoduleCatalogue& SubmoduleList, const TGsdmlLookup& GSDML,
                                         const gsdml::TSubslotList* SubslotList)
 {
     const TPROFINET_Submodule* target = nullptr;
@@ -106,7 +106,7 @@ void TPROFINET_Module::Import_Submodule(const TSubmoduleItemRef& SubmoduleItemRe
 }
 
 void TPROFINET_Module::importSubmodule(PlugKind kind, const QString& numbers, const TPROFINET_Submodule& submodule,
-                                       const TGSDML& GSDML, const gsdml::TSubslotList* SubslotList)
+                                       const TGsdmlLookup& GSDML, const gsdml::TSubslotList* SubslotList)
 {
     std::unordered_map<int, size_t> positions;
     positions.reserve(SubslotsList.size() * 2);
