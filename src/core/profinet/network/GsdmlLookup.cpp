@@ -22,7 +22,7 @@ std::vector<std::pair<std::string_view, const Item*>> sortedIndex(const std::vec
 
 }  // namespace
 
-TGsdmlLookup::TGsdmlLookup(const TGSDML& model) : model_(model)
+TGsdmlLookup::TGsdmlLookup(const TGSDML& model)
 {
     const TApplicationProcess& process = model.ProfileBody().ApplicationProcess;
     if (process.ExternalTextList) {

@@ -16,7 +16,6 @@ class TGsdmlLookup {
 public:
     explicit TGsdmlLookup(const gsdml::TGSDML& model);
 
-    const gsdml::TGSDML& model() const { return model_; }
     // The primary-language text of a text ID (the first one the file gives); the ID itself when
     // there is none, as GetString_ExternalTextList.
     QString text(const gsdml::TText& textId) const;
@@ -31,7 +30,6 @@ private:
     template <class Item>
     static const Item* find(const Index<Item>& index, std::string_view id);
 
-    const gsdml::TGSDML& model_;
     Index<gsdml::TTextItem> texts_;  // sorted by ID, equal IDs in file order
     Index<gsdml::TValueItem> valueItems_;
 };
