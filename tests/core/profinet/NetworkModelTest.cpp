@@ -38,7 +38,7 @@ TEST(NumberListTest, TakesNumbersAndRangesAndSkipsBadTokens)
         {"", {}},
     };
     for (const auto& example : cases)
-        EXPECT_EQ(numberListValues(QString::fromLatin1(example.list)), example.numbers) << example.list;
+        EXPECT_EQ(numberListValues(std::string_view(example.list)), example.numbers) << example.list;
 }
 
 TEST(GsdmlLookupTest, TheFirstItemOfAnIdWinsAndUnknownTextIdsStayAsTheyAre)

@@ -92,7 +92,7 @@ void TPROFINET_Device::ReadInfoFromGSDML()
     }
 
     buildAccessPointSlot(*dap, lookup);
-    Create_Slots(dap->FPhysicalSlots.toQString());
+    Create_Slots(dap->FPhysicalSlots);
     if (dap->UseableModules) {
         for (const TModulesItemRef& reference : dap->UseableModules->ModuleItemRefList)
             Import_Module(reference);
@@ -143,7 +143,7 @@ void TPROFINET_Device::buildAccessPointSlot(const TDeviceAccessPointItem& dap, c
             module.addFixedSubslot(port.FSubslotNumber, subslotName(port.FSubslotNumber), std::move(portSubmodule));
         }
     }
-    module.Create_Subslots(dap.FPhysicalSubslots.toQString(), dap.SubslotList.get(), lookup);
+    module.Create_Subslots(dap.FPhysicalSubslots, dap.SubslotList.get(), lookup);
     if (dap.UseableSubmodules) {
         for (const TSubmoduleItemRef& reference : dap.UseableSubmodules->SubmoduleItemRefList)
             module.Import_Submodule(reference, SubmoduleList, lookup, dap.SubslotList.get());
@@ -157,7 +157,7 @@ void TPROFINET_Device::buildAccessPointSlot(const TDeviceAccessPointItem& dap, c
     SlotList.push_back(std::move(slot));
 }
 
-void TPROFINET_Device::Create_Slots(const QString& PhysicalSlots)
+void TPROFINET_Device::Create_Slots(const gsdml::TText& PhysicalSlots)
 {
     std::unordered_set<int> present;
     for (const TPROFINET_Slot& slot : SlotList)
@@ -183,15 +183,15 @@ void TPROFINET_Device::Import_Module(const TModulesItemRef& ModulesItemRef)
     if (!target)
         return;
     if (!ModulesItemRef.FFixedInSlots.isEmpty()) {
-        importModule(PlugKind::Fixed, ModulesItemRef.FFixedInSlots.toQString(), *target);
+        importModule(PlugKind::Fixed, ModulesItemRef.FFixedInSlots, *target);
     } else if (!ModulesItemRef.FAllowedInSlots.isEmpty()) {
-        importModule(PlugKind::Allowed, ModulesItemRef.FAllowedInSlots.toQString(), *target);
+        importModule(PlugKind::Allowed, ModulesItemRef.FAllowedInSlots, *target);
         if (!ModulesItemRef.FUsedInSlots.isEmpty())
-            importModule(PlugKind::Used, ModulesItemRef.FUsedInSlots.toQString(), *target);
+            importModule(PlugKind::Used, ModulesItemRef.FUsedInSlots, *target);
     }
 }
 
-void TPROFINET_Device::importModule(PlugKind kind, const QString& numbers, const TPROFINET_Module& module)
+void TPROFINET_Device::importModule(PlugKind kind, const gsdml::TText& numbers, const TPROFINET_Module& module)
 {
     const QString choice = module.choiceText();
     std::unordered_map<int, size_t> positions;

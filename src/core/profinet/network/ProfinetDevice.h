@@ -53,7 +53,7 @@ public:
     // Builds the configuration tree from the description (replacing any earlier one).
     void ReadInfoFromGSDML();
     // Appends an empty slot for each listed number not yet present.
-    void Create_Slots(const QString& PhysicalSlots);
+    void Create_Slots(const gsdml::TText& PhysicalSlots);
     // Places the referenced module of ModulesList: fixed, else allowed and then used.
     void Import_Module(const gsdml::TModulesItemRef& ModulesItemRef);
 
@@ -66,7 +66,7 @@ public:
 
 private:
     void buildAccessPointSlot(const gsdml::TDeviceAccessPointItem& accessPoint, const TGsdmlLookup& lookup);
-    void importModule(PlugKind kind, const QString& numbers, const TPROFINET_Module& module);
+    void importModule(PlugKind kind, const gsdml::TText& numbers, const TPROFINET_Module& module);
 
     std::shared_ptr<const gsdml::TGSDML> FGSDML;
     std::unique_ptr<TPROFINET_Module> accessPointModule_;

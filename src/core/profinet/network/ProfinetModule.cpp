@@ -46,7 +46,7 @@ void TPROFINET_Module::Read_ModuleItem(const TGsdmlLookup& GSDML, const TModuleI
         }
     }
     if (!app_ModuleItem.FPhysicalSubslots.isEmpty())
-        Create_Subslots(app_ModuleItem.FPhysicalSubslots.toQString(), app_ModuleItem.SubslotList.get(), GSDML);
+        Create_Subslots(app_ModuleItem.FPhysicalSubslots, app_ModuleItem.SubslotList.get(), GSDML);
     if (app_ModuleItem.UseableSubmodules) {
         for (const TSubmoduleItemRef& reference : app_ModuleItem.UseableSubmodules->SubmoduleItemRefList)
             Import_Submodule(reference, SubmoduleList, GSDML, app_ModuleItem.SubslotList.get());
@@ -66,7 +66,7 @@ void TPROFINET_Module::addFixedSubslot(qint32 number, const QString& name,
     ownSubmodules_.push_back(std::move(submodule));
 }
 
-void TPROFINET_Module::Create_Subslots(const QString& PhysicalSubslots, const gsdml::TSubslotList* SubslotListDesc,
+void TPROFINET_Module::Create_Subslots(const gsdml::TText& PhysicalSubslots, const gsdml::TSubslotList* SubslotListDesc,
                                        const TGsdmlLookup& GSDML)
 {
     std::unordered_set<int> present;
@@ -96,16 +96,16 @@ void TPROFINET_Module::Import_Submodule(const TSubmoduleItemRef& SubmoduleItemRe
     if (!target)
         return;
     if (!SubmoduleItemRef.FFixedInSubslots.isEmpty()) {
-        importSubmodule(PlugKind::Fixed, SubmoduleItemRef.FFixedInSubslots.toQString(), *target, GSDML, SubslotList);
+        importSubmodule(PlugKind::Fixed, SubmoduleItemRef.FFixedInSubslots, *target, GSDML, SubslotList);
     } else if (!SubmoduleItemRef.FAllowedInSubslots.isEmpty()) {
-        importSubmodule(PlugKind::Allowed, SubmoduleItemRef.FAllowedInSubslots.toQString(), *target, GSDML,
+        importSubmodule(PlugKind::Allowed, SubmoduleItemRef.FAllowedInSubslots, *target, GSDML,
                         SubslotList);
         if (!SubmoduleItemRef.FUsedInSubslots.isEmpty())
-            importSubmodule(PlugKind::Used, SubmoduleItemRef.FUsedInSubslots.toQString(), *target, GSDML, SubslotList);
+            importSubmodule(PlugKind::Used, SubmoduleItemRef.FUsedInSubslots, *target, GSDML, SubslotList);
     }
 }
 
-void TPROFINET_Module::importSubmodule(PlugKind kind, const QString& numbers, const TPROFINET_Submodule& submodule,
+void TPROFINET_Module::importSubmodule(PlugKind kind, const gsdml::TText& numbers, const TPROFINET_Submodule& submodule,
                                        const TGsdmlLookup& GSDML, const gsdml::TSubslotList* SubslotList)
 {
     std::unordered_map<int, size_t> positions;

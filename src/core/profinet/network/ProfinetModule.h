@@ -37,7 +37,7 @@ public:
                          const gsdml::TDeviceAccessPointItem& app_DeviceAccessPointItem,
                          const TSubmoduleCatalogue& SubmoduleList);
     // Appends a subslot (not fixed) for each listed number not yet present, named from the list.
-    void Create_Subslots(const QString& PhysicalSubslots, const gsdml::TSubslotList* SubslotListDesc,
+    void Create_Subslots(const gsdml::TText& PhysicalSubslots, const gsdml::TSubslotList* SubslotListDesc,
                          const TGsdmlLookup& GSDML);
     // Places the referenced submodule of SubmoduleList: fixed, else allowed and then used.
     void Import_Submodule(const gsdml::TSubmoduleItemRef& SubmoduleItemRef, const TSubmoduleCatalogue& SubmoduleList,
@@ -46,7 +46,7 @@ public:
     void addFixedSubslot(qint32 number, const QString& name, std::unique_ptr<TPROFINET_Submodule> submodule);
 
 private:
-    void importSubmodule(PlugKind kind, const QString& numbers, const TPROFINET_Submodule& submodule,
+    void importSubmodule(PlugKind kind, const gsdml::TText& numbers, const TPROFINET_Submodule& submodule,
                          const TGsdmlLookup& GSDML, const gsdml::TSubslotList* SubslotList);
 
     std::vector<std::unique_ptr<TPROFINET_Submodule>> ownSubmodules_;
