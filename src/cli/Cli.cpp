@@ -25,6 +25,7 @@ const std::vector<Command>& commands()
         {"gsdml", "gsdml FILE", &runGsdml},
         {"catalogue", "catalogue DIR", &runCatalogue},
         {"table", "table export|import --variant N PROJECT_DIR TABLE FILE.csv   (tables: table --help)", &runTable},
+        {"device", "device GSDML_FILE [--dap NAME]", &runDevice},
     };
     return table;
 }

@@ -14,5 +14,6 @@ int runEde(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int runGsdml(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int runCatalogue(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int runTable(const QStringList& arguments, QTextStream& out, QTextStream& err);
+int runDevice(const QStringList& arguments, QTextStream& out, QTextStream& err);
 
 }  // namespace lumicor::cli
