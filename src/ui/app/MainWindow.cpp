@@ -359,7 +359,8 @@ void VUZudozazoRuvoRevi::runAction(StepAction action)
         FBACnetSlaveSetAccess->exec();
         break;
     case StepAction::BacnetEde:
-        runBacnetEdeStep(context_.state, askEdeFileName(this, context_.state.projectFolder),
+        runBacnetEdeStep(context_.state,
+                         askEdeFile(this, context_.state.projectFolder, rememberedEdeLayout(context_.state.settings)),
                          QDateTime::currentDateTime(), context_.boxes(), context_.catalogue);
         break;
     case StepAction::RefuseCatalogueLoading:

@@ -171,17 +171,17 @@ TEST_F(BacnetEde, StepAddsCsvAndAsksBeforeReplacingAFile)
     testing::FakeMessageBoxes boxes;
     const Catalogue catalogue;
     const QDateTime now(QDate(2025, 3, 3), QTime(14, 5, 9));
-    EXPECT_FALSE(runBacnetEdeStep(state, QString(), now, boxes, catalogue)) << "cancelled dialog";
-    ASSERT_TRUE(runBacnetEdeStep(state, dir.filePath("objects"), now, boxes, catalogue));
+    EXPECT_FALSE(runBacnetEdeStep(state, {}, now, boxes, catalogue)) << "cancelled dialog";
+    ASSERT_TRUE(runBacnetEdeStep(state, {dir.filePath("objects")}, now, boxes, catalogue));
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_TRUE(testing::readFile(dir.filePath("objects.csv")).contains("14:05:09 03/03/2025"));
 
     testing::writeFile(dir.filePath("objects.csv"), "keep");
     boxes.answerNext(MessageAnswer::No);
-    EXPECT_FALSE(runBacnetEdeStep(state, dir.filePath("objects.csv"), now, boxes, catalogue));
+    EXPECT_FALSE(runBacnetEdeStep(state, {dir.filePath("objects.csv")}, now, boxes, catalogue));
     EXPECT_EQ(boxes.lastText(), "File already exists! Do you want to overwrite the file?");
     EXPECT_EQ(testing::readFile(dir.filePath("objects.csv")), "keep");
-    EXPECT_TRUE(runBacnetEdeStep(state, dir.filePath("objects.csv"), now, boxes, catalogue));
+    EXPECT_TRUE(runBacnetEdeStep(state, {dir.filePath("objects.csv")}, now, boxes, catalogue));
     EXPECT_NE(testing::readFile(dir.filePath("objects.csv")), "keep");
 }
 
