@@ -4,7 +4,7 @@ namespace lumicor {
 
 std::optional<qint64> parseDecimal(const QString& text)
 {
-    const QString trimmed = text.trimmed();
+    const QStringView trimmed = QStringView(text).trimmed();
     qsizetype position = 0;
     bool negative = false;
     if (!trimmed.isEmpty() && (trimmed.front() == u'+' || trimmed.front() == u'-')) {
