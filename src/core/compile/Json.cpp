@@ -117,10 +117,11 @@ void JsonValue::writeCompact(QByteArray& out) const
     case Kind::Boolean:
         out += flag_ ? "true" : "false";
         break;
-    case Kind::Number:
+    case Kind::Number: {
         char digits[24];
         out.append(digits, std::to_chars(digits, digits + sizeof digits, number_).ptr - digits);
         break;
+    }
     case Kind::String:
         writeJsonString(text_, out);
         break;
