@@ -1,8 +1,13 @@
+#include "core/common/AtomicSave.h"
+#include "core/common/Xml.h"
 #include "core/compile/DeviceCompiler.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <utility>
+#include <vector>
 
 // Full-size projects as the windows allow them, compiled the way "Update Device" does.
 namespace {
@@ -153,5 +158,62 @@ void BM_CompileModbusMasterProject(benchmark::State& state)
     runCompile(state, 103, &fillModbusProject);
 }
 BENCHMARK(BM_CompileModbusMasterProject)->Unit(benchmark::kMillisecond);
+
+// The floor under a compilation: the same project files parsed with the same XML reader and the
+// same output bytes written through the same atomic save, with nothing compiled in between. The
+// compile benchmarks divided by these show what the compilation itself costs.
+enum class FloorPart { ParseAndSave, ParseOnly, SaveOnly };
+
+void runFloor(benchmark::State& state, int variant, void (*fill)(const QString&), FloorPart part)
+{
+    QTemporaryDir directory;
+    fill(directory.path());
+    const lumicor::CompileResult compiled = lumicor::Compile_Device_Files(directory.path(), variant);
+    if (!compiled.ok()) {
+        state.SkipWithError(compiled.message.toStdString().c_str());
+        return;
+    }
+    const QDir project(directory.path());
+    const QStringList inputs = project.entryList({QStringLiteral("*.xml")}, QDir::Files);
+    std::vector<std::pair<QString, QByteArray>> outputs;
+    const QDir bin(project.filePath(QStringLiteral("bin")));
+    for (const QString& name : bin.entryList(QDir::Files)) {
+        QFile file(bin.filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            outputs.emplace_back(bin.filePath(name), file.readAll());
+    }
+    for (auto _ : state) {
+        if (part != FloorPart::SaveOnly) {
+            for (const QString& input : inputs) {
+                pugi::xml_document document;
+                if (!lumicor::loadXmlFile(project.filePath(input), document).ok)
+                    state.SkipWithError("a project file could not be parsed");
+                benchmark::DoNotOptimize(document.first_child());
+            }
+        }
+        if (part != FloorPart::ParseOnly) {
+            for (const auto& [path, bytes] : outputs) {
+                if (!lumicor::saveFileAtomically(path, bytes).ok)
+                    state.SkipWithError("an output could not be written");
+            }
+        }
+    }
+}
+
+void BM_CompileFloorBacnetBrokerProject(benchmark::State& state, FloorPart part)
+{
+    runFloor(state, 9, &fillBacnetProject, part);
+}
+BENCHMARK_CAPTURE(BM_CompileFloorBacnetBrokerProject, parse_and_save, FloorPart::ParseAndSave)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CompileFloorBacnetBrokerProject, parse_only, FloorPart::ParseOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CompileFloorBacnetBrokerProject, save_only, FloorPart::SaveOnly)->Unit(benchmark::kMillisecond);
+
+void BM_CompileFloorModbusMasterProject(benchmark::State& state, FloorPart part)
+{
+    runFloor(state, 103, &fillModbusProject, part);
+}
+BENCHMARK_CAPTURE(BM_CompileFloorModbusMasterProject, parse_and_save, FloorPart::ParseAndSave)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CompileFloorModbusMasterProject, parse_only, FloorPart::ParseOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CompileFloorModbusMasterProject, save_only, FloorPart::SaveOnly)->Unit(benchmark::kMillisecond);
 
 }  // namespace

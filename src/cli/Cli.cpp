@@ -21,7 +21,7 @@ const std::vector<Command>& commands()
         {"check", "check --variant N PROJECT_DIR", &runCheck},
         {"jobs", "jobs --variant N --ip A.B.C.D [--option 0|1|2] [--read-back 0|1] [--bacnet-type 0|1] --program-folder DIR PROJECT_DIR", &runJobs},
         {"compile", "compile --variant N [--no-check] PROJECT_DIR", &runCompile},
-        {"ede", "ede --variant N PROJECT_DIR OUT_FILE [--time \"hh:mm:ss dd/mm/yyyy\"]", &runEde},
+        {"ede", "ede --variant N PROJECT_DIR OUT_FILE [--time \"hh:mm:ss dd/mm/yyyy\"] [--layout classic|standard]", &runEde},
         {"gsdml", "gsdml FILE", &runGsdml},
         {"catalogue", "catalogue DIR", &runCatalogue},
         {"table", "table export|import --variant N PROJECT_DIR TABLE FILE.csv   (tables: table --help)", &runTable},

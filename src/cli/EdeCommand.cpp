@@ -9,15 +9,22 @@ namespace lumicor::cli {
 
 int runEde(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
-    const ParsedArguments parsed = parseArguments(arguments, {QStringLiteral("--variant"), QStringLiteral("--time")});
+    const ParsedArguments parsed =
+        parseArguments(arguments, {QStringLiteral("--variant"), QStringLiteral("--time"), QStringLiteral("--layout")});
     bool variantOk = false;
     const int variant = parsed.options.value(QStringLiteral("--variant")).toInt(&variantOk);
     const QString timeFormat = QStringLiteral("hh:mm:ss dd/MM/yyyy");
     const QString time = parsed.options.value(QStringLiteral("--time"));
     const bool timeOk = !parsed.options.contains(QStringLiteral("--time"))
         || QDateTime::fromString(time, timeFormat).isValid();
+    const QString layout = parsed.options.value(QStringLiteral("--layout"), QStringLiteral("classic"));
+    if (layout != QLatin1String("classic") && layout != QLatin1String("standard")) {
+        err << "lumicor-cli ede: unknown layout '" << layout << "' (classic or standard)\n";
+        return UsageError;
+    }
     if (!parsed.error.isEmpty() || !variantOk || !timeOk || parsed.positional.size() != 2) {
-        err << "lumicor-cli ede: usage: ede --variant N PROJECT_DIR OUT_FILE [--time \"hh:mm:ss dd/mm/yyyy\"]\n";
+        err << "lumicor-cli ede: usage: ede --variant N PROJECT_DIR OUT_FILE [--time \"hh:mm:ss dd/mm/yyyy\"] "
+               "[--layout classic|standard]\n";
         return UsageError;
     }
     const QString folder = QDir(parsed.positional[0]).absolutePath();
@@ -27,7 +34,8 @@ int runEde(const QStringList& arguments, QTextStream& out, QTextStream& err)
     }
     // The configuration's name is the name of its folder.
     const EdeExportInput input{folder, QDir(folder).dirName(), variant,
-                               time.isEmpty() ? edeTimestamp(QDateTime::currentDateTime()) : time};
+                               time.isEmpty() ? edeTimestamp(QDateTime::currentDateTime()) : time,
+                               layout == QLatin1String("standard") ? EdeLayout::Standard : EdeLayout::Classic};
     const QString error = exportEdeFile(input, parsed.positional[1]);
     if (!error.isEmpty()) {
         err << "lumicor-cli ede: " << error << "\n";

@@ -40,6 +40,7 @@ AppSettings readAppSettings(const QString& path)
     readFlag(root, "enable_update", settings.enableUpdate);
     readFlag(root, "enable_jump_field_tables", settings.enableJumpFieldTables);
     readFlag(root, "Double_Click_Auto_Size", settings.doubleClickAutoSize);
+    readFlag(root, "ede_standard_layout", settings.edeStandardLayout);
     return settings;
 }
 
@@ -55,6 +56,7 @@ bool writeAppSettings(const QString& path, const AppSettings& settings, QString*
     appendTextElement(internet, "enable_update", flagText(settings.enableUpdate));
     appendTextElement(internet, "enable_jump_field_tables", flagText(settings.enableJumpFieldTables));
     appendTextElement(internet, "Double_Click_Auto_Size", flagText(settings.doubleClickAutoSize));
+    appendTextElement(internet, "ede_standard_layout", flagText(settings.edeStandardLayout));
     return saveXmlFile(document, path, error);
 }
 

@@ -13,6 +13,7 @@ struct AppSettings {
     bool enableUpdate = false;
     bool enableJumpFieldTables = false;
     bool doubleClickAutoSize = false;
+    bool edeStandardLayout = false;  // the EDE file's layout last chosen: standard or classic
 };
 
 // Reads Lumicor.xml value by value; a missing file or element leaves that value's default.

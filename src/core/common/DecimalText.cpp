@@ -1,14 +1,28 @@
 #include "core/common/DecimalText.h"
 
-namespace lumicor {
+#include <algorithm>
 
-std::optional<qint64> parseDecimal(const QString& text)
+namespace lumicor {
+namespace {
+
+char16_t unit(QChar c)
 {
-    const QString trimmed = text.trimmed();
+    return c.unicode();
+}
+
+char16_t unit(QLatin1Char c)
+{
+    return c.unicode();
+}
+
+// The digits with an optional sign, blanks already trimmed; the text is UTF-16 or ASCII.
+template <typename Text>
+std::optional<qint64> parseTrimmed(const Text& trimmed)
+{
     qsizetype position = 0;
     bool negative = false;
-    if (!trimmed.isEmpty() && (trimmed.front() == u'+' || trimmed.front() == u'-')) {
-        negative = trimmed.front() == u'-';
+    if (!trimmed.isEmpty() && (unit(trimmed.front()) == u'+' || unit(trimmed.front()) == u'-')) {
+        negative = unit(trimmed.front()) == u'-';
         position = 1;
     }
     const qsizetype digits = trimmed.size() - position;
@@ -16,12 +30,28 @@ std::optional<qint64> parseDecimal(const QString& text)
         return std::nullopt;
     qint64 value = 0;
     for (; position < trimmed.size(); ++position) {
-        const char16_t c = trimmed.at(position).unicode();
+        const char16_t c = unit(trimmed[position]);
         if (c < u'0' || c > u'9')
             return std::nullopt;
         value = value * 10 + (c - u'0');
     }
     return negative ? -value : value;
+}
+
+}  // namespace
+
+std::optional<qint64> parseDecimal(QStringView text)
+{
+    return parseTrimmed(text.trimmed());
+}
+
+std::optional<qint64> parseDecimal(QUtf8StringView text)
+{
+    // Other blanks than ASCII ones are trimmed too: such text takes the UTF-16 way.
+    const bool ascii = std::all_of(text.begin(), text.end(), [](auto c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (!ascii)
+        return parseDecimal(QStringView(QString::fromUtf8(text.data(), text.size())));
+    return parseTrimmed(QLatin1String(text.data(), text.size()).trimmed());
 }
 
 }  // namespace lumicor

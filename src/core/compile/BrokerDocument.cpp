@@ -103,10 +103,10 @@ JsonValue bridgeObject(const TMQTT_Bridges_Bridge& bridge)
     const auto tlsFile = [&bridge](const QString& text) { return JsonValue::string(bridge.EnableTLS ? text : QString()); };
     return JsonValue::object()
         .add("address", JsonValue::string(bridge.Address))
-        .add("port", numberFromText(bridge.Port, where + QStringLiteral("Port")))
+        .add("port", numberFromText(bridge.Port, [&where] { return where + QStringLiteral("Port"); }))
         .add("bridge_protocol_version", JsonValue::string(bridge.Version))
         .add("cleansession", JsonValue::boolean(bridge.CleanSession))
-        .add("keepalive_interval", numberFromText(bridge.KeepAliveInterval, where + QStringLiteral("KeepAlive")))
+        .add("keepalive_interval", numberFromText(bridge.KeepAliveInterval, [&where] { return where + QStringLiteral("KeepAlive"); }))
         .add("remote_clientid", JsonValue::string(bridge.RemoteIDClient))
         .add("remote_username", JsonValue::string(bridge.Username))
         .add("remote_password", JsonValue::string(bridge.Password))
@@ -203,7 +203,7 @@ JsonValue brokerDocument(const TMQTT_ParGen& settings, const TMQTT_Broker& users
 {
     const QString where = QStringLiteral("ParGen.xml, element ");
     JsonValue listener = JsonValue::object();
-    listener.add("port", numberFromText(settings.Port, where + QStringLiteral("MQTT_Broker_Port")))
+    listener.add("port", numberFromText(settings.Port, [&where] { return where + QStringLiteral("MQTT_Broker_Port"); }))
         .add("bind_interface",
              settings.BindInterface.isEmpty() ? JsonValue::null() : JsonValue::string(settings.BindInterface))
         .add("cert_file", JsonValue::string(settings.CertFile))
@@ -217,7 +217,8 @@ JsonValue brokerDocument(const TMQTT_ParGen& settings, const TMQTT_Broker& users
     JsonValue root = JsonValue::object();
     root.add("listeners", JsonValue::array().append(std::move(listener)))
         .add("persistent_client_expiration_hours",
-             numberFromText(settings.PersistentClient, where + QStringLiteral("MQTT_Broker_Client_Persistence")))
+             numberFromText(settings.PersistentClient,
+                            [&where] { return where + QStringLiteral("MQTT_Broker_Client_Persistence"); }))
         .add("bridges", std::move(bridgeList));
     return root;
 }

@@ -64,17 +64,23 @@ TMQTT_Subscribe subscribeRule(const RowReader& row, int number)
     return rule;
 }
 
-// Number members of a rule; the location names the file, the list, the row and the attribute.
+// Number members of a rule; a message names the file, the list, the row and the attribute.
 class RuleNumbers {
 public:
-    RuleNumbers(const char* list, int row) : prefix_(QStringLiteral("%1, list %2, row %3, attribute ").arg(rulesFile, QLatin1String(list)).arg(row)) {}
+    RuleNumbers(const char* list, int row) : list_(list), row_(row) {}
     JsonValue operator()(const QString& text, const char* attribute) const
     {
-        return numberFromText(text, prefix_ + QLatin1String(attribute));
+        return numberFromText(text, [this, attribute] {
+            return QStringLiteral("%1, list %2, row %3, attribute %4")
+                .arg(rulesFile, QLatin1String(list_))
+                .arg(row_)
+                .arg(QLatin1String(attribute));
+        });
     }
 
 private:
-    QString prefix_;
+    const char* list_;
+    int row_;
 };
 
 JsonValue clientSettings()

@@ -1,40 +1,60 @@
 #include "core/compile/Json.h"
 
+#include <charconv>
+
 namespace lumicor {
 namespace {
 
-void appendEscaped(char16_t unit, QByteArray& out)
+// The longest escape of one UTF-16 code unit: a backslash, "u" and four digits.
+constexpr qsizetype longestEscape = 6;
+
+// Writes the escaped form of one code unit at out and returns the position after it.
+char* putEscaped(char16_t unit, char* out)
 {
     static const char hexDigits[] = "0123456789ABCDEF";
+    const auto pair = [out](char second) {
+        out[0] = '\\';
+        out[1] = second;
+        return out + 2;
+    };
     switch (unit) {
-    case u'"': out += "\\\""; return;
-    case u'\\': out += "\\\\"; return;
-    case u'/': out += "\\/"; return;
-    case 8: out += "\\b"; return;
-    case 9: out += "\\t"; return;
-    case 10: out += "\\n"; return;
-    case 12: out += "\\f"; return;
-    case 13: out += "\\r"; return;
+    case u'"': return pair('"');
+    case u'\\': return pair('\\');
+    case u'/': return pair('/');
+    case 8: return pair('b');
+    case 9: return pair('t');
+    case 10: return pair('n');
+    case 12: return pair('f');
+    case 13: return pair('r');
     default: break;
     }
-    if (unit < 32 || unit >= 128) {
-        out += "\\u";
-        out += hexDigits[(unit >> 12) & 0xF];
-        out += hexDigits[(unit >> 8) & 0xF];
-        out += hexDigits[(unit >> 4) & 0xF];
-        out += hexDigits[unit & 0xF];
-    } else {
-        out += static_cast<char>(unit);
+    if (unit >= 32 && unit < 128) {
+        *out = static_cast<char>(unit);
+        return out + 1;
     }
+    out[0] = '\\';
+    out[1] = 'u';
+    out[2] = hexDigits[(unit >> 12) & 0xF];
+    out[3] = hexDigits[(unit >> 8) & 0xF];
+    out[4] = hexDigits[(unit >> 4) & 0xF];
+    out[5] = hexDigits[unit & 0xF];
+    return out + longestEscape;
 }
 
-// Member names are Latin-1 literals; escaped like any other string.
-void writeName(const char* name, QByteArray& out)
+// Appends the quoted, escaped units in one pass over room reserved for the longest escapes,
+// instead of growing the document character by character.
+template <typename Unit>
+void appendQuoted(const Unit* units, qsizetype count, QByteArray& out)
 {
-    out += '"';
-    for (const char* c = name; *c != 0; ++c)
-        appendEscaped(static_cast<unsigned char>(*c), out);
-    out += '"';
+    const qsizetype start = out.size();
+    out.resize(start + 2 + count * longestEscape);
+    char* const begin = out.data() + start;
+    char* end = begin;
+    *end++ = '"';
+    for (qsizetype i = 0; i < count; ++i)
+        end = putEscaped(static_cast<char16_t>(units[i]), end);
+    *end++ = '"';
+    out.truncate(start + (end - begin));
 }
 
 }  // namespace
@@ -49,7 +69,7 @@ JsonValue JsonValue::boolean(bool value)
 JsonValue JsonValue::number(qint64 value)
 {
     JsonValue result(Kind::Number);
-    result.text_ = QString::number(value);
+    result.number_ = value;
     return result;
 }
 
@@ -62,6 +82,11 @@ JsonValue JsonValue::string(const QString& value)
 
 JsonValue& JsonValue::add(const char* name, JsonValue value) &
 {
+    // Objects of the device documents have up to about a dozen members.
+    if (children_.empty()) {
+        names_.reserve(12);
+        children_.reserve(12);
+    }
     names_.push_back(name);
     children_.push_back(std::move(value));
     return *this;
@@ -92,9 +117,11 @@ void JsonValue::writeCompact(QByteArray& out) const
     case Kind::Boolean:
         out += flag_ ? "true" : "false";
         break;
-    case Kind::Number:
-        out += text_.toLatin1();
+    case Kind::Number: {
+        char digits[24];
+        out.append(digits, std::to_chars(digits, digits + sizeof digits, number_).ptr - digits);
         break;
+    }
     case Kind::String:
         writeJsonString(text_, out);
         break;
@@ -112,7 +139,8 @@ void JsonValue::writeCompact(QByteArray& out) const
         for (size_t i = 0; i < children_.size(); ++i) {
             if (i > 0)
                 out += ',';
-            writeName(names_[i], out);
+            // Member names are ASCII literals; escaped like any other string.
+            appendQuoted(reinterpret_cast<const unsigned char*>(names_[i]), qstrlen(names_[i]), out);
             out += ':';
             children_[i].writeCompact(out);
         }
@@ -123,10 +151,7 @@ void JsonValue::writeCompact(QByteArray& out) const
 
 void writeJsonString(QStringView text, QByteArray& out)
 {
-    out += '"';
-    for (const QChar c : text)
-        appendEscaped(c.unicode(), out);
-    out += '"';
+    appendQuoted(text.utf16(), text.size(), out);
 }
 
 QByteArray jsonDocumentBytes(const JsonValue& root)

@@ -35,7 +35,8 @@ private:
 
     Kind kind_;
     bool flag_ = false;
-    QString text_;                     // string value, or the digits of a number
+    qint64 number_ = 0;
+    QString text_;                     // string value
     std::vector<const char*> names_;   // object member names, parallel to children_
     std::vector<JsonValue> children_;  // array elements or object member values
 };

@@ -45,7 +45,9 @@ void fillRecord(QByteArray& records, qsizetype at, const RowReader& row, bool wr
     const qint64 points = row.requiredNumber("NPoint");
     const int function = modbusFunctionCode(write, row.required("Type"), points);
     quint8 flags = 0;
-    if (upperY(row.optional("Swap")))
+    // A read row takes its swap-bytes flag only from an exact "Y"; every other flag ignores case.
+    const QString swap = row.optional("Swap");
+    if (write ? upperY(swap) : swap == QLatin1String("Y"))
         flags |= 4;
     if (upperY(row.optional("SwapWord")))
         flags |= 8;

@@ -17,10 +17,8 @@ bool RowReader::has(const char* attribute) const
 
 QString RowReader::required(const char* attribute) const
 {
-    const pugi::xml_attribute found = row_.attribute(attribute);
-    if (!found)
-        throw CompileError(QStringLiteral("%1: the attribute %2 is missing").arg(location(), QLatin1String(attribute)));
-    return QString::fromUtf8(found.value());
+    requirePresent(attribute);
+    return QString::fromUtf8(row_.attribute(attribute).value());
 }
 
 QString RowReader::optional(const char* attribute, const QString& fallback) const
@@ -31,19 +29,19 @@ QString RowReader::optional(const char* attribute, const QString& fallback) cons
 
 qint64 RowReader::requiredNumber(const char* attribute) const
 {
-    return toNumber(attribute, required(attribute));
+    requirePresent(attribute);
+    return *number(attribute);
 }
 
 qint64 RowReader::optionalNumber(const char* attribute, qint64 fallback) const
 {
-    const QString text = optional(attribute);
-    return text.trimmed().isEmpty() ? fallback : toNumber(attribute, text);
+    return has(attribute) ? number(attribute, fallback).value_or(fallback) : fallback;
 }
 
 qint64 RowReader::presentNumber(const char* attribute, qint64 fallback) const
 {
-    const QString text = required(attribute);
-    return text.trimmed().isEmpty() ? fallback : toNumber(attribute, text);
+    requirePresent(attribute);
+    return number(attribute, fallback).value_or(fallback);
 }
 
 QString RowReader::location() const
@@ -52,13 +50,23 @@ QString RowReader::location() const
     return QStringLiteral("%1%2, row %3").arg(fileName_, list).arg(rowNumber_);
 }
 
-qint64 RowReader::toNumber(const char* attribute, const QString& text) const
+void RowReader::requirePresent(const char* attribute) const
 {
-    const std::optional<qint64> value = parseDecimal(text);
-    if (!value)
-        throw CompileError(QStringLiteral("%1: the attribute %2 is not a number (\"%3\")")
-                               .arg(location(), QLatin1String(attribute), text));
-    return *value;
+    if (!has(attribute))
+        throw CompileError(QStringLiteral("%1: the attribute %2 is missing").arg(location(), QLatin1String(attribute)));
+}
+
+std::optional<qint64> RowReader::number(const char* attribute, std::optional<qint64> blankFallback) const
+{
+    // Read from the attribute's bytes: the numbers of a table of thousands of rows build no texts.
+    const std::optional<qint64> value = parseDecimal(QUtf8StringView(row_.attribute(attribute).value()));
+    if (value)
+        return value;
+    const QString text = optional(attribute);
+    if (blankFallback && text.trimmed().isEmpty())
+        return blankFallback;
+    throw CompileError(QStringLiteral("%1: the attribute %2 is not a number (\"%3\")")
+                           .arg(location(), QLatin1String(attribute), text));
 }
 
 }  // namespace lumicor

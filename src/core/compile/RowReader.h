@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <pugixml.hpp>
 
 namespace lumicor {
@@ -28,7 +29,10 @@ public:
     QString location() const;
 
 private:
-    qint64 toNumber(const char* attribute, const QString& text) const;
+    void requirePresent(const char* attribute) const;
+    // The attribute read as a decimal integer; blankFallback when it is blank and one is given;
+    // throws when it is not a number.
+    std::optional<qint64> number(const char* attribute, std::optional<qint64> blankFallback = std::nullopt) const;
 
     pugi::xml_node row_;
     QString fileName_;

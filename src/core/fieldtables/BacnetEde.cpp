@@ -40,7 +40,11 @@ EdeDeviceSettings readEdeDeviceSettings(const QString& parGenPath)
     if (!QFileInfo::exists(parGenPath) || !loadXmlFile(parGenPath, document).ok)
         return settings;
     const pugi::xml_node root = rootElement(document);
-    settings.deviceInstance = elementText(root, isMsTp(root) ? "BACnet_Ser_DEV_IDE" : "BACnet_DEV_IDE");
+    const bool msTp = isMsTp(root);
+    settings.deviceInstance = elementText(root, msTp ? "BACnet_Ser_DEV_IDE" : "BACnet_DEV_IDE");
+    // The gateway keeps at most 15 characters of its name, "devicename1" when none is set.
+    const ChildText name = childText(root, msTp ? "BACnet_Ser_NAME_STA" : "BACnet_NAME_STA");
+    settings.deviceName = name.found ? name.text.left(15) : QStringLiteral("devicename1");
     settings.longNames = elementText(root, "BACnet_Desc_Chars_Limit") == QLatin1String("1");
     return settings;
 }
@@ -100,6 +104,8 @@ EdeObjectList edeObjects(const QString& bacnetSlavePath, const EdeDeviceSettings
             object.ObjectInstance = instance;
             object.Description = object.ObjectName;
             object.UnitCode = fromUtf8(element.attribute("Eng_Unit").value());
+            object.Settable = QLatin1String(listName) == QLatin1String("BACnet_in_Write") ? QStringLiteral("Y")
+                                                                                           : QStringLiteral("N");
             result.objects.push_back(object);
         }
     }
@@ -120,38 +126,16 @@ QString edeTimestamp(const QDateTime& time)
     return time.toString(QStringLiteral("hh:mm:ss dd/MM/yyyy"));
 }
 
-QByteArray edeFileBytes(const QString& model, const QString& projectName, const QString& timestamp,
-                        const std::vector<TBACnet_EDE_Obj>& objects)
-{
-    QStringList lines = {
-        QStringLiteral("PROJECT_NAME; Ombrix-") + model + QLatin1Char('-') + projectName + QStringLiteral(";;;;;;"),
-        QStringLiteral("VERSION_OF_REFERENCEFILE;1.0;;;;;;"),
-        QStringLiteral("TIMESTAMP_OF_LAST_CHANGE;") + timestamp + QStringLiteral(";;;;;;"),
-        QStringLiteral("AUTHOR_OF_LAST_CHANGE;Ombrix;;;;;;"),
-        QStringLiteral("VERSION_OF_LAYOUT;2;;;;;;"),
-        QStringLiteral("# mandatory;mandatory;mandatory;mandatory;mandatory;optional;optional;"),
-        QStringLiteral("# keyname;device obj.-instance;object-name;object-type;object-instance;description;unit-code;"),
-    };
-    for (const TBACnet_EDE_Obj& object : objects) {
-        QString line;
-        for (const QString* field : {&object.Keyname, &object.DevObjInstance, &object.ObjectName, &object.ObjectType,
-                                     &object.ObjectInstance, &object.Description, &object.UnitCode})
-            line += *field + QLatin1Char(';');
-        lines << line;
-    }
-    // The tools that read EDE files expect the Windows ANSI code page; Latin-1 is its portable
-    // core, and characters outside it become "?".
-    return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1();
-}
-
 QString exportEdeFile(const EdeExportInput& input, const QString& outPath)
 {
     const ProjectFiles files = projectFilesFor(input.projectFolder);
-    const EdeObjectList list = edeObjects(files.bacnetSlave, readEdeDeviceSettings(files.parGen));
+    const EdeDeviceSettings device = readEdeDeviceSettings(files.parGen);
+    EdeObjectList list = edeObjects(files.bacnetSlave, device);
     if (!list.error.isEmpty())
         return list.error;
-    const QByteArray bytes =
-        edeFileBytes(edeModel(input.productVariant), input.projectName, input.timestamp, list.objects);
+    const QByteArray bytes = edeFileBytes(
+        {edeModel(input.productVariant), input.projectName, input.timestamp, device, std::move(list.objects)},
+        input.layout);
     const SaveResult saved = saveFileAtomically(outPath, bytes);
     if (!saved.ok)
         return QStringLiteral("The EDE file %1 could not be written: %2").arg(outPath, saved.error);

@@ -1,32 +1,17 @@
 #pragma once
 
-#include <QByteArray>
+#include "core/fieldtables/BacnetEdeLayout.h"
+
 #include <QDateTime>
 #include <QString>
 #include <vector>
 
 namespace lumicor {
 
-// One object of the EDE file; every field is a text.
-struct TBACnet_EDE_Obj {
-    QString Keyname;         // device instance "_" full mnemonic "_" object instance
-    QString DevObjInstance;
-    QString ObjectName;      // mnemonic cut to 16 characters, 32 with long names
-    QString ObjectType;
-    QString ObjectInstance;
-    QString Description;     // the same as ObjectName
-    QString UnitCode;        // Eng_Unit as stored
-};
-
-// What the export reads from ParGen.xml.
-struct EdeDeviceSettings {
-    QString deviceInstance;  // empty when it cannot be read
-    bool longNames = false;
-};
-
 // The device instance comes from the MS/TP element when the product is MS/TP: BACnet_Type 1
 // when that element exists, otherwise a product code without "-IP-" (as the compilation
-// decides). A missing file gives an empty instance and short names.
+// decides). So does the device's name. A missing file gives an empty instance and name and
+// short names.
 EdeDeviceSettings readEdeDeviceSettings(const QString& parGenPath);
 
 // The BACnet object-type number of a Data_Type text (trimmed, any letter case); 0 when unknown.
@@ -46,15 +31,12 @@ QString edeModel(int productVariant);
 // hh:mm:ss dd/mm/yyyy, every part with its leading zeros.
 QString edeTimestamp(const QDateTime& time);
 
-// The bytes of the file: seven header lines and one line per object, CR LF after each.
-QByteArray edeFileBytes(const QString& model, const QString& projectName, const QString& timestamp,
-                        const std::vector<TBACnet_EDE_Obj>& objects);
-
 struct EdeExportInput {
     QString projectFolder;
     QString projectName;
     int productVariant = 9;
     QString timestamp;
+    EdeLayout layout = EdeLayout::Classic;
 };
 
 // Builds the file from the project's ParGen.xml and BACnet_Slave.xml and writes it to outPath.

@@ -6,6 +6,26 @@
 
 namespace lumicor {
 
+QStringList edeFileFilters()
+{
+    return {QStringLiteral("Classic - CSV (MS-DOS) (*.csv)"), QStringLiteral("Standard (EDE 2.3) - CSV (MS-DOS) (*.csv)")};
+}
+
+EdeLayout edeLayoutOfFilter(const QString& filter)
+{
+    return filter == edeFilterOf(EdeLayout::Standard) ? EdeLayout::Standard : EdeLayout::Classic;
+}
+
+QString edeFilterOf(EdeLayout layout)
+{
+    return edeFileFilters().at(layout == EdeLayout::Standard ? 1 : 0);
+}
+
+EdeLayout rememberedEdeLayout(const AppSettings& settings)
+{
+    return settings.edeStandardLayout ? EdeLayout::Standard : EdeLayout::Classic;
+}
+
 QString edeFileNameFor(const QString& chosenName)
 {
     if (chosenName.right(4).toUpper() == QLatin1String(".CSV"))
@@ -13,16 +33,17 @@ QString edeFileNameFor(const QString& chosenName)
     return chosenName + QStringLiteral(".csv");
 }
 
-bool runBacnetEdeStep(const AppState& state, const QString& chosenName, const QDateTime& now, MessageBoxes& boxes,
+bool runBacnetEdeStep(AppState& state, const EdeFileChoice& choice, const QDateTime& now, MessageBoxes& boxes,
                       const Catalogue& catalogue)
 {
-    if (chosenName.isEmpty())
+    if (choice.name.isEmpty())
         return false;
-    const QString path = edeFileNameFor(chosenName);
+    state.settings.edeStandardLayout = choice.layout == EdeLayout::Standard;
+    const QString path = edeFileNameFor(choice.name);
     if (QFileInfo::exists(path) && !boxes.confirm(catalogue.text(1303)))
         return false;
     const EdeExportInput input{state.projectFolder, state.settings.projectName, state.productVariant,
-                               edeTimestamp(now)};
+                               edeTimestamp(now), choice.layout};
     const QString error = exportEdeFile(input, path);
     if (!error.isEmpty()) {
         boxes.error(error);

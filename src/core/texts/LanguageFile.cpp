@@ -1,38 +1,12 @@
 #include "core/texts/LanguageFile.h"
 
+#include "core/texts/AnsiCodePage.h"
+
 #include <QStringDecoder>
 #include <QStringList>
-#include <array>
 
 namespace lumicor {
 namespace {
-
-QString decodeWindows1252(const QByteArray& bytes)
-{
-    // 0x80..0x9F differ from Latin-1; the five undefined codes map to their C1 controls.
-    static constexpr std::array<char16_t, 32> high = {
-        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-    };
-    QString text;
-    text.reserve(bytes.size());
-    for (const char byte : bytes) {
-        const auto code = static_cast<unsigned char>(byte);
-        text.append(code >= 0x80 && code < 0xA0 ? QChar(high[code - 0x80]) : QChar(code));
-    }
-    return text;
-}
-
-QString decodeAnsi(const QByteArray& bytes)
-{
-#ifdef Q_OS_WIN
-    QStringDecoder decoder(QStringDecoder::System);
-    return decoder(bytes);
-#else
-    return decodeWindows1252(bytes);
-#endif
-}
 
 // Trims blanks and control characters at both ends, and nothing else: a no-break space or
 // another Unicode space that a translator typed stays part of the text.

@@ -7,7 +7,7 @@
 namespace lumicor {
 
 // Decodes a language file: a byte-order mark selects UTF-8 or UTF-16 LE/BE; without one the
-// bytes are in the Windows ANSI code page (Windows-1252 where the system has none).
+// bytes are in the Windows ANSI code page (decodeAnsi).
 QString decodeLanguageBytes(const QByteArray& bytes);
 
 // Applies the "STRn = text" lines of a decoded language file to the entries, in file order.

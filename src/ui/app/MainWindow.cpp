@@ -379,10 +379,13 @@ void VUZudozazoRuvoRevi::runAction(StepAction action)
     case StepAction::BacnetSlave:
         FBACnetSlaveSetAccess->exec();
         break;
-    case StepAction::BacnetEde:
-        runBacnetEdeStep(context_.state, askEdeFileName(this, context_.state.projectFolder),
-                         QDateTime::currentDateTime(), context_.boxes(), context_.catalogue);
+    case StepAction::BacnetEde: {
+        // The time stamp is the moment of the export, after the dialog has closed.
+        const EdeFileChoice choice =
+            askEdeFile(this, context_.state.projectFolder, rememberedEdeLayout(context_.state.settings));
+        runBacnetEdeStep(context_.state, choice, QDateTime::currentDateTime(), context_.boxes(), context_.catalogue);
         break;
+    }
     case StepAction::RefuseCatalogueLoading:
         context_.boxes().information(context_.text(71));
         break;

@@ -4,10 +4,13 @@
 
 namespace lumicor {
 
-QString askEdeFileName(QWidget* parent, const QString& projectFolder)
+EdeFileChoice askEdeFile(QWidget* parent, const QString& projectFolder, EdeLayout selected)
 {
-    return QFileDialog::getSaveFileName(parent, QString(), projectFolder, QStringLiteral("CSV (MS-DOS) (*.csv)"),
-                                        nullptr, QFileDialog::DontConfirmOverwrite);
+    QString filter = edeFilterOf(selected);
+    const QString name = QFileDialog::getSaveFileName(parent, QString(), projectFolder,
+                                                      edeFileFilters().join(QStringLiteral(";;")), &filter,
+                                                      QFileDialog::DontConfirmOverwrite);
+    return {name, edeLayoutOfFilter(filter)};
 }
 
 }  // namespace lumicor

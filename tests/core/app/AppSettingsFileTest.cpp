@@ -33,6 +33,7 @@ TEST(AppSettingsFile, WritesTheCompleteDocumentAndReadsItBack)
     settings.languageName = QStringLiteral("Italiano");
     settings.enableUpdate = true;
     settings.doubleClickAutoSize = true;
+    settings.edeStandardLayout = true;
     ASSERT_TRUE(writeAppSettings(path, settings));
     EXPECT_EQ(readFile(path),
               QByteArray("<Conf_Settings>\n"
@@ -42,13 +43,14 @@ TEST(AppSettingsFile, WritesTheCompleteDocumentAndReadsItBack)
                          "  <lastinternet>\n    <enable_internet>0</enable_internet>\n"
                          "    <enable_update>1</enable_update>\n"
                          "    <enable_jump_field_tables>0</enable_jump_field_tables>\n"
-                         "    <Double_Click_Auto_Size>1</Double_Click_Auto_Size>\n  </lastinternet>\n"
+                         "    <Double_Click_Auto_Size>1</Double_Click_Auto_Size>\n"
+                         "    <ede_standard_layout>1</ede_standard_layout>\n  </lastinternet>\n"
                          "</Conf_Settings>\n"));
     const AppSettings back = readAppSettings(path);
     EXPECT_EQ(back.projectName, settings.projectName);
     EXPECT_EQ(back.lastDeviceAddress, settings.lastDeviceAddress);
     EXPECT_EQ(back.languageName, settings.languageName);
-    EXPECT_TRUE(back.enableUpdate && back.doubleClickAutoSize);
+    EXPECT_TRUE(back.enableUpdate && back.doubleClickAutoSize && back.edeStandardLayout);
     EXPECT_FALSE(back.enableInternet || back.enableJumpFieldTables);
 }
 
@@ -73,6 +75,7 @@ TEST(AppSettingsFile, EachValueIsReadOnItsOwn)
         settings = readAppSettings(path);
         EXPECT_EQ(settings.enableInternet, expected) << text;
         EXPECT_TRUE(settings.enableUpdate);
+        EXPECT_FALSE(settings.edeStandardLayout) << "a file from before the layout choice: classic";
         EXPECT_EQ(updateTimerEnabled(settings), expected) << text;
     }
 }

@@ -145,6 +145,32 @@ TEST(BacnetObjectTable, DescriptionsAreCutAndTypesMatchIgnoringCaseOnly)
     EXPECT_EQ(u32At(compiled.bank1, 312), 2u);
 }
 
+// Both swap flags take only an exact "Y", in either list; a missing attribute leaves its bit clear.
+TEST(BacnetObjectTable, SwapFlagsTakeOnlyAnExactY)
+{
+    const auto flags = [](const QByteArray& swapAttributes, bool write) {
+        const QByteArray row = R"(<row Data_Type="Analog Value" Eng_Unit="95" Position="0" Bit="" Length="4" )"
+                               + swapAttributes + R"( Mnemonic="v"/>)";
+        const Compiled compiled = compileSlave(write ? "<BACnet_to_Modbus><BACnet_in_Read/><BACnet_in_Write>" + row
+                                                           + "</BACnet_in_Write></BACnet_to_Modbus>"
+                                                     : "<BACnet_to_Modbus><BACnet_in_Read>" + row
+                                                           + "</BACnet_in_Read><BACnet_in_Write/></BACnet_to_Modbus>");
+        EXPECT_TRUE(compiled.result.ok()) << compiled.result.message.toStdString();
+        return static_cast<int>(static_cast<quint8>(compiled.bank2.at(7)));
+    };
+    const struct {
+        const char* attributes;
+        int readFlags;
+    } cases[] = {
+        {R"(Swap="Y" SwapWord="Y")", 2 | 4}, {R"(Swap="y" SwapWord="y")", 0}, {R"(Swap=" Y" SwapWord="Y ")", 0},
+        {R"(Swap="Y")", 2},                  {R"(SwapWord="Y")", 4},          {"", 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(flags(c.attributes, false), c.readFlags) << c.attributes;
+        EXPECT_EQ(flags(c.attributes, true), c.readFlags | 1) << c.attributes;
+    }
+}
+
 TEST(BacnetObjectTable, WithoutObjectFileBankTwoIsZero)
 {
     CompileTestProject project;

@@ -58,12 +58,15 @@ TEST(JsonWriter, NumberFromTextIsCanonicalOrAnErrorNamingTheSource)
         const char* text;
         const char* written;
     } valid[] = {{"1883", "1883"}, {"01883", "1883"}, {"+5", "5"}, {" 7 ", "7"}, {"-1", "-1"}, {"-0", "0"}};
-    for (const auto& c : valid)
-        EXPECT_EQ(compact(numberFromText(QString::fromLatin1(c.text), QStringLiteral("here"))), QByteArray(c.written)) << c.text;
+    for (const auto& c : valid) {
+        const JsonValue number = numberFromText(QString::fromLatin1(c.text), [] { return QStringLiteral("here"); });
+        EXPECT_EQ(compact(number), QByteArray(c.written)) << c.text;
+    }
 
     for (const char* text : {"", " ", "abc", "1.5", "1e3", "0x10", "12a", "+", "- 1", "1234567890123456789"}) {
         try {
-            numberFromText(QString::fromLatin1(text), QStringLiteral("MQTT_Set_Topic.xml, list MQTT_Publish, row 2, attribute QoS"));
+            numberFromText(QString::fromLatin1(text),
+                           [] { return QStringLiteral("MQTT_Set_Topic.xml, list MQTT_Publish, row 2, attribute QoS"); });
             ADD_FAILURE() << "accepted: " << text;
         } catch (const CompileError& error) {
             EXPECT_EQ(error.message(),

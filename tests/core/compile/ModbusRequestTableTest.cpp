@@ -62,6 +62,30 @@ TEST(ModbusRequestTable, WriteRuleWithEmptyOptionalNumbers)
                   .toHex(' '));
 }
 
+// A read row takes the swap-bytes flag only from an exact "Y"; every other flag of either list
+// ignores the letter case.
+TEST(ModbusRequestTable, SwapFlagsFollowTheLetterCaseRuleOfTheirList)
+{
+    const auto readFlags = [](const char* swap, const char* swapWord) {
+        const QByteArray row = QByteArray(readRow)
+                                   .replace(R"(Swap="N")", QByteArray("Swap=\"") + swap + "\"")
+                                   .replace(R"(SwapWord="N")", QByteArray("SwapWord=\"") + swapWord + "\"");
+        const Compiled compiled = compileAccess(accessXml(row, ""));
+        EXPECT_TRUE(compiled.result.ok()) << compiled.result.message.toStdString();
+        return static_cast<int>(static_cast<quint8>(compiled.bank2.at(31)));
+    };
+    EXPECT_EQ(readFlags("Y", "N"), 4);
+    EXPECT_EQ(readFlags("y", "N"), 0);
+    EXPECT_EQ(readFlags(" Y", "N"), 0);
+    EXPECT_EQ(readFlags("N", "Y"), 8);
+    EXPECT_EQ(readFlags("N", "y"), 8);
+
+    const Compiled write = compileAccess(
+        accessXml("", QByteArray(writeRow("Holding Register", "2")).replace(R"(Swap="Y")", R"(Swap="y")")));
+    ASSERT_TRUE(write.result.ok()) << write.result.message.toStdString();
+    EXPECT_EQ(static_cast<quint8>(write.bank2.at(31)), 1 | 4 | 8 | 16) << "write rows upper-case every flag";
+}
+
 TEST(ModbusRequestTable, FunctionCodesAndDataBytes)
 {
     const struct {

@@ -105,6 +105,48 @@ TEST_F(BacnetEde, DeviceInstanceFollowsTheBacnetMode)
     EXPECT_EQ(objectLines()[0], "_b_0;;b;3;0;b;95;\r") << "no settings file: empty instance";
 }
 
+TEST_F(BacnetEde, WritesTheWindowsCodePage)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows writes the machine's own ANSI code page";
+#endif
+    // UTF-8 in the project file; the EDE file has one Windows-1252 byte per character and "?"
+    // for each character outside it, a pair of UTF-16 surrogates included.
+    objects(row("Analog Input", "62", "\xE2\x82\xAC-Z\xC3\xA4hler") + row("Analog Input", "62", "A\xE2\x80\x93" "B")
+                + row("Analog Input", "62", "\xE2\x80\x9Equote\xE2\x80\x9C") + row("Analog Input", "62", "Wert\xE2\x80\xA6")
+                + row("Analog Input", "62", "Brand\xE2\x84\xA2") + row("Analog Input", "62", "\xCE\xA9 \xF0\x9F\x98\x80"),
+            "");
+    const QList<QByteArray> lines = objectLines();
+    EXPECT_EQ(lines[0], "_\x80-Z\xE4hler_0;;\x80-Z\xE4hler;0;0;\x80-Z\xE4hler;62;\r");
+    EXPECT_EQ(lines[1], "_A\x96" "B_1;;A\x96" "B;0;1;A\x96" "B;62;\r");
+    EXPECT_EQ(lines[2], "_\x84quote\x93_2;;\x84quote\x93;0;2;\x84quote\x93;62;\r");
+    EXPECT_EQ(lines[3], "_Wert\x85_3;;Wert\x85;0;3;Wert\x85;62;\r");
+    EXPECT_EQ(lines[4], "_Brand\x99_4;;Brand\x99;0;4;Brand\x99;62;\r");
+    EXPECT_EQ(lines[5], "_? ?_5;;? ?;0;5;? ?;62;\r");
+}
+
+// A field holding ";" or a line break is enclosed in double quotes with its quotes doubled;
+// every other field is written as it stands, quotes included.
+TEST_F(BacnetEde, FieldsWithSeparatorsOrLineBreaksAreQuoted)
+{
+    objects(row("Analog Input", "62", "a;b") + row("Analog Input", "6;2", "say &quot;hi&quot;;x")
+                + row("Analog Input", "62", "two&#13;&#10;lines") + row("Analog Input", "62", "say &quot;hi&quot;"),
+            "");
+    EXPECT_EQ(objectLines(), (QList<QByteArray>{
+                                 "\"_a;b_0\";;\"a;b\";0;0;\"a;b\";62;\r",
+                                 "\"_say \"\"hi\"\";x_1\";;\"say \"\"hi\"\";x\";0;1;\"say \"\"hi\"\";x\";\"6;2\";\r",
+                                 "\"_two\r",
+                                 "lines_2\";;\"two\r",
+                                 "lines\";0;2;\"two\r",
+                                 "lines\";62;\r",
+                                 "_say \"hi\"_3;;say \"hi\";0;3;say \"hi\";62;\r",
+                                 "",
+                             }));
+    const QString out = dir.filePath("named.csv");
+    ASSERT_EQ(exportEdeFile({folder, "Plant;1\n", 9, "14:05:09 03/03/2025"}, out), QString());
+    EXPECT_TRUE(testing::readFile(out).startsWith("PROJECT_NAME;\" Ombrix-GW52M09-Plant;1\n\";;;;;;\r\n"));
+}
+
 TEST_F(BacnetEde, MissingFilesAndBrokenRows)
 {
     EXPECT_EQ(exported().count("\r\n"), 7) << "no object file: only the header";
@@ -129,17 +171,17 @@ TEST_F(BacnetEde, StepAddsCsvAndAsksBeforeReplacingAFile)
     testing::FakeMessageBoxes boxes;
     const Catalogue catalogue;
     const QDateTime now(QDate(2025, 3, 3), QTime(14, 5, 9));
-    EXPECT_FALSE(runBacnetEdeStep(state, QString(), now, boxes, catalogue)) << "cancelled dialog";
-    ASSERT_TRUE(runBacnetEdeStep(state, dir.filePath("objects"), now, boxes, catalogue));
+    EXPECT_FALSE(runBacnetEdeStep(state, {}, now, boxes, catalogue)) << "cancelled dialog";
+    ASSERT_TRUE(runBacnetEdeStep(state, {dir.filePath("objects")}, now, boxes, catalogue));
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_TRUE(testing::readFile(dir.filePath("objects.csv")).contains("14:05:09 03/03/2025"));
 
     testing::writeFile(dir.filePath("objects.csv"), "keep");
     boxes.answerNext(MessageAnswer::No);
-    EXPECT_FALSE(runBacnetEdeStep(state, dir.filePath("objects.csv"), now, boxes, catalogue));
+    EXPECT_FALSE(runBacnetEdeStep(state, {dir.filePath("objects.csv")}, now, boxes, catalogue));
     EXPECT_EQ(boxes.lastText(), "File already exists! Do you want to overwrite the file?");
     EXPECT_EQ(testing::readFile(dir.filePath("objects.csv")), "keep");
-    EXPECT_TRUE(runBacnetEdeStep(state, dir.filePath("objects.csv"), now, boxes, catalogue));
+    EXPECT_TRUE(runBacnetEdeStep(state, {dir.filePath("objects.csv")}, now, boxes, catalogue));
     EXPECT_NE(testing::readFile(dir.filePath("objects.csv")), "keep");
 }
 

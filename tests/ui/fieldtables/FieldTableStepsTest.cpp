@@ -82,5 +82,47 @@ TEST_F(FieldTableSteps, EdeStepWritesTheChosenFileWithCsvAdded)
     EXPECT_TRUE(written.endsWith("_T_0;;T;0;0;T;62;\r\n"));
 }
 
+// The dialog offers both layouts, starts with the one chosen last, and the file has the layout
+// of the chosen type.
+TEST_F(FieldTableSteps, EdeStepOffersBothLayoutsAndRemembersTheChoice)
+{
+    auto window = start(9);
+    const QString folder = window->context().state.projectFolder;
+    testing::writeFile(folder + "/BACnet_Slave.xml",
+                       "<BACnet_to_Modbus><BACnet_in_Read/><BACnet_in_Write><row Data_Type=\"Analog Value\" "
+                       "Eng_Unit=\"98\" Mnemonic=\"Setpoint\"/></BACnet_in_Write></BACnet_to_Modbus>");
+    const auto exportAs = [&](VUZudozazoRuvoRevi& main, const QString& name, const QString& filter) {
+        QStringList offered;
+        QString selectedAtStart;
+        testing::onNextModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            offered = dialog->nameFilters();
+            selectedAtStart = dialog->selectedNameFilter();
+            if (!filter.isEmpty())
+                dialog->selectNameFilter(filter);
+            dialog->selectFile(folder + "/" + name);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        QTest::mouseClick(main.stepButton(StepButton::BacnetEdeFile), Qt::LeftButton);
+        EXPECT_TRUE(boxes.shown.empty()) << boxes.lastText().toStdString();
+        EXPECT_EQ(offered, (QStringList{"Classic - CSV (MS-DOS) (*.csv)", "Standard (EDE 2.3) - CSV (MS-DOS) (*.csv)"}));
+        return selectedAtStart;
+    };
+    EXPECT_EQ(exportAs(*window, "standard", "Standard (EDE 2.3) - CSV (MS-DOS) (*.csv)"), "Classic - CSV (MS-DOS) (*.csv)");
+    const QByteArray standard = testing::readFile(folder + "/standard.csv");
+    EXPECT_TRUE(standard.startsWith("# Engineering-Data-Exchange - B.I.G.-EU;")) << standard.left(80).toStdString();
+    EXPECT_TRUE(standard.endsWith("_Setpoint_0;;Setpoint;2;0;Setpoint;;;;Y;;;;;98;\r\n"));
+
+    EXPECT_EQ(exportAs(*window, "again", QString()), "Standard (EDE 2.3) - CSV (MS-DOS) (*.csv)");
+    EXPECT_TRUE(testing::readFile(folder + "/again.csv").startsWith("# Engineering-Data-Exchange"));
+    window->close();
+    EXPECT_TRUE(testing::readFile(programFolder.filePath("Lumicor.xml")).contains("<ede_standard_layout>1</ede_standard_layout>"));
+
+    auto next = start(9);
+    EXPECT_EQ(exportAs(*next, "classic", "Classic - CSV (MS-DOS) (*.csv)"), "Standard (EDE 2.3) - CSV (MS-DOS) (*.csv)");
+    EXPECT_TRUE(testing::readFile(folder + "/classic.csv").startsWith("PROJECT_NAME; Ombrix-GW52M09-Plant1;;;;;;\r\n"));
+}
+
 }  // namespace
 }  // namespace lumicor
