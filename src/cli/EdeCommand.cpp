@@ -17,7 +17,8 @@ int runEde(const QStringList& arguments, QTextStream& out, QTextStream& err)
     const bool timeOk = !parsed.options.contains(QStringLiteral("--time"))
         || QDateTime::fromString(time, timeFormat).isValid();
     if (!parsed.error.isEmpty() || !variantOk || !timeOk || parsed.positional.size() != 2) {
-        err << "lumicor-cli ede: usage: ede --variant N PROJECT_DIR OUT_FILE [--time \"hh:mm:ss dd/mm/yyyy\"]\n";
+        err << "lumicor-cli ede: "
+            << usageProblem(parsed, "ede --variant N PROJECT_DIR OUT_FILE [--time \"hh:mm:ss dd/mm/yyyy\"]") << "\n";
         return UsageError;
     }
     const QString folder = QDir(parsed.positional[0]).absolutePath();

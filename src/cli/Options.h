@@ -13,7 +13,11 @@ struct ParsedArguments {
     QString error;  // set when the arguments are not well-formed
 };
 
-// Parses arguments; every option in valueOptions takes one value.
+// Parses arguments; every option in valueOptions takes one value and may be given once.
 ParsedArguments parseArguments(const QStringList& arguments, const QStringList& valueOptions);
+
+// The one line a usage error prints: what is wrong with the arguments when the parser found it,
+// otherwise "usage: " and the command's usage.
+QString usageProblem(const ParsedArguments& parsed, const char* usage);
 
 }  // namespace lumicor::cli

@@ -1,5 +1,7 @@
 #include "core/common/DecimalText.h"
 
+#include <algorithm>
+
 namespace lumicor {
 
 std::optional<qint64> parseDecimal(const QString& text)
@@ -22,6 +24,16 @@ std::optional<qint64> parseDecimal(const QString& text)
         value = value * 10 + (c - u'0');
     }
     return negative ? -value : value;
+}
+
+QString decimalFault(const QString& text)
+{
+    QStringView digits = QStringView(text).trimmed();
+    if (!digits.isEmpty() && (digits.front() == u'+' || digits.front() == u'-'))
+        digits = digits.mid(1);
+    const bool allDigits =
+        !digits.isEmpty() && std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    return allDigits ? QStringLiteral("is out of range") : QStringLiteral("is not a number");
 }
 
 }  // namespace lumicor

@@ -9,4 +9,8 @@ namespace lumicor {
 // allowed, nothing else. Empty text, other characters or more than 18 digits give nullopt.
 std::optional<qint64> parseDecimal(const QString& text);
 
+// Why parseDecimal refused a text: "is out of range" for a number with more digits than a value
+// may have, otherwise "is not a number".
+QString decimalFault(const QString& text);
+
 }  // namespace lumicor

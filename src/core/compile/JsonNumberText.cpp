@@ -9,7 +9,7 @@ JsonValue numberFromText(const QString& text, const QString& where)
 {
     const std::optional<qint64> value = parseDecimal(text);
     if (!value)
-        throw CompileError(QStringLiteral("%1: \"%2\" is not a number").arg(where, text));
+        throw CompileError(QStringLiteral("%1: \"%2\" %3").arg(where, text, decimalFault(text)));
     return JsonValue::number(*value);
 }
 

@@ -56,8 +56,8 @@ qint64 RowReader::toNumber(const char* attribute, const QString& text) const
 {
     const std::optional<qint64> value = parseDecimal(text);
     if (!value)
-        throw CompileError(QStringLiteral("%1: the attribute %2 is not a number (\"%3\")")
-                               .arg(location(), QLatin1String(attribute), text));
+        throw CompileError(QStringLiteral("%1: the attribute %2 %3 (\"%4\")")
+                               .arg(location(), QLatin1String(attribute), decimalFault(text), text));
     return *value;
 }
 

@@ -146,6 +146,9 @@ QByteArray edeFileBytes(const QString& model, const QString& projectName, const 
 
 QString exportEdeFile(const EdeExportInput& input, const QString& outPath)
 {
+    const QString conflict = projectOutputConflict(input.projectFolder, outPath);
+    if (!conflict.isEmpty())
+        return QStringLiteral("The EDE file was not written to %1: %2.").arg(outPath, conflict);
     const ProjectFiles files = projectFilesFor(input.projectFolder);
     const EdeObjectList list = edeObjects(files.bacnetSlave, readEdeDeviceSettings(files.parGen));
     if (!list.error.isEmpty())

@@ -1,5 +1,6 @@
 #include "core/texts/Catalogue.h"
 
+#include "core/common/FileRead.h"
 #include "core/texts/LanguageFile.h"
 
 #include <QFile>
@@ -69,12 +70,12 @@ void Catalogue::resetToBuiltIn()
     entries_ = builtIn();
 }
 
-bool Catalogue::applyLanguageFile(const QString& path)
+bool Catalogue::applyLanguageFile(const QString& path, const QString& languageFolder)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const FileRead read = readFileInside(path, languageFolder, readLimit::languageFile);
+    if (!read)
         return false;
-    applyLanguageText(decodeLanguageBytes(file.readAll()), entries_);
+    applyLanguageText(decodeLanguageBytes(read.bytes), entries_);
     return true;
 }
 
@@ -84,12 +85,12 @@ QString Catalogue::loadLanguage(const QString& languageFolder, const QString& la
     const QString requested = languageFolder + QStringLiteral("/") + languageName + QStringLiteral(".lng");
     if (QFileInfo(requested).isFile()) {
         // A file that exists but cannot be opened leaves the English texts in place.
-        applyLanguageFile(requested);
+        applyLanguageFile(requested, languageFolder);
         return languageName;
     }
     const QString english = languageFolder + QStringLiteral("/English.lng");
     if (QFileInfo(english).isFile())
-        applyLanguageFile(english);
+        applyLanguageFile(english, languageFolder);
     return QStringLiteral("English");
 }
 
