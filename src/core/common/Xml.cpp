@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <sstream>
 #include <string_view>
@@ -233,9 +234,9 @@ private:
         const std::ptrdiff_t tag = node.offset_debug() - 1;
         // Values lie in the parser's own copy of the document, where the element's name lies at
         // its offset; a value found there gives the fault's exact place.
-        const char* buffer = node.name() - node.offset_debug();
+        const auto buffer = reinterpret_cast<std::uintptr_t>(node.name()) - std::uintptr_t(node.offset_debug());
         for (pugi::xml_attribute attribute : node.attributes()) {
-            const std::ptrdiff_t inBuffer = attribute.value() - buffer;
+            const auto inBuffer = std::ptrdiff_t(reinterpret_cast<std::uintptr_t>(attribute.value()) - buffer);
             const std::ptrdiff_t place = inBuffer > tag && inBuffer < size_ ? inBuffer : tag;
             if (std::optional<Fault> fault = checkValue(attribute.value(), true, place,
                                                         [&attribute](const char* value) { attribute.set_value(value); })) {
