@@ -208,8 +208,10 @@ JobWriteResult writeUpdateJobs(UpdateJobInput input)
     for (QString* folder : {&input.projectFolder, &input.programFolder, &input.masterFolder})
         *folder = QDir(*folder).absolutePath();
     const QString parameterJob = parameterJobPath(input.projectFolder);
-    if (QFileInfo::exists(input.projectFolder)) {
-        const QString unusable = prepareOutputFolder(QFileInfo(parameterJob).path());
+    // The compilation makes the bin folder; here one that is there must be a real folder.
+    const QFileInfo bin(QFileInfo(parameterJob).path());
+    if (bin.exists() || bin.isSymLink()) {
+        const QString unusable = prepareOutputFolder(bin.filePath());
         if (!unusable.isEmpty()) {
             return {false, QStringLiteral("cannot write %1: its folder cannot be used: %2")
                                .arg(QDir::toNativeSeparators(parameterJob), unusable)};
