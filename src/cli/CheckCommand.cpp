@@ -11,7 +11,7 @@ int runCheck(const QStringList& arguments, QTextStream& out, QTextStream& err)
     bool variantOk = false;
     const int variant = parsed.options.value(QStringLiteral("--variant")).toInt(&variantOk);
     if (!parsed.error.isEmpty() || !variantOk || parsed.positional.size() != 1) {
-        err << "lumicor-cli check: usage: check --variant N PROJECT_DIR\n";
+        err << "lumicor-cli check: " << usageProblem(parsed, "check --variant N PROJECT_DIR") << "\n";
         return UsageError;
     }
     const Catalogue catalogue;

@@ -14,7 +14,7 @@ int runCompile(const QStringList& arguments, QTextStream&, QTextStream& err)
     bool variantOk = false;
     const int variant = parsed.options.value(QStringLiteral("--variant")).toInt(&variantOk);
     if (!parsed.error.isEmpty() || !variantOk || parsed.positional.size() != 1) {
-        err << "lumicor-cli compile: usage: compile --variant N [--no-check] PROJECT_DIR\n";
+        err << "lumicor-cli compile: " << usageProblem(parsed, "compile --variant N [--no-check] PROJECT_DIR") << "\n";
         return UsageError;
     }
     const QString projectFolder = parsed.positional.first();

@@ -23,8 +23,10 @@ int runEde(const QStringList& arguments, QTextStream& out, QTextStream& err)
         return UsageError;
     }
     if (!parsed.error.isEmpty() || !variantOk || !timeOk || parsed.positional.size() != 2) {
-        err << "lumicor-cli ede: usage: ede --variant N PROJECT_DIR OUT_FILE [--time \"hh:mm:ss dd/mm/yyyy\"] "
-               "[--layout classic|standard]\n";
+        err << "lumicor-cli ede: "
+            << usageProblem(parsed, "ede --variant N PROJECT_DIR OUT_FILE [--time \"hh:mm:ss dd/mm/yyyy\"] "
+                                    "[--layout classic|standard]")
+            << "\n";
         return UsageError;
     }
     const QString folder = QDir(parsed.positional[0]).absolutePath();

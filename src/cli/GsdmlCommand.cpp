@@ -14,6 +14,9 @@ QTextStream& operator<<(QTextStream& out, const TText& text)
     return out << text.toQString();
 }
 
+// A record may declare megabytes of constant data; a summary shows its beginning.
+constexpr qint32 shownRecordBytes = 64;
+
 QString hex(quint32 value, int digits)
 {
     return QLatin1String("0x") + QString::number(value, 16).toUpper().rightJustified(digits, QLatin1Char('0'));
@@ -98,8 +101,10 @@ private:
         if (!submodule.RecordDataList)
             return;
         for (const TParameterRecordDataItem& record : submodule.RecordDataList->ParameterRecordDataItemList) {
-            out_ << "      record " << record.FIndex_ << " " << quoted(record.FName) << ", " << record.FLen
-                 << " bytes: " << record.GetConstData() << "\n";
+            out_ << "      record " << record.FIndex_ << " " << quoted(record.FName) << ", " << record.FLen << " bytes";
+            if (record.FLen > shownRecordBytes)
+                out_ << ", the first " << shownRecordBytes;
+            out_ << ": " << record.GetConstData(shownRecordBytes) << "\n";
         }
     }
 
@@ -115,15 +120,16 @@ int runGsdml(const QStringList& arguments, QTextStream& out, QTextStream& err)
         err << "lumicor-cli gsdml: usage: gsdml FILE\n";
         return UsageError;
     }
-    const QFileInfo file(arguments.first());
+    // Split where the user's path names its file, so every message shows the path as given.
+    const QString& path = arguments.first();
+    const QString fileName = QFileInfo(path).fileName();
     TGSDML model;
-    const TDecodeResult result = model.Decode_GSDML(file.path() + QLatin1Char('/'), file.fileName());
-    out << "File: " << file.fileName() << "\n";
+    const TDecodeResult result = model.Decode_GSDML(path.left(path.size() - fileName.size()), fileName);
     if (!result) {
-        out << "Decode: failed\n";
         err << "lumicor-cli gsdml: " << result.reason << "\n";
         return Failure;
     }
+    out << "File: " << fileName << "\n";
     out << "Decode: OK\n";
     GsdmlSummary(model, out).print();
     return Success;

@@ -59,7 +59,7 @@ int runJobs(const QStringList& arguments, QTextStream& out, QTextStream& err)
     job.pathFirmwareSitara = GetPathToTestExe();
     const JobWriteResult written = writeUpdateJobs(job);
     if (!written.ok) {
-        err << "lumicor-cli jobs: cannot write " << written.error << "\n";
+        err << "lumicor-cli jobs: " << written.error << "\n";
         return Failure;
     }
     out << QDir::toNativeSeparators(parameterJobPath(job.projectFolder)) << "\n"

@@ -11,13 +11,17 @@ ParsedArguments parseArguments(const QStringList& arguments, const QStringList& 
             parsed.positional << argument;
             continue;
         }
+        if (!valueOptions.contains(argument) && !flags.contains(argument)) {
+            parsed.error = QStringLiteral("unknown option %1").arg(argument);
+            return parsed;
+        }
+        if (parsed.options.contains(argument)) {
+            parsed.error = QStringLiteral("option %1 given more than once").arg(argument);
+            return parsed;
+        }
         if (flags.contains(argument)) {
             parsed.options.insert(argument, QString());
             continue;
-        }
-        if (!valueOptions.contains(argument)) {
-            parsed.error = QStringLiteral("unknown option %1").arg(argument);
-            return parsed;
         }
         if (i + 1 >= arguments.size()) {
             parsed.error = QStringLiteral("option %1 needs a value").arg(argument);
@@ -26,6 +30,11 @@ ParsedArguments parseArguments(const QStringList& arguments, const QStringList& 
         parsed.options.insert(argument, arguments.at(++i));
     }
     return parsed;
+}
+
+QString usageProblem(const ParsedArguments& parsed, const char* usage)
+{
+    return parsed.error.isEmpty() ? QStringLiteral("usage: ") + QLatin1String(usage) : parsed.error;
 }
 
 }  // namespace lumicor::cli

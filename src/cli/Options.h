@@ -13,8 +13,13 @@ struct ParsedArguments {
     QString error;  // set when the arguments are not well-formed
 };
 
-// Parses arguments; every option in valueOptions takes one value, those in flags none.
+// Parses arguments; every option in valueOptions takes one value, those in flags none; each may be
+// given once.
 ParsedArguments parseArguments(const QStringList& arguments, const QStringList& valueOptions,
                                const QStringList& flags = {});
+
+// The one line a usage error prints: what is wrong with the arguments when the parser found it,
+// otherwise "usage: " and the command's usage.
+QString usageProblem(const ParsedArguments& parsed, const char* usage);
 
 }  // namespace lumicor::cli

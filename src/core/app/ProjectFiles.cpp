@@ -1,5 +1,7 @@
 #include "core/app/ProjectFiles.h"
 
+#include <QFileInfo>
+
 namespace lumicor {
 
 ProjectFiles projectFilesFor(const QString& projectFolder)
@@ -16,6 +18,34 @@ ProjectFiles projectFilesFor(const QString& projectFolder)
         path("HTTP_REST_Server.xml"),
         path("BACnet_Slave.xml"),
     };
+}
+
+QString projectOutputConflict(const QString& projectFolder, const QString& path)
+{
+    const QString project = QFileInfo(projectFolder).canonicalFilePath();
+    const QFileInfo target(path);
+    // The output's own place: a link there is replaced, not written through.
+    const QString parent = QFileInfo(target.absolutePath()).canonicalFilePath();
+    if (project.isEmpty() || parent.isEmpty() || !(parent + QLatin1Char('/')).startsWith(project + QLatin1Char('/')))
+        return {};
+    const QString relative = (parent + QLatin1Char('/') + target.fileName()).mid(project.size() + 1);
+    const QString top = relative.section(QLatin1Char('/'), 0, 0);
+    if (relative.contains(QLatin1Char('/'))) {
+        for (const char* folder : {"bin", "Certificates", "GSDML"}) {
+            if (top == QLatin1String(folder))
+                return QStringLiteral("it lies in the project's %1 folder").arg(top);
+        }
+        return {};
+    }
+    const ProjectFiles files = projectFilesFor(QString());
+    for (const QString* file : {&files.parGen, &files.mqttBroker, &files.mqttSetTopic, &files.mqttBridges,
+                                &files.profinetMaster, &files.profinetNetwork, &files.modbusTcpMaster,
+                                &files.httpRestServer, &files.bacnetSlave}) {
+        const QString name = file->mid(1);
+        if (top == name || top == name + QStringLiteral(".bak"))
+            return QStringLiteral("it is the project's own file %1").arg(top);
+    }
+    return {};
 }
 
 }  // namespace lumicor

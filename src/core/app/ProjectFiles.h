@@ -20,4 +20,8 @@ struct ProjectFiles {
 // Derives all nine paths from the project folder (Set_Files).
 ProjectFiles projectFilesFor(const QString& projectFolder);
 
+// Why an export may not be written to path: it is one of the project files (or its ".bak"), or
+// it lies in the project's bin, Certificates or GSDML folder. Empty when it may be written.
+QString projectOutputConflict(const QString& projectFolder, const QString& path);
+
 }  // namespace lumicor

@@ -54,4 +54,14 @@ std::optional<qint64> parseDecimal(QUtf8StringView text)
     return parseTrimmed(QLatin1String(text.data(), text.size()).trimmed());
 }
 
+QString decimalFault(const QString& text)
+{
+    QStringView digits = QStringView(text).trimmed();
+    if (!digits.isEmpty() && (digits.front() == u'+' || digits.front() == u'-'))
+        digits = digits.mid(1);
+    const bool allDigits =
+        !digits.isEmpty() && std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    return allDigits ? QStringLiteral("is out of range") : QStringLiteral("is not a number");
+}
+
 }  // namespace lumicor

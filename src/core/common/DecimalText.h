@@ -12,4 +12,8 @@ std::optional<qint64> parseDecimal(QStringView text);
 // The same for UTF-8 text as an XML attribute holds it, read without building a QString.
 std::optional<qint64> parseDecimal(QUtf8StringView text);
 
+// Why parseDecimal refused a text: "is out of range" for a number with more digits than a value
+// may have, otherwise "is not a number".
+QString decimalFault(const QString& text);
+
 }  // namespace lumicor

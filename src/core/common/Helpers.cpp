@@ -1,8 +1,8 @@
 #include "core/common/Helpers.h"
 
 #include "core/common/DecimalText.h"
+#include "core/common/FileRead.h"
 
-#include <QFile>
 #include <limits>
 
 namespace lumicor {
@@ -64,12 +64,12 @@ bool nameHasOtherCharacters(const QString& text)
     return false;
 }
 
-QString fileToBase64(const QString& path)
+FileBase64 fileToBase64(const QString& path, const QString& folder, qint64 maxBytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromLatin1(file.readAll().toBase64());
+    const FileRead read = readFileInside(path, folder, maxBytes);
+    if (read.status == FileRead::Status::Refused)
+        return {{}, read.error};
+    return {QString::fromLatin1(read.bytes.toBase64()), {}};
 }
 
 }  // namespace lumicor

@@ -26,7 +26,12 @@ bool isTrueText(const QString& text);
 // True when the text holds a character other than an ASCII letter or digit.
 bool nameHasOtherCharacters(const QString& text);
 
-// Base64 (RFC 4648, no line breaks) of a file's bytes; empty when the file does not exist.
-QString fileToBase64(const QString& path);
+// Base64 (RFC 4648, no line breaks) of a file's bytes, read with readFileInside; the text is
+// empty when the file does not exist, and error says why a file that exists was refused.
+struct FileBase64 {
+    QString text;
+    QString error;
+};
+FileBase64 fileToBase64(const QString& path, const QString& folder, qint64 maxBytes);
 
 }  // namespace lumicor

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/FileRead.h"
+
 #include <QString>
 #include <pugixml.hpp>
 
@@ -7,13 +9,23 @@ namespace lumicor {
 
 struct XmlLoadResult {
     bool ok = false;
-    QString error;  // why the file could not be read: missing, unreadable or not well-formed
+    QString error;  // why the file could not be read: missing, refused, or not well-formed
+                    // ("line 5, column 12: end tag does not match the start tag")
+    bool missing = false;  // the file does not exist
 };
 
-// Reads a project file. Whitespace-only element texts are kept, so a value of blanks survives
-// a round trip. pugixml never resolves external entities or loads files named in a document.
-XmlLoadResult loadXmlFile(const QString& path, pugi::xml_document& document);
+// Reads a project file through readFileInside: folder is where its real path must lie (the
+// file's own folder when empty). Whitespace-only element texts are kept, so a value of blanks
+// survives a round trip. A document that is not well-formed is refused, whatever the fault:
+// a second root element, text outside the root, an undefined entity, a character reference to
+// no character, a duplicate attribute. Only the five predefined entities and character
+// references are replaced; nothing outside the document is ever loaded.
+XmlLoadResult loadXmlFile(const QString& path, pugi::xml_document& document, const QString& folder = {},
+                          qint64 maxBytes = readLimit::projectXml);
 XmlLoadResult loadXmlBuffer(const QByteArray& bytes, pugi::xml_document& document);
+
+// "line L, column C" of a byte offset in a UTF-8 text, as editors count them.
+QString textPosition(const QByteArray& text, qsizetype offset);
 
 // The document's root element: its first top-level element (a declaration, comments or
 // processing instructions before it are tolerated).

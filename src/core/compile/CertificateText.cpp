@@ -1,7 +1,7 @@
 #include "core/compile/CertificateText.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include "core/common/FileRead.h"
+#include "core/compile/CompileError.h"
 
 namespace lumicor {
 namespace {
@@ -17,11 +17,14 @@ bool isPlainFileName(const QString& value)
 QString Load_Certificate_Text(const QString& projectFolder, const QString& value)
 {
     QString text = value;
-    const QString path = projectFolder + QStringLiteral("/Certificates/") + value;
-    if (isPlainFileName(value) && QFileInfo(path).isFile()) {
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly))
-            text = QString::fromUtf8(file.readAll());
+    if (isPlainFileName(value)) {
+        const QString relative = QStringLiteral("Certificates/") + value;
+        const FileRead read = readFileInside(projectFolder + QLatin1Char('/') + relative, projectFolder,
+                                             readLimit::certificate);
+        if (read.status == FileRead::Status::Refused)
+            throw CompileError(QStringLiteral("%1 could not be read: %2").arg(relative, read.error));
+        if (read)
+            text = QString::fromUtf8(read.bytes);
     }
     text.remove(u'\r');
     text.replace(u'\n', QStringLiteral("\\n"));

@@ -4,8 +4,6 @@
 #include "core/common/Xml.h"
 #include "core/compile/CompileError.h"
 
-#include <QFileInfo>
-
 namespace lumicor {
 
 CompileProject CompileProject::open(const QString& folder)
@@ -15,10 +13,9 @@ CompileProject CompileProject::open(const QString& folder)
 
 bool CompileProject::loadXml(const QString& fileName, pugi::xml_document& document) const
 {
-    const QString path = filePath(fileName);
-    if (!QFileInfo(path).isFile())
+    const XmlLoadResult loaded = loadXmlFile(filePath(fileName), document, folder);
+    if (loaded.missing)
         return false;
-    const XmlLoadResult loaded = loadXmlFile(path, document);
     if (!loaded.ok)
         throw CompileError(QStringLiteral("%1 could not be read: %2").arg(fileName, loaded.error));
     return true;

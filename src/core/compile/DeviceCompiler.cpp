@@ -1,5 +1,6 @@
 #include "core/compile/DeviceCompiler.h"
 
+#include "core/common/OutputFolder.h"
 #include "core/compile/BacnetObjectTable.h"
 #include "core/compile/BrokerDocument.h"
 #include "core/compile/ClientDocument.h"
@@ -10,8 +11,6 @@
 #include "core/compile/NetworkDocument.h"
 #include "core/compile/ParameterImage.h"
 #include "core/compile/ParameterImageLoader.h"
-
-#include <QDir>
 
 namespace lumicor {
 namespace {
@@ -106,9 +105,10 @@ CompileResult Compile_Device_Files(const QString& projectFolder, int productVari
         return {CompileResult::Outcome::NoCompilePath, {}};
     try {
         const CompileProject project = CompileProject::open(projectFolder);
-        if (!QDir().mkpath(project.binFolder()))
+        const QString unusable = prepareOutputFolder(project.binFolder());
+        if (!unusable.isEmpty())
             return {CompileResult::Outcome::Failure,
-                    QStringLiteral("The folder %1 could not be created").arg(project.binFolder())};
+                    QStringLiteral("The output folder %1 cannot be used: %2").arg(project.binFolder(), unusable)};
         compileVariant(project, productVariant);
     } catch (const CompileError& error) {
         return {CompileResult::Outcome::Failure, error.message()};

@@ -4,17 +4,17 @@
 #include "core/compile/CompileError.h"
 #include "core/common/DecimalText.h"
 
-#include <QFileInfo>
-
 namespace lumicor {
 
 ParGenSettings ParGenSettings::load(const QString& path)
 {
     ParGenSettings settings;
-    if (!QFileInfo(path).isFile())
-        return settings;
     settings.document_ = std::make_shared<pugi::xml_document>();
     const XmlLoadResult loaded = loadXmlFile(path, *settings.document_);
+    if (loaded.missing) {
+        settings.document_.reset();
+        return settings;
+    }
     if (!loaded.ok)
         throw CompileError(QStringLiteral("ParGen.xml could not be read: %1").arg(loaded.error));
     settings.exists_ = true;

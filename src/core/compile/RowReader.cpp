@@ -65,8 +65,8 @@ std::optional<qint64> RowReader::number(const char* attribute, std::optional<qin
     const QString text = optional(attribute);
     if (blankFallback && text.trimmed().isEmpty())
         return blankFallback;
-    throw CompileError(QStringLiteral("%1: the attribute %2 is not a number (\"%3\")")
-                           .arg(location(), QLatin1String(attribute), text));
+    throw CompileError(QStringLiteral("%1: the attribute %2 %3 (\"%4\")")
+                           .arg(location(), QLatin1String(attribute), decimalFault(text), text));
 }
 
 }  // namespace lumicor

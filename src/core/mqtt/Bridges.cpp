@@ -1,13 +1,13 @@
 #include "core/mqtt/Bridges.h"
 
 #include "core/common/AtomicSave.h"
+#include "core/common/FileRead.h"
 #include "core/common/Helpers.h"
 #include "core/mqtt/MqttXml.h"
 #include "core/tables/ProjectXmlFile.h"
 #include "core/tables/RowFault.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace lumicor {
@@ -315,17 +315,11 @@ std::optional<QString> takeCertificate(const QString& chosenPath, const QString&
         return name;
     if (QFileInfo::exists(target) && !boxes.confirm(catalogue.text(1858)))
         return std::nullopt;
-    QFile source(chosenPath);
-    QString error;
-    if (source.open(QIODevice::ReadOnly)) {
-        const SaveResult copied = saveFileAtomically(target, source.readAll());
-        if (copied.ok)
-            return name;
-        error = copied.error;
-    } else {
-        error = source.errorString();
-    }
-    boxes.error(QStringLiteral("The file %1 could not be copied into the Certificates folder: %2").arg(name, error));
+    const FileRead source = readRegularFile(chosenPath, readLimit::certificate);
+    const SaveResult copied = source ? saveFileAtomically(target, source.bytes) : SaveResult{false, source.error};
+    if (copied.ok)
+        return name;
+    boxes.error(QStringLiteral("The file %1 could not be copied into the Certificates folder: %2").arg(name, copied.error));
     return std::nullopt;
 }
 

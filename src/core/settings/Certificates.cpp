@@ -1,9 +1,9 @@
 #include "core/settings/Certificates.h"
 
 #include "core/common/AtomicSave.h"
+#include "core/common/FileRead.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace lumicor {
@@ -40,16 +40,9 @@ std::optional<QString> importCertificate(const QString& projectFolder, const QSt
         return name;
     if (QFileInfo::exists(target) && !boxes.confirm(catalogue.text(overwriteQuestion)))
         return std::nullopt;
-    QFile source(chosenPath);
-    QString failure;
-    if (!source.open(QIODevice::ReadOnly)) {
-        failure = source.errorString();
-    } else {
-        const QByteArray bytes = source.readAll();
-        const SaveResult saved = source.error() == QFileDevice::NoError ? saveFileAtomically(target, bytes)
-                                                                         : SaveResult{false, source.errorString()};
-        failure = saved.ok ? QString() : saved.error;
-    }
+    const FileRead source = readRegularFile(chosenPath, readLimit::certificate);
+    const SaveResult saved = source ? saveFileAtomically(target, source.bytes) : SaveResult{false, source.error};
+    const QString failure = saved.error;
     if (!failure.isEmpty()) {
         boxes.error(QStringLiteral("The file %1 could not be copied to %2: %3")
                         .arg(QDir::toNativeSeparators(chosenPath), QDir::toNativeSeparators(target), failure));

@@ -1,8 +1,8 @@
 #include "core/tables/ProjectXmlFile.h"
 
 #include "core/common/AtomicSave.h"
+#include "core/common/FileRead.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace lumicor {
@@ -46,13 +46,13 @@ void ProjectXmlFile::reportProblem(MessageBoxes& boxes) const
 bool ProjectXmlFile::save(const pugi::xml_document& document, XmlLayout layout, QString* error)
 {
     if (unreadable() && QFileInfo::exists(path_)) {
-        QFile original(path_);
-        if (!original.open(QIODevice::ReadOnly)) {
+        const FileRead original = readFileInside(path_, QFileInfo(path_).absolutePath(), readLimit::projectXml);
+        if (!original) {
             if (error)
-                *error = original.errorString();
+                *error = original.error;
             return false;
         }
-        const SaveResult kept = saveFileAtomically(path_ + QStringLiteral(".bak"), original.readAll());
+        const SaveResult kept = saveFileAtomically(path_ + QStringLiteral(".bak"), original.bytes);
         if (!kept.ok) {
             if (error)
                 *error = kept.error;

@@ -1,9 +1,11 @@
 #include "core/texts/Catalogue.h"
 
+#include "core/common/FileRead.h"
 #include "core/texts/LanguageFile.h"
 #include "core/texts/LanguageFolders.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace lumicor {
 namespace {
@@ -69,12 +71,12 @@ void Catalogue::resetToBuiltIn()
     entries_ = builtIn();
 }
 
-bool Catalogue::applyLanguageFile(const QString& path)
+bool Catalogue::applyLanguageFile(const QString& path, const QString& languageFolder)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const FileRead read = readFileInside(path, languageFolder, readLimit::languageFile);
+    if (!read)
         return false;
-    applyLanguageText(decodeLanguageBytes(file.readAll()), entries_);
+    applyLanguageText(decodeLanguageBytes(read.bytes), entries_);
     return true;
 }
 
@@ -84,12 +86,12 @@ QString Catalogue::loadLanguage(const QStringList& languageFolders, const QStrin
     const QString requested = firstFileIn(languageFolders, languageName + QStringLiteral(".lng"));
     if (!requested.isEmpty()) {
         // A file that exists but cannot be opened leaves the English texts in place.
-        applyLanguageFile(requested);
+        applyLanguageFile(requested, QFileInfo(requested).absolutePath());
         return languageName;
     }
     const QString english = firstFileIn(languageFolders, QStringLiteral("English.lng"));
     if (!english.isEmpty())
-        applyLanguageFile(english);
+        applyLanguageFile(english, QFileInfo(english).absolutePath());
     return QStringLiteral("English");
 }
 

@@ -27,8 +27,9 @@ public:
     }
 
     void resetToBuiltIn();
-    // Applies one language file on top of the current texts; false when it cannot be read.
-    bool applyLanguageFile(const QString& path);
+    // Applies one language file of the folder on top of the current texts; false when it cannot
+    // be read (a link out of the folder, not a regular file, too large).
+    bool applyLanguageFile(const QString& path, const QString& languageFolder);
 
     // The built-in English texts, one per index.
     static const std::vector<QString>& builtIn();

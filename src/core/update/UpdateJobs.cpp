@@ -2,7 +2,9 @@
 
 #include "core/app/ProjectFiles.h"
 #include "core/common/AtomicSave.h"
+#include "core/common/FileRead.h"
 #include "core/common/Helpers.h"
+#include "core/common/OutputFolder.h"
 #include "core/common/Xml.h"
 #include "core/settings/ProjectProductCode.h"
 #include "core/update/UpdateCodes.h"
@@ -75,8 +77,6 @@ void appendOperation(pugi::xml_node operations, const BootOperation& operation, 
     appendTextElement(node, "Ope_GoToApp_After", flag(operation.goToAppAfter));
 }
 
-// The boot operations of the chosen option; the device returns to its application after the
-// last one only.
 bool sendsFirmware(const UpdateJobInput& input)
 {
     return input.optionIndex == FirmwareAndConfiguration || input.optionIndex == FirmwareOnly;
@@ -87,8 +87,17 @@ QString firmwareImagePath(const UpdateJobInput& input)
     return input.masterFolder + QStringLiteral("/") + updateJobTexts(input.productVariant).firmwareFileName;
 }
 
-std::vector<BootOperation> bootOperations(const UpdateJobInput& input)
+// The boot operations of the chosen option; the device returns to its application after the
+// last one only. The firmware is read only from the MASTER folder and the banks only from the
+// project; refused names the first file that was refused.
+std::vector<BootOperation> bootOperations(const UpdateJobInput& input, QString& refused)
 {
+    const auto fileData = [&refused](const QString& path, const QString& folder, qint64 maxBytes) {
+        const FileBase64 encoded = fileToBase64(path, folder, maxBytes);
+        if (!encoded.error.isEmpty() && refused.isEmpty())
+            refused = QStringLiteral("cannot read %1: %2").arg(QDir::toNativeSeparators(path), encoded.error);
+        return encoded.text;
+    };
     const bool firmware = sendsFirmware(input);
     const bool banks = input.optionIndex == FirmwareAndConfiguration || input.optionIndex == ConfigurationOnly;
     const bool secondBank = banks && (input.productVariant == 9 || input.productVariant == 103);
@@ -96,11 +105,16 @@ std::vector<BootOperation> bootOperations(const UpdateJobInput& input)
     const QString bin = input.projectFolder + QStringLiteral("/bin/");
     std::vector<BootOperation> operations;
     if (firmware)
-        operations.push_back({fileToBase64(firmwarePath), "0x8000", "1", "1", input.optionIndex == FirmwareOnly});
-    if (banks)
-        operations.push_back({fileToBase64(bin + QStringLiteral("bank1.bin")), "0x07000", "2", "0", !secondBank});
-    if (secondBank)
-        operations.push_back({fileToBase64(bin + QStringLiteral("bank2.bin")), "0x80000", "2", "0", true});
+        operations.push_back({fileData(firmwarePath, input.masterFolder, readLimit::firmware), "0x8000", "1", "1",
+                              input.optionIndex == FirmwareOnly});
+    if (banks) {
+        operations.push_back({fileData(bin + QStringLiteral("bank1.bin"), input.projectFolder, readLimit::bank),
+                              "0x07000", "2", "0", !secondBank});
+    }
+    if (secondBank) {
+        operations.push_back({fileData(bin + QStringLiteral("bank2.bin"), input.projectFolder, readLimit::bank),
+                              "0x80000", "2", "0", true});
+    }
     return operations;
 }
 
@@ -116,8 +130,15 @@ void appendSitaraOperation(pugi::xml_node parent, const char* endPoint, const QS
 
 }  // namespace
 
-QByteArray buildParameterJob(const UpdateJobInput& input)
+QByteArray buildParameterJob(const UpdateJobInput& input, QString* refused)
 {
+    QString refusal;
+    const std::vector<BootOperation> bootSteps = bootOperations(input, refusal);
+    if (!refusal.isEmpty()) {
+        if (refused)
+            *refused = refusal;
+        return {};
+    }
     const QString protection = protectionCode(input.productVariant, input.bacnetType);
     pugi::xml_document document;
     pugi::xml_node root = startJobDocument(document, "Ethernet_Update");
@@ -130,7 +151,7 @@ QByteArray buildParameterJob(const UpdateJobInput& input)
     appendTextElement(root, "Address_Protection", QStringLiteral("0x07800"));
     appendTextElement(root.append_child("Protections"), "Protection", protection);
     pugi::xml_node operations = root.append_child("Operations");
-    for (const BootOperation& operation : bootOperations(input))
+    for (const BootOperation& operation : bootSteps)
         appendOperation(operations, operation, protection, input.readBack);
     return serializeJob(document);
 }
@@ -193,15 +214,31 @@ QString GetPathToTestExe()
 
 JobWriteResult writeUpdateJobs(UpdateJobInput input)
 {
+    // The updater runs in a folder of its own: every path it is given is absolute.
+    for (QString* folder : {&input.projectFolder, &input.programFolder, &input.masterFolder})
+        *folder = QDir(*folder).absolutePath();
+    const QString parameterJob = parameterJobPath(input.projectFolder);
+    // The compilation makes the bin folder; here one that is there must be a real folder.
+    const QFileInfo bin(QFileInfo(parameterJob).path());
+    if (bin.exists() || bin.isSymLink()) {
+        const QString unusable = prepareOutputFolder(bin.filePath());
+        if (!unusable.isEmpty()) {
+            return {false, QStringLiteral("cannot write %1: its folder cannot be used: %2")
+                               .arg(QDir::toNativeSeparators(parameterJob), unusable)};
+        }
+    }
     input.productCodePosition = GetProductCode(projectFilesFor(input.projectFolder).parGen, input.productVariant);
+    QString refused;
     const std::pair<QString, QByteArray> jobs[] = {
-        {parameterJobPath(input.projectFolder), buildParameterJob(input)},
+        {parameterJob, buildParameterJob(input, &refused)},
         {sitaraJobPath(input.programFolder), buildSitaraJob(input)},
     };
+    if (!refused.isEmpty())
+        return {false, refused};
     for (const auto& [path, content] : jobs) {
         const SaveResult saved = saveFileAtomically(path, content);
         if (!saved.ok)
-            return {false, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), saved.error)};
+            return {false, QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(path), saved.error)};
     }
     return {true, {}};
 }

@@ -22,8 +22,9 @@ struct UpdateJobInput {
 };
 
 // The parameter job (Compile_XML_Parameter_New_Boot): the boot loader's operations with the
-// Base64 of the firmware and bank files.
-QByteArray buildParameterJob(const UpdateJobInput& input);
+// Base64 of the firmware and bank files. Empty, with refused set, when a firmware or bank file
+// is refused (not a regular file, too large, or a link out of its folder).
+QByteArray buildParameterJob(const UpdateJobInput& input, QString* refused = nullptr);
 // The Sitara job (Compile_XML_Ethernet_Update_Sitara): the parameter job and the compiled
 // documents, each with the device end point it goes to.
 QByteArray buildSitaraJob(const UpdateJobInput& input);
@@ -41,11 +42,12 @@ QString missingFirmwareImage(const UpdateJobInput& input);
 
 struct JobWriteResult {
     bool ok = false;
-    QString error;  // which file could not be written, and why
+    QString error;  // which file could not be read or written, and why
 };
 
 // Reads the product-code position from the project's ParGen.xml, then writes the parameter
-// job and the Sitara job, in that order.
+// job and the Sitara job, in that order, with absolute paths; neither is written when a file
+// they need is refused. The parameter job goes only into a real bin folder of the project.
 JobWriteResult writeUpdateJobs(UpdateJobInput input);
 
 }  // namespace lumicor

@@ -1,4 +1,5 @@
 #include "core/common/AtomicSave.h"
+#include "core/common/FileRead.h"
 #include "core/common/Helpers.h"
 #include "support/TestFiles.h"
 
@@ -48,9 +49,11 @@ TEST(Helpers, FileToBase64)
     for (const auto& [bytes, encoded] : cases) {
         const QString path = dir.filePath(QStringLiteral("f.bin"));
         testing::writeFile(path, bytes);
-        EXPECT_EQ(fileToBase64(path), QString::fromLatin1(encoded));
+        EXPECT_EQ(fileToBase64(path, dir.path(), readLimit::bank).text, QString::fromLatin1(encoded));
     }
-    EXPECT_TRUE(fileToBase64(dir.filePath(QStringLiteral("missing"))).isEmpty());
+    const FileBase64 missing = fileToBase64(dir.filePath(QStringLiteral("missing")), dir.path(), readLimit::bank);
+    EXPECT_TRUE(missing.text.isEmpty());
+    EXPECT_TRUE(missing.error.isEmpty());
 }
 
 TEST(AtomicSave, ReplacesTheTargetAndReportsFailures)

@@ -113,7 +113,8 @@ TEST(CompileDeviceFiles, FilesThatCannotBeWrittenFailTheRun)
         writeFile(project.folder() + QStringLiteral("/bin"), "a file where the folder belongs");
         const CompileResult result = project.compile(9);
         EXPECT_EQ(result.outcome, CompileResult::Outcome::Failure);
-        EXPECT_TRUE(result.message.startsWith(QStringLiteral("The folder "))) << result.message.toStdString();
+        EXPECT_TRUE(result.message.endsWith(QStringLiteral("/bin cannot be used: it is a file, not a folder")))
+            << result.message.toStdString();
     }
     {
         CompileTestProject project;

@@ -63,15 +63,23 @@ TEST(JsonWriter, NumberFromTextIsCanonicalOrAnErrorNamingTheSource)
         EXPECT_EQ(compact(number), QByteArray(c.written)) << c.text;
     }
 
-    for (const char* text : {"", " ", "abc", "1.5", "1e3", "0x10", "12a", "+", "- 1", "1234567890123456789"}) {
+    const struct {
+        const char* text;
+        const char* fault;
+    } refused[] = {{"", "is not a number"},    {" ", "is not a number"},   {"abc", "is not a number"},
+                   {"1.5", "is not a number"}, {"1e3", "is not a number"}, {"0x10", "is not a number"},
+                   {"12a", "is not a number"}, {"+", "is not a number"},   {"- 1", "is not a number"},
+                   {"1234567890123456789", "is out of range"},
+                   {"9223372036854775807", "is out of range"},
+                   {"-99999999999999999999", "is out of range"}};
+    for (const auto& c : refused) {
         try {
-            numberFromText(QString::fromLatin1(text),
+            numberFromText(QString::fromLatin1(c.text),
                            [] { return QStringLiteral("MQTT_Set_Topic.xml, list MQTT_Publish, row 2, attribute QoS"); });
-            ADD_FAILURE() << "accepted: " << text;
+            ADD_FAILURE() << "accepted: " << c.text;
         } catch (const CompileError& error) {
-            EXPECT_EQ(error.message(),
-                      QStringLiteral("MQTT_Set_Topic.xml, list MQTT_Publish, row 2, attribute QoS: \"%1\" is not a number")
-                          .arg(QString::fromLatin1(text)));
+            EXPECT_EQ(error.message(), QStringLiteral("MQTT_Set_Topic.xml, list MQTT_Publish, row 2, attribute QoS: \"%1\" %2")
+                                           .arg(QString::fromLatin1(c.text), QLatin1String(c.fault)));
         }
     }
 }

@@ -163,6 +163,9 @@ TEST(ModbusRequestTable, ConversionErrorsNameFileListRowAndAttribute)
          "ModbusTCPM_SetAccess.xml, list Modbus_Read, row 1: the attribute MaxError is not a number (\"\")"},
         {accessXml(QByteArray(readRow).replace(R"(Port="502")", R"(Port="50x")"), ""),
          "ModbusTCPM_SetAccess.xml, list Modbus_Read, row 1: the attribute Port is not a number (\"50x\")"},
+        {accessXml(QByteArray(readRow).replace(R"(PollTime="1000")", R"(PollTime="9223372036854775807")"), ""),
+         "ModbusTCPM_SetAccess.xml, list Modbus_Read, row 1: the attribute PollTime is out of range "
+         "(\"9223372036854775807\")"},
         {accessXml(QByteArray(readRow).replace("192.168.1.125", "192.168.1"), ""),
          "ModbusTCPM_SetAccess.xml, list Modbus_Read, row 1: the attribute IP_Address is not an address (\"192.168.1\")"},
         {accessXml("", writeRow("Coil Status", "1", R"(Position="5")")),

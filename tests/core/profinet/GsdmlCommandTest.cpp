@@ -35,20 +35,54 @@ TEST(GsdmlCommand, PrintsIdentityAccessPointsModulesAndRecords)
     EXPECT_EQ(run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts), expectedLines) << run.out.toStdString();
 }
 
+// A record may declare a megabyte of constant data; the summary shows its first 64 bytes.
+TEST(GsdmlCommand, PrintsTheBeginningOfLongRecords)
+{
+    QTemporaryDir folder;
+    const QString path = folder.path() + QStringLiteral("/GSDML-long-record.xml");
+    QByteArray document = testing::readFile(testing::testData(QStringLiteral("gsdml/GSDML-V2.35-Acme-IOGateway-20240101.xml")));
+    document.replace("<ParameterRecordDataItem Index=\"1\" Length=\"4\">", "<ParameterRecordDataItem Index=\"1\" Length=\"1048576\">");
+    testing::writeFile(path, document);
+    const CliRun run = runCli({QStringLiteral("gsdml"), path});
+    ASSERT_EQ(run.status, cli::Success) << run.err.toStdString();
+    QStringList bytes = {QStringLiteral("0x10"), QStringLiteral("0x00"), QStringLiteral("0x00")};
+    while (bytes.size() < 64)
+        bytes << QStringLiteral("0x00");
+    EXPECT_TRUE(run.out.contains(QStringLiteral("      record 1 \"Input parameters\", 1048576 bytes, the first 64: %1\n")
+                                     .arg(bytes.join(QLatin1Char(',')))))
+        << run.out.toStdString();
+    EXPECT_LT(run.out.size(), 4000);
+}
+
 TEST(GsdmlCommand, FailureAndUsageStatuses)
 {
     QTemporaryDir folder;
     const QString broken = folder.path() + QStringLiteral("/GSDML-broken.xml");
     testing::writeFile(broken, "<ISO15745Profile><ProfileHeader/></ISO15745Profile>");
 
+    // A failure prints its reason once, on standard error, and nothing on standard output.
     const CliRun incomplete = runCli({QStringLiteral("gsdml"), broken});
     EXPECT_EQ(incomplete.status, cli::Failure);
-    EXPECT_TRUE(incomplete.out.contains(QLatin1String("Decode: failed")));
+    EXPECT_EQ(incomplete.out, QString());
+    EXPECT_TRUE(incomplete.err.startsWith(QStringLiteral("lumicor-cli gsdml: ") + broken + QStringLiteral(": ")));
     EXPECT_TRUE(incomplete.err.contains(QLatin1String("\"ProfileBody\" is missing"))) << incomplete.err.toStdString();
+    EXPECT_EQ(incomplete.err.count(QLatin1Char('\n')), 1);
 
-    const CliRun missing = runCli({QStringLiteral("gsdml"), folder.path() + QStringLiteral("/none.xml")});
-    EXPECT_EQ(missing.status, cli::Failure);
-    EXPECT_TRUE(missing.err.contains(QLatin1String("no such file")));
+    // Paths are printed as the user gave them.
+    for (const QString& path : {QStringLiteral("/lumicor-none.xml"), QStringLiteral("lumicor-none.xml"),
+                                folder.path() + QStringLiteral("//none.xml")}) {
+        const CliRun missing = runCli({QStringLiteral("gsdml"), path});
+        EXPECT_EQ(missing.status, cli::Failure);
+        EXPECT_EQ(missing.out, QString());
+        EXPECT_EQ(missing.err, QStringLiteral("lumicor-cli gsdml: %1: no such file\n").arg(path));
+    }
+
+    const QString notWellFormed = folder.path() + QStringLiteral("/GSDML-bad.xml");
+    testing::writeFile(notWellFormed, "<ISO15745Profile>\n  <ProfileHeader>\n  </ProfileBody>\n</ISO15745Profile>");
+    EXPECT_EQ(runCli({QStringLiteral("gsdml"), notWellFormed}).err,
+              QStringLiteral("lumicor-cli gsdml: %1: not well-formed XML: line 3, column 3: end tag does not match the "
+                             "start tag\n")
+                  .arg(notWellFormed));
 
     EXPECT_EQ(runCli({QStringLiteral("gsdml")}).status, cli::UsageError);
     EXPECT_EQ(runCli({QStringLiteral("gsdml"), broken, broken}).status, cli::UsageError);

@@ -129,6 +129,8 @@ TEST(GsdmlDecode, FromFileJoinsFolderAndNameAndRefusesWhatIsNotAFile)
     EXPECT_EQ(directory.Decode_GSDML(path, QStringLiteral("GSDML-folder.xml")).status, TDecodeStatus::FileNotRead);
 }
 
+// An entity the document declares for itself is not one of the five predefined ones: the
+// document is refused rather than read with the reference kept or expanded.
 TEST(GsdmlDecode, ExternalEntitiesAreNeverLoaded)
 {
     QTemporaryDir folder;
@@ -141,7 +143,10 @@ TEST(GsdmlDecode, ExternalEntitiesAreNeverLoaded)
     document.replace("Value=\"Gateway head\"", "Value=\"&xxe;\"");
 
     TGSDML model;
-    ASSERT_TRUE(decode(model, document));
+    const gsdml::TDecodeResult result = decode(model, document);
+    EXPECT_EQ(result.status, TDecodeStatus::NotWellFormed);
+    EXPECT_TRUE(result.reason.contains(QLatin1String("undefined entity"))) << result.reason.toStdString();
+    EXPECT_FALSE(result.reason.contains(QLatin1String("TOP-SECRET")));
     EXPECT_FALSE(model.GetString_ExternalTextList(QStringLiteral("DapName")).contains(QLatin1String("TOP-SECRET")));
 }
 

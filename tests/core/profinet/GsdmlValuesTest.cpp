@@ -138,7 +138,7 @@ TEST(GsdmlValues, StrictNumbersFailTheirElement)
 }
 
 // Attribute names are matched exactly: a long name sharing length bits, first and last letters
-// with "ID" is not "ID"; of duplicate attributes the first counts.
+// with "ID" is not "ID".
 TEST(GsdmlValues, AttributeNamesMatchExactly)
 {
     const QString longName = QLatin1Char('I') + QString(65536, QLatin1Char('x')) + QLatin1Char('D');
@@ -146,7 +146,7 @@ TEST(GsdmlValues, AttributeNamesMatchExactly)
     ASSERT_TRUE(decode(model, gsdmlDocument(QStringLiteral(R"(
 <DeviceAccessPointList><DeviceAccessPointItem %1="bogus" Id="lower">
   <ModuleInfo><Name TextId="N"/><InfoText TextId="I"/></ModuleInfo><IOConfigData/>
-  <SubslotList><SubslotItem SubslotNumber="1" SubslotNumber="2" TextId="First"/></SubslotList>
+  <SubslotList><SubslotItem SubslotNumber="1" TextId="First"/></SubslotList>
 </DeviceAccessPointItem></DeviceAccessPointList>)").arg(longName) + QLatin1String(testing::minimalTexts))));
     const gsdml::TDeviceAccessPointItem& dap =
         model.ProfileBody().ApplicationProcess.DeviceAccessPointList->DevAccPointItemList.front();

@@ -46,11 +46,43 @@ TEST(XmlCursor, RefusesDocumentsThatAreNotWellFormed)
         {"<!DOCTYPE a [ <!ENTITY x 'y'> <a/>", "document type declaration not closed"},
         {"<a/", "\"/\" not followed by \">\" in a start tag"},
         {"<a b='1'", "start tag not closed"},
+        {"<a v='&unknown;'/>", "undefined entity"},
+        {"<a v='1 & 2'/>", "\"&\" that begins no reference"},
+        {"<a v='1 &amp 2'/>", "\"&\" that begins no reference"},
+        {"<a v='&#0;'/>", "character reference to no character"},
+        {"<a v='&#1;'/>", "character reference to no character"},
+        {"<a v='&#xD800;'/>", "character reference to no character"},
+        {"<a v='&#x110000;'/>", "character reference to no character"},
+        {"<a v='&#;'/>", "character reference to no character"},
+        {"<a v='1<2'/>", "\"<\" in an attribute value"},
+        {"<a v='1' w='2' v='3'/>", "attribute given twice"},
+        {"<a>A&#0;B</a>", "character reference to no character"},
+        {"<a><skipped>&undefined_entity;</skipped></a>", "undefined entity"},
     };
     for (const auto& c : cases) {
         QString error;
         EXPECT_FALSE(walkWhole(c.document, &error)) << c.document;
         EXPECT_EQ(error, QLatin1String(c.error)) << c.document;
+    }
+}
+
+// A fault is placed where an editor shows it: lines from 1, columns in characters from 1.
+TEST(XmlCursor, ReportsTheLineAndColumnOfAFault)
+{
+    const struct {
+        const char* document;
+        const char* position;
+    } cases[] = {
+        {"<a>\n  <b>\n  </c>\n</a>", "line 3, column 3"},
+        {"<a>\n<b v=\"x\" w='\u00e9\u00e9 &bad; '/></a>", "line 2, column 16"},
+        {"<a x='1'\n   y='2' x='3'/>", "line 2, column 10"},
+    };
+    for (const auto& c : cases) {
+        XmlCursor cursor(c.document);
+        if (cursor.enterRoot())
+            cursor.leave(1);
+        ASSERT_FALSE(cursor.finishDocument()) << c.document;
+        EXPECT_EQ(cursor.errorPosition(), QLatin1String(c.position)) << c.document;
     }
 }
 
@@ -62,7 +94,7 @@ TEST(XmlCursor, SkipsPrologCommentsInstructionsAndDeclarations)
 <a first="1" second = '2' third=">">
   <?instruction data?><!-- <b> is no element -->
   <![CDATA[ <c> & ]]>
-  <d><e/></d>text &unknown; & more
+  <d><e/></d>text &amp; more
 </a>
 <!-- trailer -->
 )"));
@@ -127,10 +159,9 @@ TEST(XmlCursor, AttributeValuesAreDecodedAsAnXmlParserDelivers)
         {"plain text longer than a word", "plain text longer than a word", true},
         {"&lt;&gt;&amp;&apos;&quot;", "<>&'\"", false},
         {"&#65;&#x42;&#x1F600;", "AB\xF0\x9F\x98\x80", false},
-        {"&unknown; & &#xD800; &#0; &#x110000; &#;", "&unknown; & &#xD800; &#0; &#x110000; &#;", false},
         {"tab\there\r\nline\nend\r", "tab here line end ", false},
         {"eight by\n", "eight by ", false},
-        {"long enough to span words, then & late", "long enough to span words, then & late", false},
+        {"long enough to span words, then &amp; late", "long enough to span words, then & late", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(XmlCursor::decodeAttribute(c.raw), c.value) << c.raw;

@@ -2,6 +2,7 @@
 #include "core/update/UpdateJobs.h"
 #include "support/TestFiles.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -40,6 +41,23 @@ TEST(JobsCommand, WritesTheJobsTheUpdateButtonWrites)
     const QByteArray sitara = testing::readFile(program + QStringLiteral("/Ethernet_Update_Sitara.xml"));
     EXPECT_EQ(sitara, buildSitaraJob(expected));
     EXPECT_TRUE(sitara.contains("<HardwareName>GW52M09-N5T-E</HardwareName>"));
+}
+
+// The updater runs in a folder of its own: relative folders become absolute paths in the jobs.
+TEST(JobsCommand, RelativeFoldersBecomeAbsolutePaths)
+{
+    QTemporaryDir dir;
+    testing::writeFile(dir.filePath(QStringLiteral("jb/PROJECTS/Plant/bin/bank1.bin")), "bank one");
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    const CliRun run = runCli({"jobs", "--variant", "9", "--ip", "10.1.2.3", "--program-folder", "jb", "jb/PROJECTS/Plant"});
+    QDir::setCurrent(previous);
+    ASSERT_EQ(run.status, cli::Success) << run.err.toStdString();
+    const QByteArray sitara = testing::readFile(dir.filePath(QStringLiteral("jb/Ethernet_Update_Sitara.xml")));
+    const QString bin = QDir::toNativeSeparators(dir.filePath(QStringLiteral("jb/PROJECTS/Plant/bin/")));
+    for (const char* name : {"Ethernet_Update.xml", "mqttBroker.json", "mqttClientConverter.json", "network.json"})
+        EXPECT_TRUE(sitara.contains(("<FileName>" + bin + QLatin1String(name) + "</FileName>").toUtf8())) << name;
+    EXPECT_FALSE(sitara.contains("<FileName>jb")) << sitara.toStdString();
 }
 
 TEST(JobsCommand, RefusesIncompleteOrInvalidArguments)

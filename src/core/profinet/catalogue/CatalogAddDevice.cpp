@@ -1,6 +1,7 @@
 #include "core/profinet/catalogue/CatalogAddDevice.h"
 
 #include "core/common/AtomicSave.h"
+#include "core/common/FileRead.h"
 
 #include <QFileInfo>
 
@@ -43,7 +44,7 @@ AddDeviceResult addDeviceToCatalog(TCat_Root& Cat_Root, const QString& catalogFo
             && boxes.show(MessageIcon::Error, QLatin1String(overwriteQuestion), MessageButtons::YesNo)
                    != MessageAnswer::Yes)
             return AddDeviceResult::NotAdded;
-        if (const SaveResult copied = copyFileAtomically(chosenPath, target.filePath()); !copied.ok) {
+        if (const SaveResult copied = copyFileAtomically(chosenPath, target.filePath(), readLimit::gsdml); !copied.ok) {
             reportNotAdded(boxes, texts, fileName, copied.error);
             return AddDeviceResult::NotAdded;
         }

@@ -1,18 +1,14 @@
 #include "core/profinet/gsdml/Gsdml.h"
 
+#include "core/common/FileRead.h"
 #include "core/profinet/gsdml/GsdmlChildren.h"
 #include "core/profinet/gsdml/GsdmlNumbers.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
 namespace lumicor::gsdml {
 namespace {
-
-// Device descriptions run to a few megabytes; anything far beyond is not one.
-constexpr qint64 maxFileBytes = 256 * 1024 * 1024;
 
 // The reader works on UTF-8. Descriptions in UTF-16 or UTF-32 are recognised by their
 // byte-order mark or by how "<?" is written; older descriptions declare ISO-8859-1.
@@ -50,19 +46,17 @@ QByteArray utf8Document(QByteArray bytes)
 TDecodeResult TGSDML::Decode_GSDML(const QString& GSDML_Path, const QString& GSDML_FileName)
 {
     const QString fullName = GSDML_Path + GSDML_FileName;
-    const QFileInfo info(fullName);
-    if (!info.exists())
+    const FileRead read = readRegularFile(fullName, readLimit::gsdml);
+    if (read.status == FileRead::Status::Missing)
         return {TDecodeStatus::FileNotRead, QStringLiteral("%1: no such file").arg(fullName)};
-    if (!info.isFile())
-        return {TDecodeStatus::FileNotRead, QStringLiteral("%1: not a file").arg(fullName)};
+    if (!read)
+        return {TDecodeStatus::FileNotRead, QStringLiteral("%1: %2").arg(fullName, read.error)};
     FGSDML_FileName_ = GSDML_FileName;
     FGSDML_Path_ = GSDML_Path;
-    if (info.size() > maxFileBytes)
-        return {TDecodeStatus::FileNotRead, QStringLiteral("%1: too large for a device description").arg(fullName)};
-    QFile file(fullName);
-    if (!file.open(QIODevice::ReadOnly))
-        return {TDecodeStatus::FileNotRead, QStringLiteral("%1: %2").arg(fullName, file.errorString())};
-    return decodeDocument(file.readAll());
+    TDecodeResult result = decodeDocument(read.bytes);
+    if (!result)
+        result.reason = QStringLiteral("%1: %2").arg(fullName, result.reason);
+    return result;
 }
 
 TDecodeResult TGSDML::Decode_GSDML_Buffer(const QByteArray& bytes, const QString& GSDML_FileName)
@@ -94,7 +88,7 @@ TDecodeResult TGSDML::decodeDocument(QByteArray bytes)
     }
     if (!cursor.finishDocument()) {
         return {TDecodeStatus::NotWellFormed,
-                QStringLiteral("not well-formed XML: %1 at offset %2").arg(cursor.error()).arg(cursor.errorOffset())};
+                QStringLiteral("not well-formed XML: %1: %2").arg(cursor.errorPosition(), cursor.error())};
     }
     if (!isProfile)
         return {TDecodeStatus::NotGsdml, QStringLiteral("the root element is \"%1\", not \"ISO15745Profile\"").arg(rootName)};

@@ -26,7 +26,9 @@ struct TDecodeResult {
 // reachable only through const accessors and holds no reference to the XML document.
 class TGSDML {
 public:
-    // Decodes the file GSDML_Path + GSDML_FileName (the caller supplies the separator).
+    // Decodes the file GSDML_Path + GSDML_FileName (the caller supplies the separator). A file
+    // that is not regular or larger than readLimit::gsdml is not read; every reason of a failure
+    // begins with the file's name as given.
     TDecodeResult Decode_GSDML(const QString& GSDML_Path, const QString& GSDML_FileName);
     // Decodes a document held in memory; GSDML_FileName only names it.
     TDecodeResult Decode_GSDML_Buffer(const QByteArray& bytes, const QString& GSDML_FileName = {});

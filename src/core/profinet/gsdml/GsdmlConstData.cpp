@@ -2,6 +2,7 @@
 #include "core/profinet/gsdml/GsdmlRecords.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace lumicor::gsdml {
 namespace {
@@ -12,24 +13,25 @@ constexpr qint32 maxRecordBytes = 1 << 20;
 
 }  // namespace
 
-QString TParameterRecordDataItem::GetConstData() const
+QString TParameterRecordDataItem::GetConstData(qint32 maxBytes) const
 {
-    if (FLen <= 0 || FLen > maxRecordBytes)
+    if (FLen <= 0 || FLen > maxRecordBytes || maxBytes <= 0)
         return {};
-    QByteArray bytes(FLen, '\0');
+    const qint32 shown = std::min(FLen, maxBytes);
+    QByteArray bytes(shown, '\0');
     for (const TRecordDataConst& constant : RecordDataConstList) {
         qint64 position = constant.FByteOffset;
         for (const QString& piece : constant.FData.toQString().split(QLatin1Char(','))) {
             const qint64 value = parseWholeNumber(piece.trimmed()).value_or(-1);
-            if (value < 0 || value > 255 || position < 0 || position >= FLen)
+            if (value < 0 || value > 255 || position < 0 || position >= shown)
                 continue;
             bytes[position++] = char(value);
         }
     }
     static constexpr char digits[] = "0123456789ABCDEF";
     QByteArray text;
-    text.reserve(qsizetype(FLen) * 5);
-    for (qint32 index = 0; index < FLen; ++index) {
+    text.reserve(qsizetype(shown) * 5);
+    for (qint32 index = 0; index < shown; ++index) {
         if (index > 0)
             text += ',';
         const quint8 byte = quint8(bytes.at(index));

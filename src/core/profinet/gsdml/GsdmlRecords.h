@@ -4,6 +4,7 @@
 #include "core/profinet/gsdml/GsdmlText.h"
 
 #include <QString>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -43,7 +44,8 @@ struct TParameterRecordDataItem {
 
     bool Read_ParameterRecordDataItem(XmlCursor& element, ReadContext& context);
     // The record's constant bytes as "0xHH" texts joined by ","; empty for an empty record.
-    QString GetConstData() const;
+    // Only the first maxBytes of them when it is given.
+    QString GetConstData(qint32 maxBytes = std::numeric_limits<qint32>::max()) const;
 };
 
 // One F-parameter element: what it allows, its default of type V and the initial flags.

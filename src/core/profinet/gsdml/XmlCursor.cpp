@@ -1,5 +1,7 @@
 #include "core/profinet/gsdml/XmlCursor.h"
 
+#include "core/common/Xml.h"
+
 #include <QSysInfo>
 #include <QtAlgorithms>
 #include <algorithm>
@@ -69,11 +71,12 @@ bool isLittleEndian()
 }
 
 // The closing quote of an attribute value starting at p, or null; plain is cleared when the
-// value holds a reference or a line-end character before it.
+// value holds a reference, a "<" or a line-end character before it.
 const char* findValueEnd(const char* p, const char* end, char quote, bool& plain)
 {
     const auto special = [](quint64 word) {
-        return bytesEqual(word, '&') | bytesEqual(word, '\t') | bytesEqual(word, '\n') | bytesEqual(word, '\r');
+        return bytesEqual(word, '&') | bytesEqual(word, '<') | bytesEqual(word, '\t') | bytesEqual(word, '\n')
+               | bytesEqual(word, '\r');
     };
     if (isLittleEndian()) {
         for (; end - p >= 8; p += 8) {
@@ -91,16 +94,84 @@ const char* findValueEnd(const char* p, const char* end, char quote, bool& plain
         const char c = *p;
         if (c == quote)
             return p;
-        plain = plain && c != '&' && c != '\t' && c != '\n' && c != '\r';
+        plain = plain && c != '&' && c != '<' && c != '\t' && c != '\n' && c != '\r';
     }
     return nullptr;
 }
 
-// Reads a start tag's name and attributes from just after its "<". Returns the position after
-// the tag, or null with what set. Relies on the document ending in a NUL byte.
-const char* scanStartTag(const char* p, const char* end, std::string_view& name, std::vector<XmlCursor::Attribute>& attributes,
-                         bool& empty, const char*& what)
+std::size_t appendReference(std::string& out, std::string_view raw, std::size_t at);
+
+// What is wrong with the "&" at raw[at], which begins no reference this reader knows.
+const char* referenceFault(std::string_view raw, std::size_t at)
 {
+    if (at + 1 < raw.size() && raw[at + 1] == '#')
+        return "character reference to no character";
+    const std::size_t end = raw.find(';', at + 1);
+    const bool named = end != std::string_view::npos && end > at + 1
+                       && std::all_of(raw.begin() + qsizetype(at) + 1, raw.begin() + qsizetype(end), isNameCharacter);
+    return named ? "undefined entity" : "\"&\" that begins no reference";
+}
+
+// The first byte of a raw value that is not well-formed, or npos: a "&" that begins no known
+// reference or, in an attribute value, a "<".
+std::size_t valueFault(std::string_view raw, bool attribute, const char*& what)
+{
+    std::string decoded;
+    for (std::size_t at = 0; at < raw.size(); ++at) {
+        if (attribute && raw[at] == '<') {
+            what = "\"<\" in an attribute value";
+            return at;
+        }
+        if (raw[at] != '&')
+            continue;
+        const std::size_t length = appendReference(decoded, raw, at);
+        if (length == 0) {
+            what = referenceFault(raw, at);
+            return at;
+        }
+        at += length - 1;
+    }
+    return std::string_view::npos;
+}
+
+// The second of two attributes of one start tag that have the same name, or null.
+const XmlCursor::Attribute* repeatedAttribute(const std::vector<XmlCursor::Attribute>& attributes)
+{
+    // Start tags hold a few attributes; a hostile one with thousands is sorted instead.
+    constexpr std::size_t fewAttributes = 16;
+    if (attributes.size() <= fewAttributes) {
+        for (std::size_t later = 1; later < attributes.size(); ++later) {
+            for (std::size_t earlier = 0; earlier < later; ++earlier) {
+                if (sameName(attributes[earlier].name, attributes[later].name))
+                    return &attributes[later];
+            }
+        }
+        return nullptr;
+    }
+    std::vector<const XmlCursor::Attribute*> sorted;
+    sorted.reserve(attributes.size());
+    for (const XmlCursor::Attribute& attribute : attributes)
+        sorted.push_back(&attribute);
+    std::sort(sorted.begin(), sorted.end(), [](const auto* left, const auto* right) { return left->name < right->name; });
+    const auto twice = std::adjacent_find(sorted.begin(), sorted.end(),
+                                          [](const auto* left, const auto* right) { return left->name == right->name; });
+    return twice == sorted.end() ? nullptr : *(twice + 1);
+}
+
+// Reads a start tag's name and attributes from just after its "<". Returns the position after
+// the tag, or null with what set and faultAt where the fault lies. Relies on the document
+// ending in a NUL byte.
+const char* scanStartTag(const char* p, const char* end, std::string_view& name, std::vector<XmlCursor::Attribute>& attributes,
+                         bool& empty, const char*& what, const char*& faultAt)
+{
+    const auto tagEnd = [&](const char* after) -> const char* {
+        if (const XmlCursor::Attribute* twice = repeatedAttribute(attributes)) {
+            what = "attribute given twice";
+            faultAt = twice->name.data();
+            return nullptr;
+        }
+        return after;
+    };
     attributes.clear();
     const char* nameStart = p;
     if (!isNameStart(*p)) {
@@ -113,9 +184,10 @@ const char* scanStartTag(const char* p, const char* end, std::string_view& name,
     for (;;) {
         const char* beforeBlanks = p;
         p = skipBlanksFrom(p);
+        faultAt = p;
         if (*p == '>') {
             empty = false;
-            return p + 1;
+            return tagEnd(p + 1);
         }
         if (*p == '/') {
             if (p[1] != '>') {
@@ -123,7 +195,7 @@ const char* scanStartTag(const char* p, const char* end, std::string_view& name,
                 return nullptr;
             }
             empty = true;
-            return p + 2;
+            return tagEnd(p + 2);
         }
         if (p == beforeBlanks || !isNameStart(*p)) {
             what = *p == '\0' ? "start tag not closed" : "invalid attribute";
@@ -134,11 +206,13 @@ const char* scanStartTag(const char* p, const char* end, std::string_view& name,
             ++p;
         const std::string_view attributeName(attributeStart, std::size_t(p - attributeStart));
         p = skipBlanksFrom(p);
+        faultAt = p;
         if (*p != '=') {
             what = "attribute without \"=\"";
             return nullptr;
         }
         p = skipBlanksFrom(p + 1);
+        faultAt = p;
         const char quote = *p;
         if (quote != '"' && quote != '\'') {
             what = "attribute value not quoted";
@@ -151,7 +225,15 @@ const char* scanStartTag(const char* p, const char* end, std::string_view& name,
             what = "attribute value not closed";
             return nullptr;
         }
-        attributes.push_back({attributeName, std::string_view(valueStart, std::size_t(valueEnd - valueStart)), plain});
+        const std::string_view rawValue(valueStart, std::size_t(valueEnd - valueStart));
+        if (!plain) {
+            const std::size_t fault = valueFault(rawValue, true, what);
+            if (fault != std::string_view::npos) {
+                faultAt = valueStart + fault;
+                return nullptr;
+            }
+        }
+        attributes.push_back({attributeName, rawValue, plain});
         p = valueEnd + 1;
     }
 }
@@ -159,7 +241,9 @@ const char* scanStartTag(const char* p, const char* end, std::string_view& name,
 // Appends the UTF-8 form of a character reference's code point; false when it names none.
 bool appendCodePoint(std::string& out, quint32 code)
 {
-    if (code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+    const bool xmlCharacter = code == 0x9 || code == 0xA || code == 0xD || (code >= 0x20 && code <= 0xD7FF)
+                              || (code >= 0xE000 && code <= 0xFFFD) || (code >= 0x10000 && code <= 0x10FFFF);
+    if (!xmlCharacter)
         return false;
     if (code < 0x80) {
         out += char(code);
@@ -184,7 +268,7 @@ bool appendCodePoint(std::string& out, quint32 code)
 std::size_t appendReference(std::string& out, std::string_view raw, std::size_t at)
 {
     const std::size_t semicolon = raw.find(';', at + 1);
-    if (semicolon == std::string_view::npos || semicolon - at > 12)
+    if (semicolon == std::string_view::npos || semicolon - at > 32)
         return 0;
     const std::string_view body = raw.substr(at + 1, semicolon - at - 1);
     static constexpr std::pair<std::string_view, char> named[] = {
@@ -268,6 +352,25 @@ bool XmlCursor::fail(const char* what)
     return false;
 }
 
+bool XmlCursor::checkText(const char* end)
+{
+    const char* reference = static_cast<const char*>(std::memchr(position_, '&', std::size_t(end - position_)));
+    if (!reference)
+        return true;
+    const char* what = nullptr;
+    const std::string_view text(reference, std::size_t(end - reference));
+    const std::size_t fault = valueFault(text, false, what);
+    if (fault == std::string_view::npos)
+        return true;
+    position_ = reference + fault;
+    return fail(what);
+}
+
+QString XmlCursor::errorPosition() const
+{
+    return textPosition(document_, errorOffset_);
+}
+
 std::string_view XmlCursor::readName()
 {
     const char* start = position_;
@@ -282,10 +385,13 @@ bool XmlCursor::readStartTag()
 {
     const char* tagStart = position_ - 1;
     const char* what = nullptr;
+    const char* faultAt = position_;
     bool empty = false;
-    const char* after = scanStartTag(position_, end_, lastName_, attributes_, empty, what);
-    if (!after)
+    const char* after = scanStartTag(position_, end_, lastName_, attributes_, empty, what, faultAt);
+    if (!after) {
+        position_ = faultAt;
         return fail(what);
+    }
     position_ = after;
     open_.push_back({lastName_, tagStart});
     innermostIsEmpty_ = empty;
@@ -294,12 +400,15 @@ bool XmlCursor::readStartTag()
 
 bool XmlCursor::readEndTag()
 {
+    const char* tagStart = position_ - 2;
     const std::string_view endName = readName();
     position_ = skipBlanksFrom(position_);
     if (*position_ != '>' || position_ >= end_)
         return fail("end tag not closed");
-    if (open_.empty() || !sameName(endName, open_.back().name))
+    if (open_.empty() || !sameName(endName, open_.back().name)) {
+        position_ = tagStart;
         return fail("end tag does not match the start tag");
+    }
     ++position_;
     open_.pop_back();
     return true;
@@ -415,6 +524,8 @@ bool XmlCursor::enterNextChild()
         return false;
     for (;;) {
         const char* tag = static_cast<const char*>(std::memchr(position_, '<', std::size_t(end_ - position_)));
+        if (!checkText(tag ? tag : end_))
+            return false;
         if (!tag) {
             position_ = end_;
             return fail("element not closed");
@@ -451,6 +562,8 @@ std::string XmlCursor::readTextAndLeave()
     bool found = false;
     for (;;) {
         const char* tag = static_cast<const char*>(std::memchr(position_, '<', std::size_t(end_ - position_)));
+        if (!checkText(tag ? tag : end_))
+            return {};
         if (!tag) {
             position_ = end_;
             fail("element not closed");
@@ -507,7 +620,8 @@ std::string_view XmlCursor::rescanStartTag(const ElementMark& mark, std::vector<
     std::string_view name;
     bool empty = false;
     const char* what = nullptr;
-    scanStartTag(mark.startTag + 1, end_, name, attributes, empty, what);
+    const char* faultAt = nullptr;
+    scanStartTag(mark.startTag + 1, end_, name, attributes, empty, what, faultAt);
     return name;
 }
 

@@ -88,9 +88,11 @@ public:
     // What is wrong and the byte offset where it was found.
     const QString& error() const { return error_; }
     qsizetype errorOffset() const { return errorOffset_; }
+    // "line L, column C" of that offset.
+    QString errorPosition() const;
 
     // Values as an XML parser delivers them: character and predefined entity references
-    // replaced (unknown ones kept as written); in attributes tab, line feed and carriage return
+    // replaced (the cursor refuses any other reference); in attributes tab, line feed and carriage return
     // become blanks, a CR LF pair one blank; in text CR LF and CR become LF.
     static std::string decodeAttribute(std::string_view raw);
     static std::string decodeText(std::string_view raw);
@@ -102,6 +104,8 @@ private:
     };
 
     bool fail(const char* what);
+    // Checks the references of the text from position_ up to end.
+    bool checkText(const char* end);
     std::string_view readName();
     // Reads a start tag from just after its "<"; makes it current and opens it.
     bool readStartTag();

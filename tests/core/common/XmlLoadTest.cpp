@@ -1,0 +1,55 @@
+#include "core/common/Xml.h"
+
+#include <gtest/gtest.h>
+
+namespace lumicor {
+namespace {
+
+// Project files are refused when they are not well-formed, with the place an editor shows.
+TEST(XmlLoad, RefusesWhatIsNotWellFormedWithLineAndColumn)
+{
+    const struct {
+        const char* document;
+        const char* error;
+    } cases[] = {
+        {"<Par_Gen/>\n<Par_Gen/>", "line 2, column 1: a second root element"},
+        {"<Par_Gen/>\ntrailing", "line 2, column 1: text outside the root element"},
+        {"", "line 1, column 1: no root element"},
+        {"<a>A&#0;B</a>", "line 1, column 5: character reference &#0; to no character"},
+        {"<a>\n  <b>&undefined_entity;</b>\n</a>", "line 2, column 6: undefined entity &undefined_entity;"},
+        {"<a>1 & 2</a>", "line 1, column 6: \"&\" that begins no reference"},
+        {"<a><b v=\"&#x1;\"/></a>", "line 1, column 10: attribute v: character reference &#x1; to no character"},
+        {"<a><row x=\"1\" y=\"1<2\"/></a>", "line 1, column 19: attribute y: \"<\" in an attribute value"},
+        {"<a>\n<row Key=\"1\" Value=\"2\" Key=\"3\"/></a>", "line 2, column 1: attribute Key given twice"},
+        {"<a>\n<b>\n  </c>\n</a>", "line 3, column 3: end tag does not match the start tag"},
+        {"<a><b>", "line 1, column 7: element not closed"},
+        {"<a>\xC3\xA9\xC3\xA9\x01</a>", "line 1, column 6: a control character that XML does not allow"},
+    };
+    for (const auto& c : cases) {
+        pugi::xml_document document;
+        const XmlLoadResult loaded = loadXmlBuffer(c.document, document);
+        EXPECT_FALSE(loaded.ok) << c.document;
+        EXPECT_EQ(loaded.error.toStdString(), c.error) << c.document;
+        EXPECT_FALSE(document.first_child()) << c.document;
+    }
+}
+
+TEST(XmlLoad, ReplacesPredefinedEntitiesAndCharacterReferences)
+{
+    pugi::xml_document document;
+    const XmlLoadResult loaded = loadXmlBuffer(
+        "<!-- before --><?xml-stylesheet x?><r a=\"&lt;&#65;&#x20AC;&quot;\tb\"><t>A&amp;B&#10;</t><c><![CDATA[&x;]]></c>"
+        "<w> </w></r>\n<!-- SW_VERSION = 1.000 -->\n",
+        document);
+    ASSERT_TRUE(loaded.ok) << loaded.error.toStdString();
+    const pugi::xml_node root = rootElement(document);
+    EXPECT_STREQ(root.attribute("a").value(), "<A\xE2\x82\xAC\" b");
+    EXPECT_STREQ(root.child("t").text().get(), "A&B\n");
+    EXPECT_STREQ(root.child("c").text().get(), "&x;");
+    EXPECT_STREQ(root.child("w").text().get(), " ");
+    EXPECT_EQ(serializeXml(document, XmlLayout::Compact),
+              QByteArray("<r a=\"&lt;A\xE2\x82\xAC&quot; b\"><t>A&amp;B\n</t><c><![CDATA[&x;]]></c><w> </w></r>"));
+}
+
+}  // namespace
+}  // namespace lumicor
