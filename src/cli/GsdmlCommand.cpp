@@ -126,7 +126,9 @@ int runGsdml(const QStringList& arguments, QTextStream& out, QTextStream& err)
     TGSDML model;
     const TDecodeResult result = model.Decode_GSDML(path.left(path.size() - fileName.size()), fileName);
     if (!result) {
-        err << "lumicor-cli gsdml: " << result.reason << "\n";
+        // A file that could not be read names itself; a decode fault names the place in the file.
+        const bool named = result.status == TDecodeStatus::FileNotRead;
+        err << "lumicor-cli gsdml: " << (named ? QString() : path + QStringLiteral(": ")) << result.reason << "\n";
         return Failure;
     }
     out << "File: " << fileName << "\n";

@@ -26,7 +26,11 @@ protected:
     void write(const QString& name, const QByteArray& content) const { testing::writeFile(path(name), content); }
     QString path(const QString& name) const { return project + QLatin1Char('/') + name; }
     bool link(const QString& target, const QString& name) const { return QFile::link(target, path(name)); }
-    CliRun compile(const char* variant = "0") const { return runCli({"compile", "--variant", variant, project}); }
+    // The compilation itself must hold against these files, also for tools that check separately.
+    CliRun compile(const char* variant = "0") const
+    {
+        return runCli({"compile", "--variant", variant, "--no-check", project});
+    }
     CliRun jobs() const
     {
         return runCli({"jobs", "--variant", "9", "--ip", "10.0.0.1", "--program-folder", dir.path(), project});

@@ -53,10 +53,7 @@ TDecodeResult TGSDML::Decode_GSDML(const QString& GSDML_Path, const QString& GSD
         return {TDecodeStatus::FileNotRead, QStringLiteral("%1: %2").arg(fullName, read.error)};
     FGSDML_FileName_ = GSDML_FileName;
     FGSDML_Path_ = GSDML_Path;
-    TDecodeResult result = decodeDocument(read.bytes);
-    if (!result)
-        result.reason = QStringLiteral("%1: %2").arg(fullName, result.reason);
-    return result;
+    return decodeDocument(read.bytes);
 }
 
 TDecodeResult TGSDML::Decode_GSDML_Buffer(const QByteArray& bytes, const QString& GSDML_FileName)
