@@ -14,6 +14,9 @@ public:
     static constexpr int NByte = 1500;  // size of the read and of the write area
     static constexpr int MaxRows = 2000;
     enum Column { DataType = 1, EngUnit, Position, Bit, Length, Swap, SwapWord, Mnemonic };
+    // Catalogue entries of the column titles of each table, the row-number column's first.
+    inline static const std::vector<int> ReadTitles = {2616, 2617, 2618, 2619, 2620, 2621, 2622, 2661, 2623};
+    inline static const std::vector<int> WriteTitles = {2624, 2625, 2626, 2627, 2628, 2629, 2630, 2662, 2631};
 
     BacnetSlaveObjects();
 

@@ -11,6 +11,8 @@ class HttpRestRules {
 public:
     static constexpr int Rows = 512;
     enum Column { Enable = 1, Endpoint, Method, Template, Mnemonic };
+    // Catalogue entries of the column titles, the row-number column's first.
+    inline static const std::vector<int> Titles = {2514, 2515, 2516, 2517, 2518, 2519};
 
     HttpRestRules();
 

@@ -21,6 +21,11 @@ public:
     enum WriteColumn { WriteEnable = 1, WriteIp, WritePort, WriteSlaveId, WriteType, WriteAddress, WriteNPoint,
                        WritePollTime, WriteOnChange, WriteOnCmd, WriteMaxError, WritePosition, WriteBit, WriteSwap,
                        WriteSwapWord, WriteMnemonic };
+    // Catalogue entries of the column titles of each table, the row-number column's first.
+    inline static const std::vector<int> ReadTitles = {2308, 2309, 2310, 2311, 2312, 2313, 2314, 2315,
+                                                       2316, 2317, 2318, 2319, 2320, 2400, 2362, 2321};
+    inline static const std::vector<int> WriteTitles = {2322, 2323, 2324, 2325, 2326, 2327, 2328, 2329, 2330,
+                                                        2331, 2332, 2333, 2334, 2335, 2336, 2401, 2337};
 
     ModbusTcpMasterRules();
 

@@ -49,6 +49,10 @@ enum BridgeColumn {
 class Bridges {
 public:
     static constexpr int TopicRows = 511;  // the topics table has 512 rows with its title row
+    // Catalogue entries of the column titles of the bridges and the topics table, "N" first.
+    inline static const std::vector<int> BridgeTitles = {1814, 1815, 1816, 1817, 1818, 1819, 1820, 1822,
+                                                         1823, 1824, 1825, 1821, 1826, 1827, 1828, 1829};
+    inline static const std::vector<int> TopicTitles = {1845, 1846, 1847, 1848, 1849, 1850, 1851};
 
     Bridges() { reset(); }
     // Empties the list and adds the first bridge (Insert_FirstBridge).

@@ -32,6 +32,9 @@ struct TUser {
 class BrokerUsers {
 public:
     static constexpr int TopicRows = 511;  // the topics table has 512 rows with its title row
+    // Catalogue entries of the column titles of the users and the topics table, "N" first.
+    inline static const std::vector<int> UserTitles = {1424, 1425, 1426, 1427, 1428};
+    inline static const std::vector<int> TopicTitles = {1433, 1434, 1435, 1436, 1437};
 
     BrokerUsers() { reset(); }
 

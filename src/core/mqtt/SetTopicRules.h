@@ -28,6 +28,11 @@ struct SetTopicRules {
     static constexpr int RuleRows = 1024;
     static constexpr int ByteIn = 1440;   // Byte_IN: size of the internal input area
     static constexpr int ByteOut = 1440;  // Byte_OUT
+    // Catalogue entries of the column titles of each table, the row-number column's first.
+    inline static const std::vector<int> PublishTitles = {1514, 1515, 1516, 1517, 1537, 1538, 1539, 1562, 1600, 1563,
+                                                          1535, 1581, 1583, 1584, 1585, 1590, 1593, 1594, 1518};
+    inline static const std::vector<int> SubscribeTitles = {1524, 1525, 1526, 1527, 1543, 1544, 1545, 1566,
+                                                            1567, 1568, 1569, 1601, 1546, 1593, 1594, 1528};
 
     SetTopicRules();
 

@@ -31,8 +31,8 @@ void TFBACnetSlaveSetAccess::Set_Lang()
     rowButtons->setTexts(context_.catalogue, 2604, 2612);
     pages->setTabText(0, context_.text(2608));
     pages->setTabText(1, context_.text(2609));
-    setColumnTexts(ACG_BACnet_in_Read, {2616, 2617, 2618, 2619, 2620, 2621, 2622, 2661, 2623}, {});
-    setColumnTexts(ACG_BACnet_in_Write, {2624, 2625, 2626, 2627, 2628, 2629, 2630, 2662, 2631}, {});
+    setColumnTexts(ACG_BACnet_in_Read, BacnetSlaveObjects::ReadTitles, {});
+    setColumnTexts(ACG_BACnet_in_Write, BacnetSlaveObjects::WriteTitles, {});
 }
 
 void TFBACnetSlaveSetAccess::loadTables()

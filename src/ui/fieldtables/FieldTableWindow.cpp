@@ -82,8 +82,8 @@ RuleTableView* FieldTableWindow::addPage(RuleTable& table, int keyColumn, RuleTa
     return view;
 }
 
-void FieldTableWindow::setColumnTexts(RuleTableView* view, std::initializer_list<int> titles,
-                                      std::initializer_list<int> hints)
+void FieldTableWindow::setColumnTexts(RuleTableView* view, const std::vector<int>& titles,
+                                      const std::vector<int>& hints)
 {
     RuleTable& table = view->table();
     int column = 0;

@@ -46,7 +46,7 @@ protected:
     RuleTableView* addPage(RuleTable& table, int keyColumn, RuleTableActions::TableRules rules);
 
     // Titles of columns 0 to n from catalogue entries; hints of columns 1 to n (none when empty).
-    void setColumnTexts(RuleTableView* view, std::initializer_list<int> titles, std::initializer_list<int> hints);
+    void setColumnTexts(RuleTableView* view, const std::vector<int>& titles, const std::vector<int>& hints);
     // Caption, title panel and the OK and Cancel captions and hints.
     void setFrameTexts(int caption, int description, int ok, int cancel, int okHint, int cancelHint);
 

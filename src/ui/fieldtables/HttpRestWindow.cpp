@@ -18,7 +18,7 @@ void TFHTTPREST_Server::Set_Lang()
 {
     setFrameTexts(2500, 2501, 2502, 2503, 2508, 2509);
     rowButtons->setTexts(context_.catalogue, 2504, 2510);
-    setColumnTexts(ACG_HTTP_REST, {2514, 2515, 2516, 2517, 2518, 2519}, {2520, 2521, 2522, 2523, 2524});
+    setColumnTexts(ACG_HTTP_REST, HttpRestRules::Titles, {2520, 2521, 2522, 2523, 2524});
 }
 
 }  // namespace lumicor

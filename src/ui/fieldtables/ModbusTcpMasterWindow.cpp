@@ -23,10 +23,8 @@ void TFModbus_TCP_Master_Set_Access::Set_Lang()
     pages->setTabText(0, context_.text(2306));
     pages->setTabText(1, context_.text(2307));
     // The read table shows no column hints.
-    setColumnTexts(ACG_Modbus_Read,
-                   {2308, 2309, 2310, 2311, 2312, 2313, 2314, 2315, 2316, 2317, 2318, 2319, 2320, 2400, 2362, 2321}, {});
-    setColumnTexts(ACG_Modbus_Write,
-                   {2322, 2323, 2324, 2325, 2326, 2327, 2328, 2329, 2330, 2331, 2332, 2333, 2334, 2335, 2336, 2401, 2337},
+    setColumnTexts(ACG_Modbus_Read, ModbusTcpMasterRules::ReadTitles, {});
+    setColumnTexts(ACG_Modbus_Write, ModbusTcpMasterRules::WriteTitles,
                    {2383, 2384, 2385, 2386, 2387, 2388, 2389, 2390, 2391, 2392, 2393, 2394, 2395, 2396, 2403, 2397});
 }
 

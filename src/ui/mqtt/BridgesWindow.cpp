@@ -84,14 +84,12 @@ void TFMQTT_Bridges::Set_Lang()
     Btn_Cancel->setToolTip(texts.text(1809));
     rowButtons->setTexts(texts, 1804, 1810);
     // Titles in column order; this window's tables show no header hints.
-    const int bridgeTitles[] = {1815, 1816, 1817, 1818, 1819, 1820, 1822, 1823,
-                                1824, 1825, 1821, 1826, 1827, 1828, 1829};
     ACG_Bridges->setNumberTitle(texts.text(1814));
     for (int c = 1; c <= bridgesTable_.fieldCount(); ++c)
-        bridgesTable_.column(c).title = texts.text(bridgeTitles[c - 1]);
+        bridgesTable_.column(c).title = texts.text(Bridges::BridgeTitles[c]);
     ACG_BridgeTopics->setNumberTitle(texts.text(1845));
     for (int c = 1; c <= topicsTable_.fieldCount(); ++c)
-        topicsTable_.column(c).title = texts.text(1845 + c);
+        topicsTable_.column(c).title = texts.text(Bridges::TopicTitles[c]);
     ACG_Bridges->refreshHeaders();
     ACG_BridgeTopics->refreshHeaders();
 }

@@ -122,10 +122,10 @@ void TFMQTT_Broker::Set_Lang()
     // This window's tables show no header hints.
     ACG_Users->setNumberTitle(texts.text(1424));
     for (int c = 1; c <= usersTable_.fieldCount(); ++c)
-        usersTable_.column(c).title = texts.text(1424 + c);
+        usersTable_.column(c).title = texts.text(BrokerUsers::UserTitles[c]);
     ACG_UserTopics->setNumberTitle(texts.text(1433));
     for (int c = 1; c <= topicsTable_.fieldCount(); ++c)
-        topicsTable_.column(c).title = texts.text(1433 + c);
+        topicsTable_.column(c).title = texts.text(BrokerUsers::TopicTitles[c]);
     ACG_Users->refreshHeaders();
     ACG_UserTopics->refreshHeaders();
     updateTopicsLabel();

@@ -11,13 +11,9 @@
 namespace lumicor {
 namespace {
 
-// Catalogue entries of the titles and hints of the field columns, in column order.
-const std::vector<int> publishTitles = {1515, 1516, 1517, 1537, 1538, 1539, 1562, 1600, 1563,
-                                        1535, 1581, 1583, 1584, 1585, 1590, 1593, 1594, 1518};
+// Catalogue entries of the hints of the field columns, in column order.
 const std::vector<int> publishHints = {1519, 1520, 1521, 1540, 1541, 1542, 1564, 1602, 1565,
                                        1536, 1582, 1586, 1587, 1588, 1591, 1595, 1596, 1522};
-const std::vector<int> subscribeTitles = {1525, 1526, 1527, 1543, 1544, 1545, 1566, 1567,
-                                          1568, 1569, 1601, 1546, 1593, 1594, 1528};
 const std::vector<int> subscribeHints = {1529, 1530, 1531, 1547, 1548, 1549, 1570, 1571,
                                          1572, 1573, 1603, 1550, 1597, 1598, 1532};
 
@@ -25,7 +21,7 @@ void applyTexts(RuleTable& table, const Catalogue& catalogue, const std::vector<
                 const std::vector<int>& hints)
 {
     for (int c = 1; c <= table.fieldCount(); ++c) {
-        table.column(c).title = catalogue.text(titles[static_cast<size_t>(c - 1)]);
+        table.column(c).title = catalogue.text(titles[static_cast<size_t>(c)]);
         table.column(c).hint = catalogue.text(hints[static_cast<size_t>(c - 1)]);
     }
 }
@@ -129,8 +125,8 @@ void TFMQTT_Set_Topic::Set_Lang()
     CB_Allow_CR_LF->setText(texts.text(1599));
     ACG_Pub->setNumberTitle(texts.text(1514));
     ACG_Sub->setNumberTitle(texts.text(1524));
-    applyTexts(rules_.publish, texts, publishTitles, publishHints);
-    applyTexts(rules_.subscribe, texts, subscribeTitles, subscribeHints);
+    applyTexts(rules_.publish, texts, SetTopicRules::PublishTitles, publishHints);
+    applyTexts(rules_.subscribe, texts, SetTopicRules::SubscribeTitles, subscribeHints);
     ACG_Pub->refreshHeaders();
     ACG_Sub->refreshHeaders();
 }

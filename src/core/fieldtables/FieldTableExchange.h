@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/fieldtables/BacnetSlaveObjects.h"
+#include "core/fieldtables/HttpRestRules.h"
+#include "core/fieldtables/ModbusTcpMasterRules.h"
+#include "core/tables/TableCsv.h"
+
+namespace lumicor {
+
+// Spreadsheet exchange of the field tables. The import rules run the window's OK checks on the
+// model with the candidate in place of the table; they refer to the model and the catalogue,
+// which must outlive them.
+CsvTableRules bacnetCsvRules(const BacnetSlaveObjects& objects, bool writeTable, const Catalogue& catalogue);
+CsvTableRules modbusCsvRules(const ModbusTcpMasterRules& rules, bool writeTable, const Catalogue& catalogue);
+CsvTableRules httpRestCsvRules(const HttpRestRules& rules, const Catalogue& catalogue);
+
+// One table of a project's field-table file, loaded as its window loads it. An import saves the
+// file only when the whole CSV file passes; a file that cannot be read, or that holds rows the
+// tables cannot show, is left alone.
+CsvExchange exportBacnetTable(const QString& projectFolder, bool writeTable, const Catalogue& catalogue);
+CsvExchange importBacnetTable(const QString& projectFolder, bool writeTable, const QByteArray& csv,
+                              const Catalogue& catalogue);
+CsvExchange exportModbusTable(const QString& projectFolder, bool writeTable, const Catalogue& catalogue);
+CsvExchange importModbusTable(const QString& projectFolder, bool writeTable, const QByteArray& csv,
+                              const Catalogue& catalogue);
+CsvExchange exportHttpRestTable(const QString& projectFolder, const Catalogue& catalogue);
+CsvExchange importHttpRestTable(const QString& projectFolder, const QByteArray& csv, const Catalogue& catalogue);
+
+}  // namespace lumicor

@@ -1,0 +1,52 @@
+#include "core/mqtt/MqttCsvFile.h"
+
+namespace lumicor {
+
+QString MqttCsvFile::load(const QString& path, const std::function<QString(const pugi::xml_document&)>& read)
+{
+    pugi::xml_document document;
+    if (file_.open(path, document)) {
+        const QString error = read(document);
+        if (!error.isEmpty())
+            file_.markUnreadable(error);
+    }
+    return file_.problemMessage();
+}
+
+QString MqttCsvFile::save(const std::function<void(pugi::xml_document&)>& write)
+{
+    pugi::xml_document document;
+    write(document);
+    QString error;
+    return file_.save(document, XmlLayout::Compact, &error) ? QString() : file_.saveFailedMessage(error);
+}
+
+CsvExchange exportedCsv(const QString& loadProblem, const std::function<QByteArray()>& exportCsv)
+{
+    CsvExchange result;
+    if (loadProblem.isEmpty())
+        result.csv = exportCsv();
+    else
+        result.error = loadProblem;
+    return result;
+}
+
+CsvExchange importedCsv(const QString& loadProblem, const CsvImport& imported, const std::function<void()>& apply,
+                        MqttCsvFile& file, const std::function<void(pugi::xml_document&)>& write)
+{
+    CsvExchange result;
+    if (!loadProblem.isEmpty()) {
+        result.error = loadProblem;
+        return result;
+    }
+    result.notes = imported.notes;
+    if (imported.fault.failed()) {
+        result.error = imported.fault.text();
+        return result;
+    }
+    apply();
+    result.error = file.save(write);
+    return result;
+}
+
+}  // namespace lumicor

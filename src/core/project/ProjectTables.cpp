@@ -1,0 +1,93 @@
+#include "core/project/ProjectTables.h"
+
+#include "core/fieldtables/FieldTableExchange.h"
+#include "core/mqtt/BridgesCsv.h"
+#include "core/mqtt/BrokerUsersCsv.h"
+#include "core/mqtt/SetTopicCsv.h"
+#include "core/project/ProjectCheck.h"
+
+namespace lumicor {
+namespace {
+
+// A table whose export and import do not depend on the variant.
+template <typename Export, typename Import>
+ProjectTable table(const char* name, const char* fileName, Export exportCsv, Import importCsv)
+{
+    return {QLatin1String(name), QLatin1String(fileName), exportCsv,
+            [importCsv](const QString& folder, int, const QByteArray& csv, const Catalogue& catalogue) {
+                return importCsv(folder, csv, catalogue);
+            }};
+}
+
+ProjectTable bacnet(const char* name, bool writeTable)
+{
+    return table(
+        name, "BACnet_Slave.xml",
+        [writeTable](const QString& folder, const Catalogue& catalogue) {
+            return exportBacnetTable(folder, writeTable, catalogue);
+        },
+        [writeTable](const QString& folder, const QByteArray& csv, const Catalogue& catalogue) {
+            return importBacnetTable(folder, writeTable, csv, catalogue);
+        });
+}
+
+ProjectTable modbus(const char* name, bool writeTable)
+{
+    return table(
+        name, "ModbusTCPM_SetAccess.xml",
+        [writeTable](const QString& folder, const Catalogue& catalogue) {
+            return exportModbusTable(folder, writeTable, catalogue);
+        },
+        [writeTable](const QString& folder, const QByteArray& csv, const Catalogue& catalogue) {
+            return importModbusTable(folder, writeTable, csv, catalogue);
+        });
+}
+
+ProjectTable setTopic(const char* name, MqttTable which)
+{
+    return {QLatin1String(name), QStringLiteral("MQTT_Set_Topic.xml"),
+            [which](const QString& folder, const Catalogue& catalogue) {
+                return exportSetTopicTable(folder, which, catalogue);
+            },
+            [which](const QString& folder, int variant, const QByteArray& csv, const Catalogue& catalogue) {
+                return importSetTopicTable(folder, which, variant, csv, catalogue);
+            }};
+}
+
+}  // namespace
+
+const std::vector<ProjectTable>& projectTables()
+{
+    static const std::vector<ProjectTable> tables = {
+        bacnet("bacnet-read", false),
+        bacnet("bacnet-write", true),
+        modbus("modbus-read", false),
+        modbus("modbus-write", true),
+        table("http-rest", "HTTP_REST_Server.xml", &exportHttpRestTable, &importHttpRestTable),
+        setTopic("publish", MqttTable::Publish),
+        setTopic("subscribe", MqttTable::Subscribe),
+        table("broker-users", "MQTTBroker.xml", &exportBrokerUsersFile, &importBrokerUsersFile),
+        table("bridges", "MQTT_Bridges.xml", &exportBridgesFile, &importBridgesFile),
+    };
+    return tables;
+}
+
+const ProjectTable* findProjectTable(const QString& name)
+{
+    for (const ProjectTable& table : projectTables()) {
+        if (table.name == name)
+            return &table;
+    }
+    return nullptr;
+}
+
+bool tableAppliesTo(const ProjectTable& table, int productVariant)
+{
+    for (const ProjectFileCheck& check : projectFileChecks()) {
+        if (check.fileName == table.fileName)
+            return check.appliesTo(productVariant);
+    }
+    return false;
+}
+
+}  // namespace lumicor

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QChar>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace lumicor {
+
+// One record of a CSV file: its cells and the line of the file on which it starts (from 1; a
+// quoted cell may hold line breaks, so a record can span several lines).
+struct CsvRecord {
+    int line = 0;
+    QStringList fields;
+};
+
+struct CsvText {
+    QChar separator = QLatin1Char(';');
+    std::vector<CsvRecord> records;
+    // Set when the file cannot be read as CSV: the line and cell (from 1) where reading stopped.
+    QString fault;
+    int faultLine = 0;
+    int faultColumn = 0;
+};
+
+// Reads a CSV file as spreadsheets write it (RFC 4180): UTF-8 with or without a byte-order mark
+// (UTF-16 with one), cells separated by ';', ',' or tab, whichever the first line holds most
+// often outside quotes; quoted cells may hold separators, doubled quotes and line breaks, which
+// are kept as they are. Records end at CR LF, LF or CR.
+CsvText parseCsv(const QByteArray& bytes);
+
+// Writes records as CSV for spreadsheets in any locale: UTF-8 with a byte-order mark, ';'
+// between cells, CR LF after every record, and a cell quoted when it holds ';', '"' or a line break.
+QByteArray writeCsv(const std::vector<QStringList>& records);
+
+}  // namespace lumicor

@@ -1,0 +1,279 @@
+#include "core/tables/TableCsv.h"
+
+#include "core/tables/CsvText.h"
+#include "core/tables/RowClipboard.h"
+#include "core/tables/SpreadsheetCells.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace lumicor {
+namespace {
+
+// The field column of each cell of the header (0 for a title the table does not have).
+struct HeaderMap {
+    std::vector<int> fieldOfCell;
+    std::vector<int> cellOfField;  // indexed by field column; 0 when the file lacks it
+};
+
+bool sameTitle(const QString& a, const QString& b)
+{
+    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+HeaderMap mapHeader(const QStringList& header, const RuleTable& table, QStringList& notes)
+{
+    HeaderMap map;
+    map.cellOfField.assign(static_cast<size_t>(table.fieldCount()) + 1, 0);
+    for (qsizetype i = 0; i < header.size(); ++i) {
+        int field = 0;
+        for (int c = 1; c <= table.fieldCount() && field == 0; ++c) {
+            if (map.cellOfField[static_cast<size_t>(c)] == 0 && sameTitle(header[i], table.column(c).title))
+                field = c;
+        }
+        map.fieldOfCell.push_back(field);
+        if (field > 0)
+            map.cellOfField[static_cast<size_t>(field)] = static_cast<int>(i) + 1;
+        else if (!header[i].trimmed().isEmpty())
+            notes << CsvFault{1, static_cast<int>(i) + 1, header[i].trimmed(),
+                              QStringLiteral("the table has no such column; it is ignored")}.text();
+    }
+    return map;
+}
+
+bool usedRow(const RuleTable& table, const QStringList& row)
+{
+    for (int c = 1; c <= table.fieldCount(); ++c) {
+        if (table.column(c).kind != ColumnKind::CheckBox && !row[c - 1].trimmed().isEmpty())
+            return true;
+    }
+    return false;
+}
+
+// Whether the message was built from the catalogue text: every fixed part of the text (the parts
+// between its "%s"/"%d" fields) appears in the message, in order.
+bool builtFrom(const QString& message, const QString& text)
+{
+    static const QRegularExpression field(QStringLiteral("%[sd]"));
+    qsizetype from = 0;
+    bool anyPart = false;
+    for (const QString& part : text.split(field)) {
+        const QString fixed = part.trimmed();
+        if (fixed.isEmpty())
+            continue;
+        from = message.indexOf(fixed, from);
+        if (from < 0)
+            return false;
+        from += fixed.size();
+        anyPart = true;
+    }
+    return anyPart;
+}
+
+int faultColumn(const QString& message, const CsvTableRules& rules, const Catalogue& catalogue)
+{
+    for (const auto& [entry, column] : rules.faultColumns) {
+        if (builtFrom(message, catalogue.text(entry)))
+            return column;
+    }
+    return 0;
+}
+
+// A copy of the table, detached from any view, holding the first rows of the file.
+RuleTable candidateTable(const RuleTable& table, const std::vector<QStringList>& rows, size_t first,
+                         const CsvTableRules& rules)
+{
+    RuleTable candidate = table;
+    candidate.changed = nullptr;
+    candidate.reset = nullptr;
+    if (rules.capacity == 0)
+        candidate.setRowCount(static_cast<int>(rows.size()));
+    for (int row = 1; row <= candidate.rowCount(); ++row)
+        candidate.setRowTexts(row, static_cast<size_t>(row) <= first ? rows[static_cast<size_t>(row - 1)]
+                                                                     : rules.emptyRow);
+    return candidate;
+}
+
+class Importer {
+public:
+    Importer(const RuleTable& table, const CsvTableRules& rules, const Catalogue& catalogue)
+        : table_(table), rules_(rules), catalogue_(catalogue)
+    {
+    }
+
+    CsvImport run(const QByteArray& bytes)
+    {
+        read(bytes);
+        return std::move(result_);
+    }
+
+private:
+    QString title(int field) const { return table_.column(field).title; }
+
+    void read(const QByteArray& bytes)
+    {
+        const CsvText csv = parseCsv(bytes);
+        if (!csv.fault.isEmpty())
+            return setFault({csv.faultLine, csv.faultColumn, {}, csv.fault});
+        if (csv.records.empty())
+            return setFault(
+                {1, 0, {}, QStringLiteral("the file is empty; its first line must hold the column titles")});
+        header_ = mapHeader(csv.records.front().fields, table_, result_.notes);
+        std::vector<int> required = rules_.requiredColumns;
+        if (rules_.keyColumn > 0)
+            required.insert(required.begin(), rules_.keyColumn);
+        for (const int field : required) {
+            if (header_.cellOfField[static_cast<size_t>(field)] == 0)
+                return setFault({1, 0, {}, QStringLiteral("the column \"%1\" is missing").arg(title(field))});
+        }
+        for (size_t i = 1; i < csv.records.size(); ++i) {
+            if (!readRecord(csv.records[i]))
+                return;
+        }
+        if (rules_.capacity > 0 && static_cast<int>(result_.rows.size()) > rules_.capacity) {
+            return setFault({lines_[static_cast<size_t>(rules_.capacity)], 0, {},
+                             QStringLiteral("the table has %1 rows; the file holds %2")
+                                 .arg(rules_.capacity)
+                                 .arg(result_.rows.size())});
+        }
+        checkRows();
+    }
+
+    void setFault(const CsvFault& fault)
+    {
+        result_.fault = fault;
+        result_.rows.clear();
+    }
+
+    bool fail(int line, int field, int cell, const QString& message)
+    {
+        setFault({line, cell, field > 0 ? title(field) : QString(), message});
+        return false;
+    }
+
+    bool readRecord(const CsvRecord& record)
+    {
+        QStringList row = rules_.emptyRow;
+        const qsizetype titles = static_cast<qsizetype>(header_.fieldOfCell.size());
+        // A spreadsheet leaves out the empty cells at the end of a line.
+        for (qsizetype i = 0; i < std::max(titles, record.fields.size()); ++i) {
+            const QString cell = i < record.fields.size() ? record.fields[i] : QString();
+            const int field = i < titles ? header_.fieldOfCell[static_cast<size_t>(i)] : -1;
+            if (field < 0 && !cell.trimmed().isEmpty())
+                return fail(record.line, 0, static_cast<int>(i) + 1,
+                            QStringLiteral("the line has more cells than the first line has titles"));
+            if (field <= 0)
+                continue;
+            QString reason;
+            const std::optional<QString> text = cells_.take(field, cell, reason);
+            if (!text)
+                return fail(record.line, field, static_cast<int>(i) + 1, reason);
+            row[field - 1] = *text;
+        }
+        if (!usedRow(table_, row))
+            return true;
+        if (rules_.keyColumn > 0 && row[rules_.keyColumn - 1].trimmed().isEmpty())
+            return fail(record.line, rules_.keyColumn, header_.cellOfField[static_cast<size_t>(rules_.keyColumn)],
+                        QStringLiteral("the cell is empty; the table ends at a row without it, so the rows "
+                                       "after it would not be saved"));
+        result_.rows.push_back(row);
+        lines_.push_back(record.line);
+        return true;
+    }
+
+    // The window's checks on the whole file; on a fault, the first line at which the file
+    // fails (the checks go row by row, so a longer part of the file never passes again).
+    void checkRows()
+    {
+        const size_t count = result_.rows.size();
+        const TableFault whole = rules_.check(candidateTable(table_, result_.rows, count, rules_));
+        if (whole.message.isEmpty())
+            return;
+        const TableFault none = rules_.check(candidateTable(table_, result_.rows, 0, rules_));
+        if (!none.message.isEmpty()) {
+            setFault({0, 0, {}, QStringLiteral("the project fails the window's checks outside this table: %1")
+                                    .arg(none.message)});
+            return;
+        }
+        size_t passes = 0;
+        size_t fails = count;
+        TableFault fault = whole;
+        while (fails - passes > 1) {
+            const size_t middle = passes + (fails - passes) / 2;
+            const TableFault probe = rules_.check(candidateTable(table_, result_.rows, middle, rules_));
+            if (probe.message.isEmpty()) {
+                passes = middle;
+            } else {
+                fails = middle;
+                fault = probe;
+            }
+        }
+        const int field = fault.column > 0 ? fault.column : faultColumn(fault.message, rules_, catalogue_);
+        const int cell = field > 0 ? header_.cellOfField[static_cast<size_t>(field)] : 0;
+        setFault({lines_[fails - 1], cell, field > 0 ? title(field) : QString(), fault.message});
+    }
+
+    const RuleTable& table_;
+    const CsvTableRules& rules_;
+    const Catalogue& catalogue_;
+    HeaderMap header_;
+    SpreadsheetCells cells_{table_};
+    CsvImport result_;
+    std::vector<int> lines_;  // the line on which each imported row starts
+};
+
+}  // namespace
+
+QString CsvFault::text() const
+{
+    QString place;
+    if (line > 0)
+        place = QStringLiteral("line %1").arg(line);
+    if (column > 0)
+        place += QStringLiteral(", column %1").arg(column);
+    if (!title.isEmpty())
+        place += QStringLiteral(" (%1)").arg(title);
+    return place.isEmpty() ? message : place + QStringLiteral(": ") + message;
+}
+
+int lastUsedRow(const RuleTable& table)
+{
+    for (int row = table.rowCount(); row >= 1; --row) {
+        if (rowIsUsed(table, row))
+            return row;
+    }
+    return 0;
+}
+
+QByteArray exportTableCsv(const RuleTable& table)
+{
+    std::vector<QStringList> records;
+    QStringList titles;
+    for (int c = 1; c <= table.fieldCount(); ++c)
+        titles << table.column(c).title;
+    records.push_back(titles);
+    const int rows = lastUsedRow(table);
+    for (int row = 1; row <= rows; ++row)
+        records.push_back(table.rowTexts(row));
+    return writeCsv(records);
+}
+
+CsvImport importTableCsv(const QByteArray& bytes, const RuleTable& table, const CsvTableRules& rules,
+                         const Catalogue& catalogue)
+{
+    return Importer(table, rules, catalogue).run(bytes);
+}
+
+void replaceRows(RuleTable& table, const std::vector<QStringList>& rows, const QStringList& emptyRow)
+{
+    for (int row = 1; row <= table.rowCount(); ++row)
+        table.setRowTexts(row, static_cast<size_t>(row) <= rows.size() ? rows[static_cast<size_t>(row - 1)] : emptyRow);
+}
+
+void setColumnTitles(RuleTable& table, const std::vector<int>& entries, const Catalogue& catalogue)
+{
+    for (int c = 1; c <= table.fieldCount() && c < static_cast<int>(entries.size()); ++c)
+        table.column(c).title = catalogue.text(entries[static_cast<size_t>(c)]);
+}
+
+}  // namespace lumicor

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "core/tables/RuleTable.h"
+#include "core/texts/Catalogue.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace lumicor {
+
+// Spreadsheet exchange of a rule table as CSV. The header row holds the column titles as the
+// window shows them (every field column, hidden ones too, so an import restores every cell);
+// an import maps the file's columns to the table by title, in any order, letter case and blanks
+// around a title ignored. A title that the table holds twice (the flat user and topic lists) is
+// matched by order: its first column in the file is the table's first column of that title.
+
+// Where an import stopped. Lines and cells of the CSV file are counted from 1.
+struct CsvFault {
+    int line = 0;      // 0: not at a line of the file (the rest of the project does not pass)
+    int column = 0;    // 0: not about one cell
+    QString title;     // the title of the column, when known
+    QString message;   // empty: no fault
+
+    bool failed() const { return !message.isEmpty(); }
+    // "line 7, column 3 (Length): message"
+    QString text() const;
+};
+
+// A fault that the window's OK checks find in a candidate table.
+struct TableFault {
+    QString message;  // empty: the candidate passes
+    int row = 0;      // the data row, when the check knows it
+    int column = 0;   // the field column, when the check knows it
+};
+
+// What an import needs to know of the table beside its columns and titles.
+struct CsvTableRules {
+    // The field texts of an empty row as the window shows it (a missing column keeps these).
+    QStringList emptyRow;
+    // A used row needs text in this column (the window's table ends at a row without it); 0: none.
+    // The file must have the key column and the required columns.
+    int keyColumn = 0;
+    std::vector<int> requiredColumns;
+    // The most rows the table holds; 0 for a list that grows with the file.
+    int capacity = 0;
+    // Catalogue entries of the check's fault texts and the field column each is about, so a
+    // validation fault is placed on its cell.
+    std::vector<std::pair<int, int>> faultColumns;
+    // The window's OK checks run with the candidate rows in place of the table's.
+    std::function<TableFault(const RuleTable& candidate)> check;
+};
+
+struct CsvImport {
+    CsvFault fault;                  // the first fault; then rows is empty and nothing may change
+    QStringList notes;               // reported, not fatal: columns the table does not have
+    std::vector<QStringList> rows;   // the rows to put in the table, field texts in column order
+};
+
+// The last row in which a cell other than a check box holds text; 0 for an empty table.
+int lastUsedRow(const RuleTable& table);
+
+// The table as CSV: the titles, then rows 1 to the last used row.
+QByteArray exportTableCsv(const RuleTable& table);
+
+// Reads a CSV file for the table and runs the window's checks on the result. Blank lines and
+// lines that fill no cell but check boxes are skipped; cells are taken as SpreadsheetCells takes
+// them. The table itself is not changed (see replaceRows).
+CsvImport importTableCsv(const QByteArray& bytes, const RuleTable& table, const CsvTableRules& rules,
+                         const Catalogue& catalogue);
+
+// Puts the imported rows in rows 1..n of the table and empties the others as emptyRow.
+void replaceRows(RuleTable& table, const std::vector<QStringList>& rows, const QStringList& emptyRow);
+
+// Sets the titles of the field columns from the catalogue; entries hold the row-number column's
+// entry first, then one per field column, as a window's language setup uses them.
+void setColumnTitles(RuleTable& table, const std::vector<int>& entries, const Catalogue& catalogue);
+
+// The outcome of exchanging one table of a project file.
+struct CsvExchange {
+    QByteArray csv;      // the exported file
+    QString error;       // why nothing was exported or imported; empty on success
+    QStringList notes;   // reported, not fatal
+};
+
+}  // namespace lumicor
