@@ -1,12 +1,19 @@
 #include "ui/common/RuleTableView.h"
 
+#include "core/tables/CellBlock.h"
+#include "core/tables/TableSearch.h"
 #include "ui/common/RuleTableDelegate.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QScrollBar>
+#include <set>
 
 namespace lumicor {
 namespace {
@@ -25,7 +32,7 @@ RuleTableView::RuleTableView(RuleTable& table, const AppSettings& options, QWidg
 {
     setModel(model_);
     setItemDelegate(new RuleTableDelegate(this));
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     // A click on the current cell is handled here: Qt's own delays the editor, and keys typed
     // meanwhile would go to the keyboard search.
@@ -40,9 +47,13 @@ RuleTableView::RuleTableView(RuleTable& table, const AppSettings& options, QWidg
     numbers->setMinimumWidth(numberColumnWidth);
     numbers->setMaximumWidth(numberColumnWidth);
     numbers->setDefaultAlignment(Qt::AlignCenter);
-    numbers->setSectionsClickable(false);
-    // The table edits single cells, so the header's own row selection does not apply.
-    connect(numbers, &QHeaderView::sectionClicked, this, &RuleTableView::selectWholeRow);
+    // A click on a row number selects the row (with Shift and Ctrl as on cells).
+    numbers->setSectionsClickable(true);
+    // A typed change ends the undo step of this table: taking it back would drop the typing.
+    connect(model_, &RuleTableModel::cellEdited, this, [this] {
+        if (undo_->holds(table_))
+            undo_->clear();
+    });
 
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setMinimumSectionSize(10);
@@ -69,18 +80,6 @@ void RuleTableView::applyColumnLayout()
     }
 }
 
-void RuleTableView::setNumberClickSelectsRow(bool selects)
-{
-    verticalHeader()->setSectionsClickable(selects);
-}
-
-void RuleTableView::selectWholeRow(int section)
-{
-    const QModelIndex first = model_->index(section, horizontalHeader()->logicalIndexAt(0));
-    selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
-    selectionModel()->select(first, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-}
-
 void RuleTableView::setDoubleClickAction(int column, std::function<void(int row)> action)
 {
     doubleClickActions_[column] = std::move(action);
@@ -102,6 +101,7 @@ void RuleTableView::setCurrentCell(CellPosition cell)
 void RuleTableView::startAtHome()
 {
     applyColumnLayout();
+    undo_->clear();
     if (table_.rowCount() > 0 && table_.fieldCount() > 0)
         setCurrentCell({1, 1});
     horizontalScrollBar()->setValue(0);
@@ -132,6 +132,10 @@ void RuleTableView::keyPressEvent(QKeyEvent* event)
         return;
     }
     clickEdit_.stop();  // a key typed after a click edits the clicked cell
+    if (state() != EditingState && spreadsheetKey(event)) {
+        event->accept();
+        return;
+    }
     if (event->key() == Qt::Key_Down && event->modifiers() == Qt::AltModifier && state() != EditingState) {
         openWithList(currentIndex());
         event->accept();
@@ -165,8 +169,9 @@ void RuleTableView::openWithList(const QModelIndex& index)
 void RuleTableView::mousePressEvent(QMouseEvent* event)
 {
     const QModelIndex index = indexAt(event->position().toPoint());
-    pressOnCurrent_ = event->button() == Qt::LeftButton && index.isValid() && index == currentIndex()
-        && state() != EditingState;
+    // Shift and Ctrl only change the selection.
+    pressOnCurrent_ = event->button() == Qt::LeftButton && event->modifiers() == Qt::NoModifier && index.isValid()
+        && index == currentIndex() && state() != EditingState;
     clickEdit_.stop();
     // Qt scrolls a partly shown cell into view a moment after the click, which moves the grid
     // under the pointer before the next click.
@@ -216,6 +221,168 @@ void RuleTableView::mouseDoubleClickEvent(QMouseEvent* event)
         }
     }
     QTableView::mouseDoubleClickEvent(event);
+}
+
+bool RuleTableView::spreadsheetKey(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Copy))
+        copySelection();
+    else if (event->matches(QKeySequence::Paste))
+        pasteText(QApplication::clipboard()->text());
+    else if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier)
+        clearSelectedCells();
+    else if (event->matches(QKeySequence::Undo))
+        undo();
+    else if (event->matches(QKeySequence::Find))
+        askAndFind();
+    else if (event->key() == Qt::Key_F3 && event->modifiers() == Qt::NoModifier)
+        findNext();
+    else
+        return false;
+    return true;
+}
+
+std::vector<int> RuleTableView::selectedRows() const
+{
+    std::set<int> rows;
+    for (const QModelIndex& index : selectionModel()->selectedIndexes())
+        rows.insert(index.row() + 1);
+    return {rows.begin(), rows.end()};
+}
+
+std::vector<int> RuleTableView::visibleColumns() const
+{
+    std::vector<int> columns;
+    for (int c = 1; c <= table_.fieldCount(); ++c) {
+        if (!isColumnHidden(c - 1))
+            columns.push_back(c);
+    }
+    return columns;
+}
+
+bool RuleTableView::cellEditable(int row, int column) const
+{
+    return (model_->flags(model_->index(row - 1, column - 1)) & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable)) != 0;
+}
+
+void RuleTableView::selectCells(CellPosition first, CellPosition last)
+{
+    const QModelIndex topLeft = model_->index(first.row - 1, first.column - 1);
+    selectionModel()->setCurrentIndex(topLeft, QItemSelectionModel::NoUpdate);
+    selectionModel()->select(QItemSelection(topLeft, model_->index(last.row - 1, last.column - 1)),
+                             QItemSelectionModel::ClearAndSelect);
+}
+
+void RuleTableView::copySelection()
+{
+    std::set<int> columns;
+    for (const QModelIndex& index : selectionModel()->selectedIndexes()) {
+        if (!isColumnHidden(index.column()))
+            columns.insert(index.column() + 1);
+    }
+    std::vector<int> rows = selectedRows();
+    if (rows.empty() && currentIndex().isValid()) {
+        rows = {currentCell().row};
+        columns = {currentCell().column};
+    }
+    if (!rows.empty())
+        QApplication::clipboard()->setText(copyCells(table_, rows, {columns.begin(), columns.end()}));
+}
+
+void RuleTableView::pasteText(const QString& text)
+{
+    const std::vector<QStringList> block = parseTabText(text);
+    if (block.empty() || currentCell().row < 1)
+        return;
+    TableUndo before;
+    before.record(table_);
+    const PasteResult pasted = pasteCells(table_, currentCell(), block, visibleColumns(),
+                                          [this](int row, int column) { return cellEditable(row, column); });
+    if (!pasted.refusal.isEmpty()) {
+        if (boxes_)
+            boxes_->error(pasted.refusal);
+        return;
+    }
+    *undo_ = before;
+    selectCells(pasted.first, pasted.last);
+}
+
+void RuleTableView::clearSelectedCells()
+{
+    std::vector<CellPosition> cells;
+    for (const QModelIndex& index : selectionModel()->selectedIndexes()) {
+        if (!isColumnHidden(index.column()))
+            cells.push_back({index.row() + 1, index.column() + 1});
+    }
+    if (cells.empty())
+        return;
+    undo_->record(table_);
+    clearCells(table_, cells, [this](int row, int column) { return cellEditable(row, column); });
+}
+
+void RuleTableView::undo()
+{
+    undo_->undo();
+}
+
+void RuleTableView::findText(const QString& text)
+{
+    findWhat_ = text;
+    const CellPosition found = findInTable(table_, text, currentCell());
+    if (found.row < 1) {
+        if (boxes_ && !text.isEmpty())
+            boxes_->information(QStringLiteral("\"%1\" is not in the table.").arg(text));
+        return;
+    }
+    setCurrentCell(found);
+    scrollTo(currentIndex());
+}
+
+void RuleTableView::askAndFind()
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(this, QStringLiteral("Find"), QStringLiteral("Find in the table:"),
+                                               QLineEdit::Normal, findWhat_, &ok);
+    if (ok && !text.isEmpty())
+        findText(text);
+}
+
+void RuleTableView::findNext()
+{
+    if (findWhat_.isEmpty())
+        askAndFind();
+    else
+        findText(findWhat_);
+}
+
+void RuleTableView::setExchange(std::function<void()> exportCsv, std::function<void()> importCsv)
+{
+    exportCsv_ = std::move(exportCsv);
+    importCsv_ = std::move(importCsv);
+}
+
+void RuleTableView::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu(this);
+    const auto add = [&](const QString& text, const QKeySequence& keys, auto action) {
+        QAction* item = menu.addAction(text, this, action);
+        item->setShortcut(keys);
+        item->setShortcutVisibleInContextMenu(true);
+        return item;
+    };
+    add(QStringLiteral("Copy"), QKeySequence::Copy, [this] { copySelection(); });
+    add(QStringLiteral("Paste"), QKeySequence::Paste, [this] { pasteText(QApplication::clipboard()->text()); });
+    add(QStringLiteral("Clear"), QKeySequence(Qt::Key_Delete), [this] { clearSelectedCells(); });
+    add(QStringLiteral("Undo"), QKeySequence::Undo, [this] { undo(); })->setEnabled(undo_->canUndo());
+    menu.addSeparator();
+    add(QStringLiteral("Find..."), QKeySequence::Find, [this] { askAndFind(); });
+    add(QStringLiteral("Find Next"), QKeySequence(Qt::Key_F3), [this] { findNext(); });
+    if (exportCsv_ && importCsv_) {
+        menu.addSeparator();
+        menu.addAction(QStringLiteral("Export CSV..."), this, [this] { exportCsv_(); });
+        menu.addAction(QStringLiteral("Import CSV..."), this, [this] { importCsv_(); });
+    }
+    menu.exec(event->globalPos());
 }
 
 void RuleTableView::updateGeometries()

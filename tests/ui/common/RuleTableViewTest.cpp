@@ -108,9 +108,8 @@ TEST_F(RuleTableViewTest, TitleDoubleClickAutoSizesOnlyWithTheOption)
     EXPECT_GT(view.columnWidth(1), before);
 }
 
-TEST_F(RuleTableViewTest, NumberClickSelectsTheRowWhenAsked)
+TEST_F(RuleTableViewTest, NumberClickSelectsTheRow)
 {
-    view.setNumberClickSelectsRow(true);
     const QHeaderView* numbers = view.verticalHeader();
     QTest::mouseClick(numbers->viewport(), Qt::LeftButton, {},
                       QPoint(numbers->width() / 2, numbers->sectionViewportPosition(4) + 5));
