@@ -130,7 +130,7 @@ TEST_F(RuleTableViewTest, RowButtonsActOnTheCurrentRowWithTheSharedRules)
 {
     RowButtonBar bar;
     RuleTableActions actions(context, &bar);
-    actions.addTable(&view, {true, [](int row) { return QStringLiteral("Delete %1?").arg(row); }});
+    actions.addTable(&view, {true, [](const QString& rows) { return QStringLiteral("Delete %1?").arg(rows); }});
     table.setRowTexts(1, {"Y", "first", "Read", "h"});
     table.setRowTexts(2, {"N", "second", "Write", ""});
 
