@@ -64,6 +64,9 @@ TEST_F(RuleTableViewTest, ClickTogglesCheckBoxAndTypingEditsText)
     EXPECT_EQ(table.cell(2, 1), "Y");
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, testing::cellCentre(view, {2, 1}));
     EXPECT_EQ(table.cell(2, 1), "N");
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::ControlModifier, testing::cellCentre(view, {3, 1}));
+    EXPECT_EQ(table.cell(3, 1), "") << "a Ctrl-click only selects";
+    EXPECT_TRUE(view.selectionModel()->isSelected(view.tableModel()->index(2, 0)));
 
     testing::typeInCell(view, {3, 2}, QStringLiteral("plant/x"));
     EXPECT_EQ(table.cell(3, 2), "plant/x");
