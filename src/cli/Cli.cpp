@@ -19,7 +19,7 @@ const std::vector<Command>& commands()
         {"texts", "texts [--language NAME] [--language-dir DIR]", &runTexts},
         {"check", "check --variant N PROJECT_DIR", &runCheck},
         {"jobs", "jobs --variant N --ip A.B.C.D [--option 0|1|2] [--read-back 0|1] [--bacnet-type 0|1] --program-folder DIR PROJECT_DIR", &runJobs},
-        {"compile", "compile --variant N PROJECT_DIR", &runCompile},
+        {"compile", "compile --variant N [--no-check] PROJECT_DIR", &runCompile},
         {"ede", "ede --variant N PROJECT_DIR OUT_FILE [--time \"hh:mm:ss dd/mm/yyyy\"]", &runEde},
         {"gsdml", "gsdml FILE", &runGsdml},
         {"catalogue", "catalogue DIR", &runCatalogue},

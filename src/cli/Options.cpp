@@ -2,13 +2,17 @@
 
 namespace lumicor::cli {
 
-ParsedArguments parseArguments(const QStringList& arguments, const QStringList& valueOptions)
+ParsedArguments parseArguments(const QStringList& arguments, const QStringList& valueOptions, const QStringList& flags)
 {
     ParsedArguments parsed;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments.at(i);
         if (!argument.startsWith(QLatin1String("--"))) {
             parsed.positional << argument;
+            continue;
+        }
+        if (flags.contains(argument)) {
+            parsed.options.insert(argument, QString());
             continue;
         }
         if (!valueOptions.contains(argument)) {

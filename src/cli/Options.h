@@ -6,14 +6,15 @@
 
 namespace lumicor::cli {
 
-// "--name value" options and positional arguments of one command.
+// "--name value" options, "--name" flags and positional arguments of one command.
 struct ParsedArguments {
-    QMap<QString, QString> options;
+    QMap<QString, QString> options;  // a flag given has an empty value
     QStringList positional;
     QString error;  // set when the arguments are not well-formed
 };
 
-// Parses arguments; every option in valueOptions takes one value.
-ParsedArguments parseArguments(const QStringList& arguments, const QStringList& valueOptions);
+// Parses arguments; every option in valueOptions takes one value, those in flags none.
+ParsedArguments parseArguments(const QStringList& arguments, const QStringList& valueOptions,
+                               const QStringList& flags = {});
 
 }  // namespace lumicor::cli

@@ -29,8 +29,14 @@ int messageEntryFor(CreateConfigurationStatus status)
     return 105;
 }
 
-CreateConfigurationStatus createConfiguration(const QString& projectsFolder, const QString& name)
+QString configurationName(const QString& typed)
 {
+    return typed.trimmed();
+}
+
+CreateConfigurationStatus createConfiguration(const QString& projectsFolder, const QString& typed)
+{
+    const QString name = configurationName(typed);
     if (name.isEmpty())
         return CreateConfigurationStatus::EmptyName;
     if (!staysInsideProjects(projectsFolder, name))
@@ -47,7 +53,9 @@ CreateConfigurationStatus createConfiguration(const QString& projectsFolder, con
 
 QStringList listConfigurations(const QString& projectsFolder)
 {
-    return QDir(projectsFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Unsorted);
+    QStringList names = QDir(projectsFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Unsorted);
+    names.sort(Qt::CaseInsensitive);
+    return names;
 }
 
 int preselectedConfiguration(const QStringList& names, const QString& openName)

@@ -36,6 +36,17 @@ Ipv4Split splitIpv4(const QString& text)
     return result;
 }
 
+bool isOctetInput(const QString& text)
+{
+    if (text.size() > 3)
+        return false;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    return text.isEmpty() || text.toInt() <= 255;
+}
+
 bool isTrueText(const QString& text)
 {
     return text.trimmed().toUpper() == QLatin1String("TRUE");

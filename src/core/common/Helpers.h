@@ -17,6 +17,9 @@ struct Ipv4Split {
 // Splits a dotted IPv4 text into its four octet texts and checks each is 0..255.
 Ipv4Split splitIpv4(const QString& text);
 
+// What an octet field may hold while it is typed: nothing, or up to three digits worth 0..255.
+bool isOctetInput(const QString& text);
+
 // GSDML-style boolean: true when the trimmed text is "TRUE" in any letter case.
 bool isTrueText(const QString& text);
 

@@ -13,8 +13,6 @@
 namespace lumicor {
 namespace {
 
-enum TopicColumn { TopEnable = 1, TopLocal, TopRemote, TopDirection, TopQoS, TopMnemonic };
-
 QString yesNo(bool value)
 {
     return value ? QStringLiteral("Y") : QStringLiteral("N");
@@ -89,7 +87,8 @@ bool readBridge(const pugi::xml_node& element, const QString& where, TBridge& br
     return true;
 }
 
-QString bridgeFault(const TBridge& bridge, int number, const Catalogue& catalogue)
+QString bridgeFault(const TBridge& bridge, int number, const std::function<int(int)>& topicRow,
+                    const Catalogue& catalogue)
 {
     const QStringList fields{QString::number(number)};
     const auto fault = [&](int entry) { return formatFields(catalogue.text(entry), fields); };
@@ -117,7 +116,7 @@ QString bridgeFault(const TBridge& bridge, int number, const Catalogue& catalogu
         const TBridgeTopic& topic = bridge.Topics_List[i];
         if (!topic.fEnable)
             continue;
-        const QStringList topicFields{QString::number(number), QString::number(i + 1)};
+        const QStringList topicFields{QString::number(number), QString::number(topicRow(static_cast<int>(i) + 1))};
         const auto topicFault = [&](int entry) { return formatFields(catalogue.text(entry), topicFields); };
         if (topic.fLocalTopic.trimmed().isEmpty())
             return topicFault(1868);
@@ -195,23 +194,30 @@ void Bridges::storeTopics(int index, const RuleTable& topics)
     }
 }
 
-bool Bridges::deleteTopic(int index, int row)
+int Bridges::addBridge()
 {
-    if (!validBridge(index))
-        return false;
-    std::vector<TBridgeTopic>& list = Bridge_List[static_cast<size_t>(index)].Topics_List;
-    if (row < 1 || row > static_cast<int>(list.size()))
-        return false;
-    list.erase(list.begin() + (row - 1));
-    return true;
+    Bridge_List.emplace_back();
+    return static_cast<int>(Bridge_List.size()) - 1;
 }
 
-QString Bridges::checkData(const Catalogue& catalogue) const
+void Bridges::deleteBridge(int index)
+{
+    if (!validBridge(index))
+        return;
+    Bridge_List.erase(Bridge_List.begin() + index);
+    if (Bridge_List.empty())
+        reset();
+}
+
+QString Bridges::checkData(const Catalogue& catalogue, const TopicRowOf& rowOf) const
 {
     for (size_t i = 0; i < Bridge_List.size(); ++i) {
-        if (Bridge_List[i].fAddress.isEmpty())
+        // A bridge without an address is not saved; one that holds topics is refused, not dropped.
+        if (Bridge_List[i].fAddress.isEmpty() && Bridge_List[i].Topics_List.empty())
             continue;
-        const QString fault = bridgeFault(Bridge_List[i], static_cast<int>(i) + 1, catalogue);
+        const int index = static_cast<int>(i);
+        const auto topicRow = [&](int position) { return rowOf ? rowOf(index, position) : position; };
+        const QString fault = bridgeFault(Bridge_List[i], index + 1, topicRow, catalogue);
         if (!fault.isEmpty())
             return fault;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/common/MessageBoxes.h"
+#include "core/mqtt/TopicDetail.h"
 #include "core/tables/RuleTable.h"
 #include "core/texts/Catalogue.h"
 
@@ -39,6 +40,9 @@ struct TBridge {
     std::vector<TBridgeTopic> Topics_List;
 };
 
+// Columns of the topics table.
+enum BridgeTopicColumn { TopEnable = 1, TopLocal, TopRemote, TopDirection, TopQoS, TopMnemonic };
+
 // Columns of the bridges table.
 enum BridgeColumn {
     BrAddress = 1, BrPort, BrVersion, BrCleanSession, BrKeepAlive, BrRetain, BrRemoteIDClient, BrUser, BrPassword,
@@ -46,7 +50,7 @@ enum BridgeColumn {
 };
 
 // The bridges (MQTT_Bridges.xml). Bridge_List is never empty: the first bridge always exists.
-class Bridges {
+class Bridges : public TopicOwners {
 public:
     static constexpr int TopicRows = 511;  // the topics table has 512 rows with its title row
     // Catalogue entries of the column titles of the bridges and the topics table, "N" first.
@@ -58,17 +62,22 @@ public:
     // Empties the list and adds the first bridge (Insert_FirstBridge).
     void reset() { Bridge_List.assign(1, TBridge{}); }
     bool validBridge(int index) const { return index >= 0 && index < static_cast<int>(Bridge_List.size()); }
+    // Appends an empty bridge; returns its index.
+    int addBridge();
+    // Removes the bridge and its topics; removing the only bridge leaves an empty first bridge.
+    void deleteBridge(int index);
 
     // ShowBridgesTable / Save_Bridges: one table row per bridge.
     void showBridges(RuleTable& table) const;
     void storeBridges(const RuleTable& table);
     // ShowBridgeTopicsTable / SaveBridgeTopics for the bridge at index.
-    void showTopics(int index, RuleTable& topics) const;
-    void storeTopics(int index, const RuleTable& topics);
-    bool deleteTopic(int index, int row);
+    int ownerCount() const override { return static_cast<int>(Bridge_List.size()); }
+    void showTopics(int index, RuleTable& topics) const override;
+    void storeTopics(int index, const RuleTable& topics) override;
 
-    // Check_Data: the first fault, empty when none.
-    QString checkData(const Catalogue& catalogue) const;
+    // Check_Data: the first fault, empty when none. The topic number in a message is the row
+    // rowOf gives (the list position when empty).
+    QString checkData(const Catalogue& catalogue, const TopicRowOf& rowOf = {}) const;
 
     std::vector<TBridge> Bridge_List;
 };

@@ -9,8 +9,6 @@
 namespace lumicor {
 namespace {
 
-enum TopicColumn { Enable = 1, Topic, AccessType, Mnemonic };
-
 bool nameTaken(const std::vector<TUser>& users, const QString& name, int skipIndex)
 {
     for (size_t i = 1; i < users.size(); ++i) {
@@ -104,34 +102,26 @@ void BrokerUsers::storeTopics(int index, const RuleTable& topics)
     std::vector<TTopic>& list = UserList[static_cast<size_t>(index)].TopicList;
     list.clear();
     for (int row = 1; row <= topics.rowCount(); ++row) {
-        if (topics.cell(row, Topic).isEmpty())
+        if (topics.cell(row, BtTopic).isEmpty())
             continue;
-        list.push_back({topics.isChecked(row, Enable), topics.cell(row, Topic), topics.cell(row, AccessType),
-                        topics.cell(row, Mnemonic)});
+        list.push_back({topics.isChecked(row, BtEnable), topics.cell(row, BtTopic), topics.cell(row, BtAccessType),
+                        topics.cell(row, BtMnemonic)});
     }
 }
 
-bool BrokerUsers::deleteTopic(int index, int row)
+QString BrokerUsers::checkData(const Catalogue& catalogue, const TopicRowOf& rowOf) const
 {
-    if (!validUser(index))
-        return false;
-    std::vector<TTopic>& list = UserList[static_cast<size_t>(index)].TopicList;
-    if (row < 1 || row > static_cast<int>(list.size()))
-        return false;
-    list.erase(list.begin() + (row - 1));
-    return true;
-}
-
-QString BrokerUsers::checkData(const Catalogue& catalogue) const
-{
-    for (const TUser& user : UserList) {
+    for (size_t u = 0; u < UserList.size(); ++u) {
+        const TUser& user = UserList[u];
         if (!user.fEnable)
             continue;
         for (size_t i = 0; i < user.TopicList.size(); ++i) {
             const TTopic& topic = user.TopicList[i];
             if (!topic.fEnable)
                 continue;
-            const QStringList fields{user.fUserName, QString::number(i + 1)};
+            const int position = static_cast<int>(i) + 1;
+            const int row = rowOf ? rowOf(static_cast<int>(u), position) : position;
+            const QStringList fields{user.fUserName, QString::number(row)};
             if (errorInTopicTemplate(topic.fTopic))
                 return formatFields(catalogue.text(1449), fields);
             if (topic.fAccessType.trimmed().isEmpty())

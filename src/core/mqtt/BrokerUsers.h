@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/mqtt/TopicDetail.h"
 #include "core/tables/RuleTable.h"
 #include "core/texts/Catalogue.h"
 
@@ -29,7 +30,7 @@ struct TUser {
 // empty name, password and description; only its topics are edited. User operations take the
 // index in UserList (users-table row - 1; -1 when no row is selected) and return the catalogue
 // entry of their refusal, or 0.
-class BrokerUsers {
+class BrokerUsers : public TopicOwners {
 public:
     static constexpr int TopicRows = 511;  // the topics table has 512 rows with its title row
     // Catalogue entries of the column titles of the users and the topics table, "N" first.
@@ -45,20 +46,21 @@ public:
     int deleteUser(int index);
     bool validUser(int index) const { return index >= 0 && index < static_cast<int>(UserList.size()); }
 
+    int ownerCount() const override { return static_cast<int>(UserList.size()); }
     // ShowUserTopicsTable: the user's topics in rows 1..n, every other row "Y" and empty.
-    void showTopics(int index, RuleTable& topics) const;
+    void showTopics(int index, RuleTable& topics) const override;
     // SaveTopicsforUser: the user's list becomes the rows whose Topic cell is not empty.
-    void storeTopics(int index, const RuleTable& topics);
-    // Removes a stored topic (row 1-based); false when the user or row is not a stored topic.
-    bool deleteTopic(int index, int row);
+    void storeTopics(int index, const RuleTable& topics) override;
 
-    // Check_data: the first fault of the enabled users' enabled topics, empty when none.
-    QString checkData(const Catalogue& catalogue) const;
+    // Check_data: the first fault of the enabled users' enabled topics, empty when none. The
+    // row number in the message is the one rowOf gives (the list position when empty).
+    QString checkData(const Catalogue& catalogue, const TopicRowOf& rowOf = {}) const;
 
     std::vector<TUser> UserList;
 };
 
 // The columns of the topics table: Enable, Topic, Access Type, Mnemonic.
+enum BrokerTopicColumn { BtEnable = 1, BtTopic, BtAccessType, BtMnemonic };
 std::vector<TableColumn> brokerTopicColumns();
 
 // Load_Configuration into users (reset first). Returns the reader's error when an element lacks

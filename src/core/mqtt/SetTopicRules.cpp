@@ -236,7 +236,7 @@ QString rowFault(const RuleTable& table, MqttTable which, int row, const Catalog
     if (shown(templ) && errorInTopicTemplate(text(templ)))
         return catalogue.text(entries.templ);
     if (publish && shown(PubTime) && text(PubOnTimer).trimmed().toUpper() == QLatin1String("Y")
-        && !inRange(text(PubTime), 1, 999999999))
+        && !inRange(text(PubTime), 1, 1000000000))
         return catalogue.text(1589);
     if (publish && shown(PubChannel) && text(PubChannel).trimmed().isEmpty())
         return catalogue.text(1592);

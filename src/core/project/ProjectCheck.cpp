@@ -6,6 +6,7 @@
 #include "core/mqtt/BrokerUsers.h"
 #include "core/mqtt/SetTopicRules.h"
 #include "core/fieldtables/FieldTableChecks.h"
+#include "core/tables/RowFault.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -27,31 +28,57 @@ const std::vector<ProjectFileCheck>& projectFileChecks()
 {
     // Each editor of a project file adds its check here.
     static const std::vector<ProjectFileCheck> checks = {
-        {QStringLiteral("ParGen.xml"), [](int) { return true; }, validateParGenFile},
-        {QStringLiteral("MQTTBroker.xml"), hasStep(StepButton::SetMqttBroker), validateBrokerUsersFile},
-        {QStringLiteral("MQTT_Set_Topic.xml"), hasStep(StepButton::MqttSetTopic), validateSetTopicFile},
-        {QStringLiteral("MQTT_Bridges.xml"), hasStep(StepButton::MqttSetBridges), validateBridgesFile},
-        {QStringLiteral("HTTP_REST_Server.xml"), &hasHttpRestWindow,
+        {QStringLiteral("ParGen.xml"), 400, [](int) { return true; }, validateParGenFile},
+        {QStringLiteral("MQTTBroker.xml"), 1400, hasStep(StepButton::SetMqttBroker), validateBrokerUsersFile},
+        {QStringLiteral("MQTT_Set_Topic.xml"), 1500, hasStep(StepButton::MqttSetTopic), validateSetTopicFile},
+        {QStringLiteral("MQTT_Bridges.xml"), 1800, hasStep(StepButton::MqttSetBridges), validateBridgesFile},
+        {QStringLiteral("HTTP_REST_Server.xml"), 2500, &hasHttpRestWindow,
          [](const QString& path, int, const Catalogue& catalogue) { return checkHttpRestFile(path, catalogue); }},
-        {QStringLiteral("ModbusTCPM_SetAccess.xml"), &hasModbusTcpMasterWindow,
+        {QStringLiteral("ModbusTCPM_SetAccess.xml"), 2300, &hasModbusTcpMasterWindow,
          [](const QString& path, int, const Catalogue& catalogue) { return checkModbusTcpMasterFile(path, catalogue); }},
-        {QStringLiteral("BACnet_Slave.xml"), &hasBacnetSlaveWindow,
+        {QStringLiteral("BACnet_Slave.xml"), 2600, &hasBacnetSlaveWindow,
          [](const QString& path, int, const Catalogue& catalogue) { return checkBacnetSlaveFile(path, catalogue); }},
     };
     return checks;
 }
 
+namespace {
+
+// Calls visit for each check that applies, with its file's path, until visit returns false.
+void forEachApplyingCheck(const QString& projectFolder, int productVariant,
+                          const std::function<bool(const ProjectFileCheck&, const QString& path)>& visit)
+{
+    for (const ProjectFileCheck& check : projectFileChecks()) {
+        const QString path = projectFolder + QStringLiteral("/") + check.fileName;
+        if (check.appliesTo(productVariant) && QFileInfo(path).isFile() && !visit(check, path))
+            return;
+    }
+}
+
+}  // namespace
+
 std::vector<ProjectCheckResult> checkProject(const QString& projectFolder, int productVariant,
                                              const Catalogue& catalogue)
 {
     std::vector<ProjectCheckResult> results;
-    for (const ProjectFileCheck& check : projectFileChecks()) {
-        const QString path = projectFolder + QStringLiteral("/") + check.fileName;
-        if (!check.appliesTo(productVariant) || !QFileInfo(path).isFile())
-            continue;
+    forEachApplyingCheck(projectFolder, productVariant, [&](const ProjectFileCheck& check, const QString& path) {
         results.push_back({check.fileName, check.validate(path, productVariant, catalogue)});
-    }
+        return true;
+    });
     return results;
+}
+
+QString firstProjectFault(const QString& projectFolder, int productVariant, const Catalogue& catalogue)
+{
+    QString message;
+    forEachApplyingCheck(projectFolder, productVariant, [&](const ProjectFileCheck& check, const QString& path) {
+        const QString fault = check.validate(path, productVariant, catalogue);
+        if (!fault.isEmpty())
+            message = formatFields(catalogue.text(73), {check.fileName}) + QStringLiteral("\n\n") + fault
+                + QStringLiteral("\n\n") + formatFields(catalogue.text(74), {catalogue.text(check.windowTitleEntry)});
+        return fault.isEmpty();
+    });
+    return message;
 }
 
 }  // namespace lumicor

@@ -11,6 +11,7 @@ namespace lumicor {
 // One project file that a window validates on OK.
 struct ProjectFileCheck {
     QString fileName;  // "ParGen.xml"
+    int windowTitleEntry;  // the catalogue entry of the title of the window that edits the file
     // Whether the variant's steps include the window that edits this file.
     std::function<bool(int productVariant)> appliesTo;
     // Loads the file as its window does and runs the window's OK validation. Returns an empty
@@ -29,5 +30,10 @@ struct ProjectCheckResult {
 // Runs the checks that apply to the variant on the files that exist in projectFolder.
 std::vector<ProjectCheckResult> checkProject(const QString& projectFolder, int productVariant,
                                              const Catalogue& catalogue);
+
+// The check run before a compilation: stops at the first file that fails and returns the
+// message to show, which names the file, its fault and the window to open; empty when every
+// file passes.
+QString firstProjectFault(const QString& projectFolder, int productVariant, const Catalogue& catalogue);
 
 }  // namespace lumicor

@@ -8,6 +8,7 @@
 #include "core/update/UpdateCodes.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <sstream>
 #include <vector>
 
@@ -76,12 +77,22 @@ void appendOperation(pugi::xml_node operations, const BootOperation& operation, 
 
 // The boot operations of the chosen option; the device returns to its application after the
 // last one only.
+bool sendsFirmware(const UpdateJobInput& input)
+{
+    return input.optionIndex == FirmwareAndConfiguration || input.optionIndex == FirmwareOnly;
+}
+
+QString firmwareImagePath(const UpdateJobInput& input)
+{
+    return input.masterFolder + QStringLiteral("/") + updateJobTexts(input.productVariant).firmwareFileName;
+}
+
 std::vector<BootOperation> bootOperations(const UpdateJobInput& input)
 {
-    const bool firmware = input.optionIndex == FirmwareAndConfiguration || input.optionIndex == FirmwareOnly;
+    const bool firmware = sendsFirmware(input);
     const bool banks = input.optionIndex == FirmwareAndConfiguration || input.optionIndex == ConfigurationOnly;
     const bool secondBank = banks && (input.productVariant == 9 || input.productVariant == 103);
-    const QString firmwarePath = input.masterFolder + QStringLiteral("/") + updateJobTexts(input.productVariant).firmwareFileName;
+    const QString firmwarePath = firmwareImagePath(input);
     const QString bin = input.projectFolder + QStringLiteral("/bin/");
     std::vector<BootOperation> operations;
     if (firmware)
@@ -193,6 +204,12 @@ JobWriteResult writeUpdateJobs(UpdateJobInput input)
             return {false, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), saved.error)};
     }
     return {true, {}};
+}
+
+QString missingFirmwareImage(const UpdateJobInput& input)
+{
+    const QString path = firmwareImagePath(input);
+    return sendsFirmware(input) && !QFileInfo(path).isFile() ? path : QString();
 }
 
 }  // namespace lumicor

@@ -35,6 +35,10 @@ QString sitaraJobPath(const QString& programFolder);
 // variable is not set.
 QString GetPathToTestExe();
 
+// The firmware image the chosen option sends when it is missing from the MASTER folder (the job
+// then carries an empty image); empty when there is nothing missing.
+QString missingFirmwareImage(const UpdateJobInput& input);
+
 struct JobWriteResult {
     bool ok = false;
     QString error;  // which file could not be written, and why

@@ -5,6 +5,7 @@
 #include "ui/settings/ParGenWindow.h"
 #include "core/app/Startup.h"
 #include "core/compile/DeviceCompiler.h"
+#include "core/project/ProjectCheck.h"
 #include "ui/app/StepButtons.h"
 #include "core/settings/ProjectProductCode.h"
 #include "core/update/VendorLinks.h"
@@ -266,7 +267,27 @@ void VUZudozazoRuvoRevi::Set_Lang()
     for (QLabel* label : std::initializer_list<QLabel*>{L_Begin, L_Step[0], L_Step[1], L_Step[2], L_Step[3],
                                                          L_Step[4], L_Step[5], L_Step[6], L_Step[7]})
         label->adjustSize();
+    fitStepButtons();
     updateStatusLines();
+}
+
+void VUZudozazoRuvoRevi::fitStepButtons()
+{
+    constexpr int designWidth = 170;
+    int width = designWidth;
+    for (const auto& [step, button] : stepButtons_)
+        width = std::max(width, button->sizeHint().width());
+    for (const auto& [step, button] : stepButtons_)
+        button->setFixedWidth(width);
+    // A wider translation widens the window; what stands right of the steps moves with it.
+    const int extra = 2 * (width - designWidth);
+    stepButton(StepButton::Open)->move(88 + width, stepButton(StepButton::Open)->y());
+    Btn_Info->move(516 + extra, Btn_Info->y());
+    Btn_Opz->move(574 + extra, Btn_Opz->y());
+    Btn_Close->move(632 + extra, Btn_Close->y());
+    L_Ombrix->move(565 + extra, L_Ombrix->y());
+    Shape1->resize(674 + extra, 1);
+    setFixedWidth(694 + extra);
 }
 
 // The windows re-applied, in order: main window, new configuration, open configuration,
@@ -377,6 +398,14 @@ void VUZudozazoRuvoRevi::runAction(StepAction action)
 void VUZudozazoRuvoRevi::Update_Device()
 {
     const AppState& state = context_.state;
+    // Values the windows refuse would be compiled into wrong device data: check first.
+    if (hasCompilePath(state.productVariant)) {
+        const QString fault = firstProjectFault(state.projectFolder, state.productVariant, context_.catalogue);
+        if (!fault.isEmpty()) {
+            context_.boxes().error(fault);
+            return;
+        }
+    }
     const CompileResult result = Compile_Device_Files(state.projectFolder, state.productVariant);
     if (!result.message.isEmpty())
         context_.boxes().error(result.message);

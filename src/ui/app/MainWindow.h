@@ -89,6 +89,8 @@ protected:
 private:
     void createControls();
     void layOutSteps();
+    // Step buttons as wide as their widest caption (at least the design width).
+    void fitStepButtons();
     void createWindows();
     void updateStatusLines();
     void runAction(StepAction action);

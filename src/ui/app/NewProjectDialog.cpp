@@ -53,7 +53,7 @@ void TFNew_Project::showEvent(QShowEvent* event)
 
 void TFNew_Project::Btn_OKClick()
 {
-    const QString name = E_New_Proj->text();
+    const QString name = configurationName(E_New_Proj->text());
     const CreateConfigurationStatus status = createConfiguration(context_.state.projectsFolder, name);
     if (status != CreateConfigurationStatus::Created) {
         context_.boxes().error(context_.text(messageEntryFor(status)));

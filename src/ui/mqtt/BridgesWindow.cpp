@@ -1,17 +1,31 @@
 #include "ui/mqtt/BridgesWindow.h"
 
-#include "ui/common/RowGapCheck.h"
-#include "ui/mqtt/TopicDeletion.h"
+#include "core/tables/RowFault.h"
 
 #include <QDir>
 #include <QFileDialog>
+#include <QHBoxLayout>
 #include <QShowEvent>
+#include <QVBoxLayout>
 
 namespace lumicor {
+namespace {
+
+PictureButton* bridgeButton(QWidget* parent, const char* name, const char* glyph)
+{
+    auto* button = new PictureButton(QLatin1String(glyph), parent);
+    button->setObjectName(QLatin1String(name));
+    button->setMinimumSize(130, 30);
+    return button;
+}
+
+}  // namespace
 
 TFMQTT_Bridges::TFMQTT_Bridges(AppContext& context, QWidget* parent)
     : QDialog(parent),
       titlePanel(new TitlePanel(this)),
+      Btn_Bridge_Add(bridgeButton(this, "Btn_Bridge_Add", "new")),
+      Btn_Bridge_Delete(bridgeButton(this, "Btn_Bridge_Delete", "close")),
       rowButtons(new RowButtonBar(this)),
       Btn_OK(new QPushButton(this)),
       Btn_Cancel(new QPushButton(this)),
@@ -20,13 +34,10 @@ TFMQTT_Bridges::TFMQTT_Bridges(AppContext& context, QWidget* parent)
       topicsTable_(bridgeTopicColumns(), Bridges::TopicRows)
 {
     setObjectName(QStringLiteral("TFMQTT_Bridges"));
-    setFixedSize(1150, 560);
-    titlePanel->setGeometry(0, 0, 1150, 56);
     titlePanel->L_SW_Code->setText(context.state.variant.configuratorCode);
 
     ACG_Bridges = new RuleTableView(bridgesTable_, context.state.settings, this);
     ACG_Bridges->setObjectName(QStringLiteral("ACG_Bridges"));
-    ACG_Bridges->setGeometry(8, 62, 1134, 140);
     ACG_Bridges->setUsesTableOptions(false);
     RuleTableModel* model = ACG_Bridges->tableModel();
     // The certificate cells are edited only with TLS on.
@@ -46,31 +57,54 @@ TFMQTT_Bridges::TFMQTT_Bridges(AppContext& context, QWidget* parent)
     ACG_BridgeTopics = new RuleTableView(topicsTable_, context.state.settings, this);
     ACG_BridgeTopics->setObjectName(QStringLiteral("ACG_BridgeTopics"));
     ACG_BridgeTopics->setMessageBoxes(context.services.messageBoxes);
-    ACG_BridgeTopics->setGeometry(8, 210, 1134, 300);
-    rowButtons->setGeometry(8, 520, 520, 32);
     Btn_OK->setObjectName(QStringLiteral("Btn_OK"));
-    Btn_OK->setGeometry(955, 522, 90, 28);
     Btn_Cancel->setObjectName(QStringLiteral("Btn_Cancel"));
-    Btn_Cancel->setGeometry(1052, 522, 90, 28);
-    for (QPushButton* button : {Btn_OK, Btn_Cancel})
+    for (QPushButton* button : {Btn_OK, Btn_Cancel}) {
         button->setAutoDefault(false);
+        button->setMinimumSize(90, 28);
+    }
+    layOut();
 
-    auto* actions = new RuleTableActions(context, rowButtons, this);
-    actions->addTable(ACG_BridgeTopics, {true, {}});
-    actions->replaceAction(RuleTableActions::Button::Delete, [this] { Btn_DelRowClick(); });
-    // Shown, but without an action in this window.
-    for (auto button : {RuleTableActions::Button::Insert, RuleTableActions::Button::Copy, RuleTableActions::Button::Paste})
-        actions->replaceAction(button, {});
-
+    topics_ = new TopicMasterDetail(context, bridges_, ACG_Bridges, ACG_BridgeTopics, TopLocal, rowButtons,
+                                    {1873, 1872}, this);
+    connect(Btn_Bridge_Add, &QAbstractButton::clicked, this, &TFMQTT_Bridges::Btn_Bridge_AddClick);
+    connect(Btn_Bridge_Delete, &QAbstractButton::clicked, this, &TFMQTT_Bridges::Btn_Bridge_DeleteClick);
     OD_Certificate = [this](const QString& startFolder) {
         return QFileDialog::getOpenFileName(this, QString(), startFolder,
                                             QStringLiteral("File PEM (*.pem);;Any File (*.*)"));
     };
-    connect(ACG_Bridges->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            &TFMQTT_Bridges::ACG_BridgesClick);
     connect(Btn_OK, &QPushButton::clicked, this, &TFMQTT_Bridges::Btn_OKClick);
     connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
     Set_Lang();
+}
+
+void TFMQTT_Bridges::layOut()
+{
+    // The first size is the smallest; the tables take what the window grows by.
+    setMinimumSize(1150, 560);
+    resize(1150, 560);
+    setSizeGripEnabled(true);
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
+    auto* bridgeButtons = new QHBoxLayout;
+    bridgeButtons->addWidget(Btn_Bridge_Add);
+    bridgeButtons->addWidget(Btn_Bridge_Delete);
+    bridgeButtons->addStretch();
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(rowButtons);
+    bottom->addStretch();
+    bottom->addWidget(Btn_OK);
+    bottom->addWidget(Btn_Cancel);
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(8, 6, 8, 8);
+    body->addLayout(bridgeButtons);
+    body->addWidget(ACG_Bridges, 2);
+    body->addWidget(ACG_BridgeTopics, 4);
+    body->addLayout(bottom);
+    auto* window = new QVBoxLayout(this);
+    window->setContentsMargins(0, 0, 0, 0);
+    window->setSpacing(0);
+    window->addWidget(titlePanel);
+    window->addLayout(body);
 }
 
 void TFMQTT_Bridges::Set_Lang()
@@ -83,6 +117,10 @@ void TFMQTT_Bridges::Set_Lang()
     Btn_OK->setToolTip(texts.text(1808));
     Btn_Cancel->setToolTip(texts.text(1809));
     rowButtons->setTexts(texts, 1804, 1810);
+    Btn_Bridge_Add->setText(texts.text(1875));
+    Btn_Bridge_Add->setToolTip(texts.text(1876));
+    Btn_Bridge_Delete->setText(texts.text(1877));
+    Btn_Bridge_Delete->setToolTip(texts.text(1878));
     // Titles in column order; this window's tables show no header hints.
     ACG_Bridges->setNumberTitle(texts.text(1814));
     for (int c = 1; c <= bridgesTable_.fieldCount(); ++c)
@@ -115,8 +153,8 @@ void TFMQTT_Bridges::FormShow()
         if (!error.isEmpty())
             file_.markUnreadable(error);
     }
-    shownBridge_ = -1;
-    ShowBridgesTable();
+    topics_->actions()->clearCopied();
+    topics_->ownersChanged([this] { ShowBridgesTable(); }, 0);
     ACG_BridgeTopics->setCurrentCell({1, 1});
     QDir().mkpath(certificatesFolder());
     unsaved_.markLoaded();
@@ -125,36 +163,12 @@ void TFMQTT_Bridges::FormShow()
 
 void TFMQTT_Bridges::ShowBridgesTable()
 {
-    {
-        const QSignalBlocker blocker(ACG_Bridges->selectionModel());
-        bridges_.showBridges(bridgesTable_);
-        ACG_Bridges->setCurrentCell({1, BrAddress});
-    }
-    ACG_BridgesClick();
-}
-
-void TFMQTT_Bridges::ACG_BridgesClick()
-{
-    SaveBridgeTopics();
-    ShowBridgeTopicsTable();
-}
-
-void TFMQTT_Bridges::ShowBridgeTopicsTable()
-{
-    const int index = selectedBridge();
-    shownBridge_ = bridges_.validBridge(index) ? index : -1;
-    bridges_.showTopics(shownBridge_, topicsTable_);
+    bridges_.showBridges(bridgesTable_);
 }
 
 void TFMQTT_Bridges::Save_Bridges()
 {
     bridges_.storeBridges(bridgesTable_);
-}
-
-void TFMQTT_Bridges::SaveBridgeTopics()
-{
-    if (shownBridge_ >= 0)
-        bridges_.storeTopics(shownBridge_, topicsTable_);
 }
 
 void TFMQTT_Bridges::ACG_BridgesDblClickCell(int row, int column)
@@ -169,17 +183,27 @@ void TFMQTT_Bridges::ACG_BridgesDblClickCell(int row, int column)
         bridgesTable_.setCell(row, column, *name);
 }
 
-void TFMQTT_Bridges::Btn_DelRowClick()
+void TFMQTT_Bridges::Btn_Bridge_AddClick()
 {
-    SaveBridgeTopics();
-    const int index = selectedBridge();
-    const int row = ACG_BridgeTopics->currentRow();
-    const bool valid = bridges_.validBridge(index);
-    const int stored = valid ? static_cast<int>(bridges_.Bridge_List[static_cast<size_t>(index)].Topics_List.size()) : 0;
-    if (!confirmTopicDeletion(context_, valid, row, stored, 1873, 1872))
+    Save_Bridges();
+    topics_->store();
+    const int added = bridges_.addBridge();
+    topics_->ownersChanged([this] { ShowBridgesTable(); }, added);
+    ACG_Bridges->setCurrentCell({added + 1, BrAddress});
+    ACG_Bridges->setFocus();
+}
+
+void TFMQTT_Bridges::Btn_Bridge_DeleteClick()
+{
+    const int index = topics_->selectedOwner();
+    if (!bridges_.validBridge(index))
         return;
-    bridges_.deleteTopic(index, row);
-    ShowBridgeTopicsTable();
+    if (!context_.boxes().confirm(formatFields(context_.text(1879), {QString::number(index + 1)})))
+        return;
+    Save_Bridges();
+    topics_->store();
+    bridges_.deleteBridge(index);
+    topics_->ownersChanged([this] { ShowBridgesTable(); }, std::min(index, bridges_.ownerCount() - 1));
 }
 
 void TFMQTT_Bridges::reject()
@@ -190,13 +214,11 @@ void TFMQTT_Bridges::reject()
 
 void TFMQTT_Bridges::Btn_OKClick()
 {
-    constexpr int localTopicColumn = 2;
-    if (refuseRowGap(*ACG_BridgeTopics, localTopicColumn, context_.boxes()))
-        return;
     Save_Bridges();
-    SaveBridgeTopics();
+    topics_->store();
     const auto write = [this](pugi::xml_document& document) { writeBridges(bridges_, document); };
-    if (file_.saveIfValid(bridges_.checkData(context_.catalogue), write, XmlLayout::Compact, context_.boxes()))
+    const QString fault = bridges_.checkData(context_.catalogue, topics_->rowOf());
+    if (file_.saveIfValid(fault, write, XmlLayout::Compact, context_.boxes()))
         accept();
 }
 

@@ -4,11 +4,12 @@
 #include "core/mqtt/Bridges.h"
 #include "core/tables/ProjectXmlFile.h"
 #include "ui/common/LanguageAware.h"
+#include "ui/common/PictureButton.h"
 #include "ui/common/RowButtonBar.h"
-#include "ui/common/RuleTableActions.h"
 #include "ui/common/RuleTableView.h"
 #include "ui/common/TitlePanel.h"
 #include "ui/common/UnsavedChangesGuard.h"
+#include "ui/mqtt/TopicMasterDetail.h"
 
 #include <QDialog>
 #include <QPushButton>
@@ -32,6 +33,8 @@ public:
     std::function<QString(const QString& startFolder)> OD_Certificate;
 
     TitlePanel* titlePanel;
+    PictureButton* Btn_Bridge_Add;
+    PictureButton* Btn_Bridge_Delete;
     RuleTableView* ACG_Bridges;
     RuleTableView* ACG_BridgeTopics;
     RowButtonBar* rowButtons;
@@ -42,27 +45,25 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void layOut();
     void FormShow();
     void ShowBridgesTable();
-    void ShowBridgeTopicsTable();
     void Save_Bridges();
-    void SaveBridgeTopics();
-    void ACG_BridgesClick();
     void ACG_BridgesDblClickCell(int row, int column);
-    void Btn_DelRowClick();
+    void Btn_Bridge_AddClick();
+    void Btn_Bridge_DeleteClick();
     void Btn_OKClick();
     QString certificatesFolder() const;
-    int selectedBridge() const { return ACG_Bridges->currentRow() - 1; }
 
     AppContext& context_;
     Bridges bridges_;
     RuleTable bridgesTable_;
     RuleTable topicsTable_;
-    int shownBridge_ = -1;
     ProjectXmlFile file_;
+    TopicMasterDetail* topics_ = nullptr;
     UnsavedChangesGuard unsaved_{*this, context_, [this] {
         Save_Bridges();
-        SaveBridgeTopics();
+        topics_->store();
         QStringList contents = tableContents(bridgesTable_);
         for (const TBridge& bridge : bridges_.Bridge_List) {
             for (const TBridgeTopic& t : bridge.Topics_List)

@@ -1,9 +1,11 @@
 #include "ui/mqtt/BrokerWindow.h"
 
-#include "ui/common/RowGapCheck.h"
-#include "ui/mqtt/TopicDeletion.h"
+#include "core/tables/RowFault.h"
 
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QShowEvent>
+#include <QVBoxLayout>
 
 namespace lumicor {
 namespace {
@@ -23,11 +25,11 @@ std::vector<TableColumn> usersColumns()
     return columns;
 }
 
-PictureButton* userButton(QWidget* parent, const char* name, const char* glyph, int left)
+PictureButton* userButton(QWidget* parent, const char* name, const char* glyph)
 {
     auto* button = new PictureButton(QLatin1String(glyph), parent);
     button->setObjectName(QLatin1String(name));
-    button->setGeometry(left, 96, 110, 30);
+    button->setMinimumSize(110, 30);
     return button;
 }
 
@@ -40,9 +42,9 @@ TFMQTT_Broker::TFMQTT_Broker(AppContext& context, QWidget* parent)
       EUserName(new QLineEdit(this)),
       L_Password(new QLabel(this)),
       EPassword(new QLineEdit(this)),
-      Btn_User_Add(userButton(this, "Btn_User_Add", "new", 420)),
-      Btn_User_Modify(userButton(this, "Btn_User_Modify", "settings", 536)),
-      Btn_User_Delete(userButton(this, "Btn_User_Delete", "close", 652)),
+      Btn_User_Add(userButton(this, "Btn_User_Add", "new")),
+      Btn_User_Modify(userButton(this, "Btn_User_Modify", "settings")),
+      Btn_User_Delete(userButton(this, "Btn_User_Delete", "close")),
       LTopics_User(new QLabel(this)),
       rowButtons(new RowButtonBar(this)),
       Btn_OK(new QPushButton(this)),
@@ -52,19 +54,12 @@ TFMQTT_Broker::TFMQTT_Broker(AppContext& context, QWidget* parent)
       topicsTable_(brokerTopicColumns(), BrokerUsers::TopicRows)
 {
     setObjectName(QStringLiteral("TFMQTT_Broker"));
-    setFixedSize(1150, 560);
-    titlePanel->setGeometry(0, 0, 1150, 56);
     titlePanel->L_SW_Code->setText(context.state.variant.configuratorCode);
-    L_UserName->setGeometry(8, 62, 200, 16);
     EUserName->setObjectName(QStringLiteral("EUserName"));
-    EUserName->setGeometry(8, 80, 196, 24);
-    L_Password->setGeometry(212, 62, 200, 16);
     EPassword->setObjectName(QStringLiteral("EPassword"));
-    EPassword->setGeometry(212, 80, 196, 24);
 
     ACG_Users = new RuleTableView(usersTable_, context.state.settings, this);
     ACG_Users->setObjectName(QStringLiteral("ACG_Users"));
-    ACG_Users->setGeometry(8, 134, 1134, 150);
     ACG_Users->setUsesTableOptions(false);
     ACG_Users->tableModel()->setCellEditable([](int row, int) { return row >= 2; });
     ACG_Users->tableModel()->setColumnBackground(UEnable, QColor(255, 228, 196));
@@ -73,30 +68,62 @@ TFMQTT_Broker::TFMQTT_Broker(AppContext& context, QWidget* parent)
     ACG_Users->tableModel()->setColumnBackground(UMnemonic, QColor(Qt::white));
 
     LTopics_User->setObjectName(QStringLiteral("LTopics_User"));
-    LTopics_User->setGeometry(8, 290, 600, 18);
     ACG_UserTopics = new RuleTableView(topicsTable_, context.state.settings, this);
     ACG_UserTopics->setObjectName(QStringLiteral("ACG_UserTopics"));
     ACG_UserTopics->setMessageBoxes(context.services.messageBoxes);
-    ACG_UserTopics->setGeometry(8, 310, 1134, 200);
-    rowButtons->setGeometry(8, 520, 520, 32);
     Btn_OK->setObjectName(QStringLiteral("Btn_OK"));
-    Btn_OK->setGeometry(955, 522, 90, 28);
     Btn_Cancel->setObjectName(QStringLiteral("Btn_Cancel"));
-    Btn_Cancel->setGeometry(1052, 522, 90, 28);
-    for (QPushButton* button : {Btn_OK, Btn_Cancel})
+    for (QPushButton* button : {Btn_OK, Btn_Cancel}) {
         button->setAutoDefault(false);
+        button->setMinimumSize(90, 28);
+    }
+    layOut();
 
-    actions_ = new RuleTableActions(context, rowButtons, this);
-    actions_->addTable(ACG_UserTopics, {true, {}});
-    actions_->replaceAction(RuleTableActions::Button::Insert, [this] { Btn_InsRowClick(); });
-    actions_->replaceAction(RuleTableActions::Button::Delete, [this] { Btn_DelRowClick(); });
-
-    connect(ACG_Users->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TFMQTT_Broker::ACG_UsersClick);
+    topics_ = new TopicMasterDetail(context, users_, ACG_Users, ACG_UserTopics, BtTopic, rowButtons, {1453, 1452}, this);
+    topics_->ownerShown = [this] { ACG_UsersClick(); };
     for (PictureButton* button : {Btn_User_Add, Btn_User_Modify, Btn_User_Delete})
         connect(button, &QAbstractButton::clicked, this, [this, button] { Btn_Users_Click(button); });
     connect(Btn_OK, &QPushButton::clicked, this, &TFMQTT_Broker::Btn_OkClick);
     connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
     Set_Lang();
+}
+
+void TFMQTT_Broker::layOut()
+{
+    // The first size is the smallest; the tables take what the window grows by.
+    setMinimumSize(1150, 560);
+    resize(1150, 560);
+    setSizeGripEnabled(true);
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
+    auto* userFields = new QGridLayout;
+    userFields->addWidget(L_UserName, 0, 0);
+    userFields->addWidget(L_Password, 0, 1);
+    userFields->addWidget(EUserName, 1, 0);
+    userFields->addWidget(EPassword, 1, 1);
+    for (QLineEdit* edit : {EUserName, EPassword})
+        edit->setFixedWidth(196);
+    auto* userRow = new QHBoxLayout;
+    userRow->addLayout(userFields);
+    for (PictureButton* button : {Btn_User_Add, Btn_User_Modify, Btn_User_Delete})
+        userRow->addWidget(button, 0, Qt::AlignBottom);
+    userRow->addStretch();
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(rowButtons);
+    bottom->addStretch();
+    bottom->addWidget(Btn_OK);
+    bottom->addWidget(Btn_Cancel);
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(8, 6, 8, 8);
+    body->addLayout(userRow);
+    body->addWidget(ACG_Users, 2);
+    body->addWidget(LTopics_User);
+    body->addWidget(ACG_UserTopics, 3);
+    body->addLayout(bottom);
+    auto* window = new QVBoxLayout(this);
+    window->setContentsMargins(0, 0, 0, 0);
+    window->setSpacing(0);
+    window->addWidget(titlePanel);
+    window->addLayout(body);
 }
 
 void TFMQTT_Broker::Set_Lang()
@@ -147,37 +174,27 @@ void TFMQTT_Broker::FormShow()
         if (!error.isEmpty())
             file_.markUnreadable(error);
     }
-    actions_->clearCopied();
-    shownUser_ = -1;
-    ShowUsersTable(0);
+    topics_->actions()->clearCopied();
+    topics_->ownersChanged([this] { ShowUsersTable(); }, 0);
     ACG_UserTopics->setCurrentCell({1, 1});
     unsaved_.markLoaded();
     file_.reportProblem(context_.boxes());
 }
 
-void TFMQTT_Broker::ShowUsersTable(int selectIndex)
+void TFMQTT_Broker::ShowUsersTable()
 {
-    {
-        // The selection is restored below; the rebuild itself is not a user's click.
-        const QSignalBlocker blocker(ACG_Users->selectionModel());
-        usersTable_.setRowCount(static_cast<int>(users_.UserList.size()));
-        usersTable_.setRowTexts(1, {QStringLiteral("Y"), {}, {}, QStringLiteral("Anonymous Access")});
-        for (size_t i = 1; i < users_.UserList.size(); ++i) {
-            const TUser& user = users_.UserList[i];
-            usersTable_.setRowTexts(static_cast<int>(i) + 1,
-                                    {user.fEnable ? QStringLiteral("Y") : QStringLiteral("N"), user.fUserName,
-                                     user.fPassword, user.fMnemonic});
-        }
-        if (users_.validUser(selectIndex))
-            ACG_Users->setCurrentCell({selectIndex + 1, UUser});
+    usersTable_.setRowCount(static_cast<int>(users_.UserList.size()));
+    usersTable_.setRowTexts(1, {QStringLiteral("Y"), {}, {}, QStringLiteral("Anonymous Access")});
+    for (size_t i = 1; i < users_.UserList.size(); ++i) {
+        const TUser& user = users_.UserList[i];
+        usersTable_.setRowTexts(static_cast<int>(i) + 1, {user.fEnable ? QStringLiteral("Y") : QStringLiteral("N"),
+                                                          user.fUserName, user.fPassword, user.fMnemonic});
     }
-    ACG_UsersClick();
 }
 
 void TFMQTT_Broker::ACG_UsersClick()
 {
-    SaveTopicsforUser();
-    const int index = selectedUser();
+    const int index = topics_->selectedOwner();
     if (index >= 1 && users_.validUser(index)) {
         EUserName->setText(users_.UserList[static_cast<size_t>(index)].fUserName);
         EPassword->setText(users_.UserList[static_cast<size_t>(index)].fPassword);
@@ -185,22 +202,15 @@ void TFMQTT_Broker::ACG_UsersClick()
         EUserName->clear();
         EPassword->clear();
     }
-    ShowUserTopicsTable();
-}
-
-void TFMQTT_Broker::ShowUserTopicsTable()
-{
-    const int index = selectedUser();
-    shownUser_ = users_.validUser(index) ? index : -1;
-    users_.showTopics(shownUser_, topicsTable_);
     updateTopicsLabel();
 }
 
 void TFMQTT_Broker::updateTopicsLabel()
 {
     QString label = context_.text(1451);
-    if (shownUser_ >= 0)
-        label += shownUser_ == 0 ? QStringLiteral("Anonymous") : users_.UserList[static_cast<size_t>(shownUser_)].fUserName;
+    const int shown = topics_ ? topics_->shownOwner() : -1;
+    if (shown >= 0)
+        label += shown == 0 ? QStringLiteral("Anonymous") : users_.UserList[static_cast<size_t>(shown)].fUserName;
     LTopics_User->setText(label);
 }
 
@@ -213,17 +223,19 @@ void TFMQTT_Broker::SaveUsers()
     }
 }
 
-void TFMQTT_Broker::SaveTopicsforUser()
+bool TFMQTT_Broker::confirmUserDeletion(int index)
 {
-    if (shownUser_ >= 0)
-        users_.storeTopics(shownUser_, topicsTable_);
+    if (index < 1 || !users_.validUser(index))
+        return true;  // refused below with its own message
+    const QString name = users_.UserList[static_cast<size_t>(index)].fUserName;
+    return context_.boxes().confirm(formatFields(context_.text(1455), {name}));
 }
 
 void TFMQTT_Broker::Btn_Users_Click(QAbstractButton* sender)
 {
     SaveUsers();
-    SaveTopicsforUser();
-    const int index = selectedUser();
+    topics_->store();
+    const int index = topics_->selectedOwner();
     int refusal = 0;
     int select = index;
     if (sender == Btn_User_Add) {
@@ -232,6 +244,8 @@ void TFMQTT_Broker::Btn_Users_Click(QAbstractButton* sender)
     } else if (sender == Btn_User_Modify) {
         refusal = users_.modifyUser(index, EUserName->text(), EPassword->text());
     } else {
+        if (!confirmUserDeletion(index))
+            return;
         refusal = users_.deleteUser(index);
         select = std::min(index, static_cast<int>(users_.UserList.size()) - 1);
     }
@@ -239,28 +253,7 @@ void TFMQTT_Broker::Btn_Users_Click(QAbstractButton* sender)
         context_.boxes().error(context_.text(refusal));
         return;
     }
-    shownUser_ = -1;  // the list changed under the topics table, which was stored above
-    ShowUsersTable(select);
-}
-
-void TFMQTT_Broker::Btn_InsRowClick()
-{
-    if (!users_.validUser(selectedUser()))
-        return;
-    actions_->insertRow();
-}
-
-void TFMQTT_Broker::Btn_DelRowClick()
-{
-    SaveTopicsforUser();
-    const int index = selectedUser();
-    const int row = ACG_UserTopics->currentRow();
-    const bool valid = users_.validUser(index);
-    const int stored = valid ? static_cast<int>(users_.UserList[static_cast<size_t>(index)].TopicList.size()) : 0;
-    if (!confirmTopicDeletion(context_, valid, row, stored, 1453, 1452))
-        return;
-    users_.deleteTopic(index, row);
-    ShowUserTopicsTable();
+    topics_->ownersChanged([this] { ShowUsersTable(); }, select);
 }
 
 void TFMQTT_Broker::reject()
@@ -271,13 +264,11 @@ void TFMQTT_Broker::reject()
 
 void TFMQTT_Broker::Btn_OkClick()
 {
-    constexpr int topicColumn = 2;
-    if (refuseRowGap(*ACG_UserTopics, topicColumn, context_.boxes()))
-        return;
     SaveUsers();
-    SaveTopicsforUser();
+    topics_->store();
     const auto write = [this](pugi::xml_document& document) { writeBrokerUsers(users_, document); };
-    if (file_.saveIfValid(users_.checkData(context_.catalogue), write, XmlLayout::Compact, context_.boxes()))
+    const QString fault = users_.checkData(context_.catalogue, topics_->rowOf());
+    if (file_.saveIfValid(fault, write, XmlLayout::Compact, context_.boxes()))
         accept();
 }
 

@@ -6,10 +6,10 @@
 #include "ui/common/LanguageAware.h"
 #include "ui/common/PictureButton.h"
 #include "ui/common/RowButtonBar.h"
-#include "ui/common/RuleTableActions.h"
 #include "ui/common/RuleTableView.h"
 #include "ui/common/TitlePanel.h"
 #include "ui/common/UnsavedChangesGuard.h"
+#include "ui/mqtt/TopicMasterDetail.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -48,30 +48,26 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void layOut();
     void FormShow();
     void ACG_UsersClick();
     void Btn_Users_Click(QAbstractButton* sender);
-    void ShowUsersTable(int selectIndex);
-    void ShowUserTopicsTable();
+    void ShowUsersTable();
     void updateTopicsLabel();
     void SaveUsers();
-    void SaveTopicsforUser();
-    void Btn_InsRowClick();
-    void Btn_DelRowClick();
+    // The user's own question before "Delete"; true when it is to go.
+    bool confirmUserDeletion(int index);
     void Btn_OkClick();
-    // UserList index of the selected users row; -1 when none.
-    int selectedUser() const { return ACG_Users->currentRow() - 1; }
 
     AppContext& context_;
     BrokerUsers users_;
     RuleTable usersTable_;
     RuleTable topicsTable_;
-    int shownUser_ = -1;  // the user whose topics the topics table holds
     ProjectXmlFile file_;
-    RuleTableActions* actions_;
+    TopicMasterDetail* topics_ = nullptr;
     UnsavedChangesGuard unsaved_{*this, context_, [this] {
         SaveUsers();
-        SaveTopicsforUser();
+        topics_->store();
         pugi::xml_document document;
         writeBrokerUsers(users_, document);
         return QStringList{QString::fromUtf8(serializeXml(document, XmlLayout::Compact))};

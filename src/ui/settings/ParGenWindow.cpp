@@ -6,7 +6,6 @@
 
 #include <QFileDialog>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QVBoxLayout>
 
 namespace lumicor {
@@ -147,9 +146,9 @@ void TFParGen::bind(SettingsRow& row)
             });
         }
     }
-    for (QLineEdit* octet : row.octets()) {
+    for (OctetEdit* octet : row.octets()) {
         if (octet)
-            octet->installEventFilter(this);
+            octet->next = [this, octet] { return nextOctet(octet); };
     }
     if (row.button())
         connect(row.button(), &QToolButton::clicked, this, [this, &row] { Btn_OnCertificate(row); });
@@ -270,17 +269,7 @@ void TFParGen::Btn_OnCertificate(const SettingsRow& row)
         row.edit()->setText(*name);
 }
 
-bool TFParGen::eventFilter(QObject* watched, QEvent* event)
-{
-    // Only octet edits are watched: "." moves on to the next octet instead of being typed.
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->text() == QLatin1String(".")) {
-        focusNextOctet(watched);
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
-void TFParGen::focusNextOctet(QObject* octet)
+QLineEdit* TFParGen::nextOctet(const QLineEdit* octet) const
 {
     for (const Panel& panel : panels_) {
         bool found = false;
@@ -288,16 +277,15 @@ void TFParGen::focusNextOctet(QObject* octet)
             for (QLineEdit* edit : row->octets()) {
                 if (!edit)
                     continue;
-                if (found && edit->isVisibleTo(this) && edit->isEnabled()) {
-                    edit->setFocus();
-                    return;
-                }
+                if (found && edit->isVisibleTo(this) && edit->isEnabled())
+                    return edit;
                 found = found || edit == octet;
             }
         }
         if (found)
-            return;
+            return nullptr;
     }
+    return nullptr;
 }
 
 }  // namespace lumicor

@@ -49,7 +49,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Panel {
@@ -65,7 +64,8 @@ private:
     void loadControls();
     void arrangePanel(Panel& panel, const PanelPlacement& placement);
     void Btn_OnCertificate(const SettingsRow& row);
-    void focusNextOctet(QObject* octet);
+    // The octet "." moves on to: the next of the panel's address chain that can take the focus.
+    QLineEdit* nextOctet(const QLineEdit* octet) const;
 
     AppContext& context_;
     ParGenModel model_;

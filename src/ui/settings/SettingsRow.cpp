@@ -68,12 +68,14 @@ SettingsRow::SettingsRow(const ParGenRow& definition, QWidget* parent) : spec_(d
     case RowKind::Address:
     case RowKind::CheckedAddress:
         for (size_t n = 0; n < 4; ++n) {
-            octets_[n] = makeEdit(definition.element + QString::number(n + 1), {}, parent);
+            octets_[n] = new OctetEdit(parent);
+            octets_[n]->setObjectName(controlName(definition.element + QString::number(n + 1)));
             if (n < 3) {
                 dots_[n] = new QLabel(QStringLiteral("."), parent);
                 dots_[n]->setAlignment(Qt::AlignCenter);
             }
         }
+        OctetEdit::makeAddress(octets_);
         break;
     case RowKind::Title:
     case RowKind::Check:

@@ -2,6 +2,7 @@
 
 #include "core/settings/ParGenLayout.h"
 #include "core/texts/Catalogue.h"
+#include "ui/common/OctetEdit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,7 +37,7 @@ public:
 
     // The value widget of each element the row shows, with the element's name.
     std::vector<std::pair<QString, QWidget*>> valueWidgets() const;
-    const std::array<QLineEdit*, 4>& octets() const { return octets_; }
+    const std::array<OctetEdit*, 4>& octets() const { return octets_; }
     QToolButton* button() const { return button_; }
     QLineEdit* edit() const { return edit_; }
 
@@ -48,7 +49,7 @@ private:
     QCheckBox* check_ = nullptr;
     QLineEdit* edit_ = nullptr;
     QComboBox* combo_ = nullptr;
-    std::array<QLineEdit*, 4> octets_{};
+    std::array<OctetEdit*, 4> octets_{};
     std::array<QLabel*, 3> dots_{};
     QToolButton* button_ = nullptr;
 };

@@ -64,7 +64,21 @@ void TFAbout::showEvent(QShowEvent* event)
         Label10->setText(info.softwareVersion);
         Label12->setText(info.manualCode);
     }
+    fitTexts();
     QDialog::showEvent(event);
+}
+
+void TFAbout::fitTexts()
+{
+    // The design size is the smallest; a longer description widens the box.
+    int width = 425;
+    for (QLabel* label : findChildren<QLabel*>()) {
+        const int needed = label->sizeHint().width();
+        label->resize(std::max(label->width(), needed), label->height());
+        width = std::max(width, label->x() + needed + 12);
+    }
+    setFixedSize(width, 148);
+    Btn_OK->move(width - 100, Btn_OK->y());
 }
 
 bool TFAbout::eventFilter(QObject* watched, QEvent* event)

@@ -1,6 +1,7 @@
 #include "ui/update/TFBoot.h"
 
 #include "core/common/Helpers.h"
+#include "core/tables/RowFault.h"
 #include "core/update/EchoCheck.h"
 #include "core/update/SerialUpdate.h"
 #include "core/update/UpdateJobs.h"
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QVBoxLayout>
 
 namespace lumicor {
@@ -72,17 +72,18 @@ void TFBoot::createAddressPanel()
     L_IP_Address = new QLabel(P_IP_Address);
     L_IP_Address->setGeometry(16, 8, 420, 18);
     for (size_t n = 0; n < E_IP.size(); ++n) {
-        QLineEdit* edit = new QLineEdit(QStringLiteral("0"), P_IP_Address);
+        auto* edit = new OctetEdit(P_IP_Address);
+        edit->setText(QStringLiteral("0"));
         edit->setObjectName(QStringLiteral("E_IP%1").arg(n + 1));
         edit->setGeometry(16 + 64 * static_cast<int>(n), 32, 48, 24);
         edit->setAlignment(Qt::AlignCenter);
-        edit->installEventFilter(this);
         E_IP[n] = edit;
         if (n > 0) {
             auto* dot = new QLabel(QStringLiteral("."), P_IP_Address);
             dot->setGeometry(16 + 64 * static_cast<int>(n) - 12, 36, 8, 18);
         }
     }
+    OctetEdit::makeAddress(E_IP);
 }
 
 void TFBoot::createSearchPanel()
@@ -196,7 +197,7 @@ void TFBoot::layOutMode()
         }
         chainTabOrder({E_IP[0], E_IP[1], E_IP[2], E_IP[3], Btn_Search, CB_Update_Options,
                               CB_Update_Option_Read_Back, Btn_Cancel, Btn_Update, CB_COM_Port, Btn_COM_List});
-        E_IP[0]->setFocus();
+        E_IP[0]->enter();
     } else {
         P_Serial->show();
         P_Options->show();
@@ -207,19 +208,6 @@ void TFBoot::layOutMode()
     }
     // The client size follows the visible panels at once, not at the next layout pass.
     layout()->activate();
-}
-
-bool TFBoot::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->text() == QLatin1String(".")) {
-        // A typed dot moves on to the next octet and never enters the field.
-        for (size_t n = 0; n + 1 < E_IP.size(); ++n) {
-            if (watched == E_IP[n])
-                E_IP[n + 1]->setFocus();
-        }
-        return std::find(E_IP.begin(), E_IP.end(), watched) != E_IP.end();
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void TFBoot::update_ComPort()
@@ -251,6 +239,21 @@ void TFBoot::Btn_UpdateClick()
 
 void TFBoot::updateByEthernet()
 {
+    const AppState& run = context_.state;
+    UpdateJobInput job;
+    job.productVariant = run.productVariant;
+    job.bacnetType = BACnetType;
+    job.optionIndex = run.updateOptionIndex;
+    job.readBack = run.readBack;
+    job.projectFolder = run.projectFolder;
+    job.programFolder = run.programFolder;
+    job.masterFolder = run.masterFolder;
+    job.pathFirmwareSitara = GetPathToTestExe();
+    // Asked before anything is sent: the device would otherwise get an empty firmware image.
+    const QString missingImage = missingFirmwareImage(job);
+    if (!missingImage.isEmpty()
+        && !context_.boxes().confirm(formatFields(context_.text(1239), {QDir::toNativeSeparators(missingImage)})))
+        return;
     const QString host = ipAddressText();
     // The window keeps painting while it waits, but takes no clicks that could start a second
     // update or close it half-way.
@@ -267,18 +270,8 @@ void TFBoot::updateByEthernet()
     case EchoDecision::Update:
         break;
     }
-    AppState& state = context_.state;
-    state.settings.lastDeviceAddress = host;
-    UpdateJobInput job;
-    job.productVariant = state.productVariant;
-    job.bacnetType = BACnetType;
-    job.optionIndex = state.updateOptionIndex;
-    job.readBack = state.readBack;
+    context_.state.settings.lastDeviceAddress = host;
     job.ipAddress = host;
-    job.projectFolder = state.projectFolder;
-    job.programFolder = state.programFolder;
-    job.masterFolder = state.masterFolder;
-    job.pathFirmwareSitara = GetPathToTestExe();
     const JobWriteResult written = writeUpdateJobs(job);
     if (!written.ok) {
         context_.boxes().error(QStringLiteral("The update job file could not be written, so the update was not started.\n%1")

@@ -2,6 +2,7 @@
 
 #include "core/app/AppContext.h"
 #include "ui/common/LanguageAware.h"
+#include "ui/common/OctetEdit.h"
 #include "ui/common/TitlePanel.h"
 
 #include <QCheckBox>
@@ -34,7 +35,7 @@ public:
     TitlePanel* P_Title;
     QWidget* P_IP_Address;
     QLabel* L_IP_Address;
-    std::array<QLineEdit*, 4> E_IP{};  // E_IP1 to E_IP4
+    std::array<OctetEdit*, 4> E_IP{};  // E_IP1 to E_IP4
     QWidget* P_Eth_Search;
     QLabel* L_List_Device;
     QTableWidget* ACG_List_Devices;
@@ -54,7 +55,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createAddressPanel();

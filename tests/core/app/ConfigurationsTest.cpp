@@ -8,12 +8,14 @@
 namespace lumicor {
 namespace {
 
-TEST(Configurations, CreatesTheFolderWithItsBinFolderAsTyped)
+TEST(Configurations, CreatesTheFolderWithItsBinFolderUnderTheTrimmedName)
 {
     QTemporaryDir dir;
-    EXPECT_EQ(createConfiguration(dir.path(), QStringLiteral(" Plant")), CreateConfigurationStatus::Created);
-    EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral(" Plant/bin"))).isDir());
-    EXPECT_EQ(createConfiguration(dir.path(), QStringLiteral(" Plant")), CreateConfigurationStatus::AlreadyExists);
+    EXPECT_EQ(configurationName(QStringLiteral(" Plant 7\t")), QStringLiteral("Plant 7"));
+    EXPECT_EQ(createConfiguration(dir.path(), QStringLiteral(" Plant 7\t")), CreateConfigurationStatus::Created);
+    EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("Plant 7/bin"))).isDir());
+    EXPECT_EQ(createConfiguration(dir.path(), QStringLiteral("Plant 7 ")), CreateConfigurationStatus::AlreadyExists);
+    EXPECT_EQ(createConfiguration(dir.path(), QStringLiteral("   ")), CreateConfigurationStatus::EmptyName);
 }
 
 TEST(Configurations, RefusesNamesBeforeCreatingAnything)
@@ -47,10 +49,12 @@ TEST(Configurations, ListsFoldersOnlyAndPreselectsIgnoringCase)
     QFile file(dir.filePath(QStringLiteral("notes.txt")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
-    QStringList names = listConfigurations(dir.path());
-    names.sort();
-    EXPECT_EQ(names, (QStringList{QStringLiteral("Alpha"), QStringLiteral("Beta")}));
-    EXPECT_EQ(preselectedConfiguration(names, QStringLiteral("bEtA")), 1);
+    QDir(dir.path()).mkdir(QStringLiteral("alpha 2"));
+    QDir(dir.path()).mkdir(QStringLiteral("ZETA"));
+    QDir(dir.path()).mkdir(QStringLiteral("_b"));
+    const QStringList names = listConfigurations(dir.path());
+    EXPECT_EQ(names, (QStringList{"_b", "Alpha", "alpha 2", "Beta", "ZETA"})) << "by name, ignoring case";
+    EXPECT_EQ(preselectedConfiguration(names, QStringLiteral("bEtA")), 3);
     EXPECT_EQ(preselectedConfiguration(names, QStringLiteral("Gamma")), 0);
     EXPECT_EQ(preselectedConfiguration({}, QStringLiteral("Alpha")), -1);
 }

@@ -138,13 +138,16 @@ TEST(CompileCommand, WritesWhatTheWindowWritesAndReportsFailures)
 {
     CompileTestProject project;
     writeRichProject(project);
-    const CliRun success = runCli({QStringLiteral("compile"), QStringLiteral("--variant"), QStringLiteral("9"), project.folder()});
+    // The rich project holds rules the windows would refuse: compiled as it stands.
+    const CliRun success = runCli({QStringLiteral("compile"), QStringLiteral("--no-check"), QStringLiteral("--variant"),
+                                   QStringLiteral("9"), project.folder()});
     EXPECT_EQ(success.status, 0);
     EXPECT_TRUE(success.err.isEmpty());
     EXPECT_EQ(project.outputs().size(), 5);
 
     project.write(QStringLiteral("MQTT_Set_Topic.xml"), "<MQTT_Set_Topic/>");
-    const CliRun failure = runCli({QStringLiteral("compile"), QStringLiteral("--variant"), QStringLiteral("9"), project.folder()});
+    const CliRun failure = runCli({QStringLiteral("compile"), QStringLiteral("--no-check"), QStringLiteral("--variant"),
+                                   QStringLiteral("9"), project.folder()});
     EXPECT_EQ(failure.status, 1);
     EXPECT_EQ(failure.err, QStringLiteral("Error in MQTT Client JSon\nMQTT_Set_Topic.xml: the element MQTT_Publish is missing\n"));
 
@@ -162,6 +165,27 @@ TEST(CompileCommand, WritesWhatTheWindowWritesAndReportsFailures)
                                      QStringList{QStringLiteral("compile"), QStringLiteral("--variant"), QStringLiteral("x"), project.folder()}}) {
         EXPECT_EQ(runCli(usage).status, 2) << usage.join(u' ').toStdString();
     }
+}
+
+TEST(CompileCommand, ChecksTheProjectFirstUnlessToldNotTo)
+{
+    CompileTestProject project;
+    writeRichProject(project);
+    project.write(QStringLiteral("MQTTBroker.xml"),
+                  "<MQTT_Users_Topics><MQTT_Users><MQTT_User Enable=\"TRUE\" UserName=\"\" Password=\"\" Mnemonic=\"\">"
+                  "<MQTT_Topics><MQTT_Topic Enable=\"TRUE\" Topic=\"plant/$x\" AccessType=\"Read\" Mnemonic=\"\"/>"
+                  "</MQTT_Topics></MQTT_User></MQTT_Users></MQTT_Users_Topics>");
+    const QStringList compile = {QStringLiteral("compile"), QStringLiteral("--variant"), QStringLiteral("9"), project.folder()};
+    const CliRun checked = runCli(compile);
+    EXPECT_EQ(checked.status, 1);
+    EXPECT_TRUE(checked.err.contains(QStringLiteral("MQTTBroker.xml"))) << checked.err.toStdString();
+    EXPECT_TRUE(checked.err.contains(QStringLiteral("User :  - Row Number : 1 - Error in Topic")));
+    EXPECT_TRUE(checked.err.contains(QStringLiteral("\"MQTT Broker\"")));
+    EXPECT_TRUE(project.outputs().isEmpty());
+
+    const CliRun unchecked = runCli(QStringList(compile) << QStringLiteral("--no-check"));
+    EXPECT_EQ(unchecked.status, 0) << unchecked.err.toStdString();
+    EXPECT_EQ(project.outputs().size(), 5);
 }
 
 }  // namespace

@@ -127,8 +127,6 @@ TEST(BridgesTables, TopicsStoredFromRowsWithALocalTopic)
     bridges.storeTopics(0, topics);
     ASSERT_EQ(bridges.Bridge_List[0].Topics_List.size(), 1u);
     EXPECT_FALSE(bridges.Bridge_List[0].Topics_List[0].fEnable);
-    EXPECT_FALSE(bridges.deleteTopic(0, 2));
-    EXPECT_TRUE(bridges.deleteTopic(0, 1));
 
     RuleTable table(bridgeColumns(), 0);
     bridges.Bridge_List[0] = validBridge();

@@ -90,11 +90,6 @@ TEST(BrokerUsers, TopicsTableStoresOnlyRowsWithATopic)
     EXPECT_FALSE(users.UserList[1].TopicList[1].fEnable);
     users.showTopics(1, topics);
     EXPECT_EQ(topics.cell(2, 2), "c") << "the gap closes when shown again";
-
-    EXPECT_FALSE(users.deleteTopic(1, 3));
-    EXPECT_FALSE(users.deleteTopic(5, 1));
-    EXPECT_TRUE(users.deleteTopic(1, 1));
-    EXPECT_EQ(users.UserList[1].TopicList[0].fTopic, "c");
 }
 
 TEST(BrokerUsers, CheckDataNamesUserAndTopicPosition)

@@ -1,6 +1,7 @@
 #include "cli/Cli.h"
 #include "support/TestFiles.h"
 
+#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -129,6 +130,18 @@ TEST(TextsCommand, PrintsTheBuiltInTexts)
         EXPECT_EQ(texts.at(c.index), QString::fromUtf8(c.text)) << c.index;
     for (const int index : blankIndexes)
         EXPECT_EQ(texts.at(index), QStringLiteral(" ")) << index;
+}
+
+TEST(TextsCommand, ModbusWriteColumnHintsAreFilled)
+{
+    const std::map<int, QString> texts = printedTexts();
+    QStringList hints;
+    for (int index = 2383; index <= 2397; ++index)
+        hints << texts.at(index);
+    hints << texts.at(2403);
+    for (const QString& hint : hints)
+        EXPECT_FALSE(hint.trimmed().isEmpty()) << hints.indexOf(hint);
+    EXPECT_EQ(QSet<QString>(hints.begin(), hints.end()).size(), hints.size()) << "one hint per column";
 }
 
 TEST(TextsCommand, PrintsTheTextsOfALanguage)

@@ -71,16 +71,42 @@ TEST_F(UpdateDeviceStep, SuccessfulCompilationOpensTheUpdateWindow)
     EXPECT_TRUE(output("bank2.bin"));
 }
 
-TEST_F(UpdateDeviceStep, FailureIsShownAsAnError)
+TEST_F(UpdateDeviceStep, CompilationFailureIsShownAsAnError)
 {
-    writeFile(projectFolder + QStringLiteral("/MQTTBroker.xml"), "<MQTT_Users_Topics>");
+    // The windows take a rules file without its publish list; the compilation does not.
+    writeFile(projectFolder + QStringLiteral("/MQTT_Set_Topic.xml"), "<MQTT_Set_Topic/>");
     EXPECT_EQ(clickUpdate(), nullptr);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].icon, MessageIcon::Error);
-    EXPECT_TRUE(boxes.shown[0].text.startsWith(QStringLiteral("Error in MQTT Broker JSon\n")));
+    EXPECT_TRUE(boxes.shown[0].text.startsWith(QStringLiteral("Error in MQTT Client JSon\n")));
     EXPECT_TRUE(output("network.json"));
-    EXPECT_FALSE(output("mqttClientConverter.json"));
     EXPECT_FALSE(output("bank1.bin"));
+}
+
+TEST_F(UpdateDeviceStep, ProjectFaultStopsBeforeCompilingAndNamesTheWindow)
+{
+    writeFile(projectFolder + QStringLiteral("/MQTTBroker.xml"), "<MQTT_Users_Topics>");
+    writeFile(projectFolder + QStringLiteral("/MQTT_Bridges.xml"),
+              "<MQTT_Bridges_Topics><MQTT_Bridges><MQTT_Bridge Address=\"10.0.0.1\" Port=\"70000\""
+              " Version=\"MQTTV311\" CleanSession=\"TRUE\" KeepAlive=\"60\" Retain=\"FALSE\" Unsecure=\"FALSE\""
+              " RemoteIDClient=\"gw\" User=\"\" Password=\"\" EnTLS=\"FALSE\" CACert=\"\" ClientCert=\"\""
+              " PrivateKey=\"\" Mnemonic=\"\"><MQTT_Topics/></MQTT_Bridge></MQTT_Bridges></MQTT_Bridges_Topics>");
+    EXPECT_EQ(clickUpdate(), nullptr);
+    ASSERT_EQ(boxes.shown.size(), 1u) << "only the first fault is shown";
+    EXPECT_EQ(boxes.shown[0].icon, MessageIcon::Error);
+    const QString& text = boxes.shown[0].text;
+    EXPECT_TRUE(text.contains(QStringLiteral("MQTTBroker.xml"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\"MQTT Broker\""))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Bridge"))) << text.toStdString();
+    EXPECT_FALSE(output("network.json")) << "nothing is compiled";
+
+    boxes.shown.clear();
+    QFile::remove(projectFolder + QStringLiteral("/MQTTBroker.xml"));
+    EXPECT_EQ(clickUpdate(), nullptr);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("Error Bridge 1!! Port must be between 0 and 65535")));
+    EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("\"Set MQTT Bridges\"")));
+    EXPECT_FALSE(output("network.json"));
 }
 
 }  // namespace

@@ -53,7 +53,9 @@ struct TableWindowCase {
     int variant;
     int textColumn;  // a plain text column
     int keyColumn;   // the column whose blank cell ends the rows that are saved
-    bool sharedDelete;  // Delete Row is the shared one (not the window's own)
+    // Topics of a broker user or bridge: the window deletes its own rows and moves rows up past
+    // empty ones, so none is lost.
+    bool masterDetail;
     std::function<OpenedTableWindow(AppContext&)> open;
 };
 
@@ -137,15 +139,15 @@ inline std::vector<TableWindowCase> tableWindowCases()
     using M = ModbusTcpMasterRules;
     using H = HttpRestRules;
     return {
-        {"BacnetRead", 9, B::Mnemonic, B::DataType, true, [](AppContext& c) { return openBacnet(c, 0); }},
-        {"BacnetWrite", 9, B::Mnemonic, B::DataType, true, [](AppContext& c) { return openBacnet(c, 1); }},
-        {"ModbusRead", 103, M::ReadMnemonic, M::ReadIp, true, [](AppContext& c) { return openModbus(c, 0); }},
-        {"ModbusWrite", 103, M::WriteMnemonic, M::WriteIp, true, [](AppContext& c) { return openModbus(c, 1); }},
-        {"HttpRest", 103, H::Mnemonic, H::Endpoint, true, [](AppContext& c) { return openHttpRest(c); }},
-        {"Publish", 9, PubMnemonic, PubTopic, true, [](AppContext& c) { return openSetTopic(c, 0); }},
-        {"Subscribe", 9, SubMnemonic, SubTopic, true, [](AppContext& c) { return openSetTopic(c, 1); }},
-        {"BrokerTopics", 9, 2, 2, false, [](AppContext& c) { return openBroker(c); }},
-        {"BridgeTopics", 9, 2, 2, false, [](AppContext& c) { return openBridges(c); }},
+        {"BacnetRead", 9, B::Mnemonic, B::DataType, false, [](AppContext& c) { return openBacnet(c, 0); }},
+        {"BacnetWrite", 9, B::Mnemonic, B::DataType, false, [](AppContext& c) { return openBacnet(c, 1); }},
+        {"ModbusRead", 103, M::ReadMnemonic, M::ReadIp, false, [](AppContext& c) { return openModbus(c, 0); }},
+        {"ModbusWrite", 103, M::WriteMnemonic, M::WriteIp, false, [](AppContext& c) { return openModbus(c, 1); }},
+        {"HttpRest", 103, H::Mnemonic, H::Endpoint, false, [](AppContext& c) { return openHttpRest(c); }},
+        {"Publish", 9, PubMnemonic, PubTopic, false, [](AppContext& c) { return openSetTopic(c, 0); }},
+        {"Subscribe", 9, SubMnemonic, SubTopic, false, [](AppContext& c) { return openSetTopic(c, 1); }},
+        {"BrokerTopics", 9, 2, 2, true, [](AppContext& c) { return openBroker(c); }},
+        {"BridgeTopics", 9, 2, 2, true, [](AppContext& c) { return openBridges(c); }},
     };
 }
 

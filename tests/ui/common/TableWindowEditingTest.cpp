@@ -38,6 +38,8 @@ TEST_P(TableWindowTest, EnterJumpsToTheNextFieldWithTheOptionOn)
 // Rows below an empty row would be lost on OK: the window says so and stays open.
 TEST_P(TableWindowTest, OkRefusesToDropRowsBelowAnEmptyRow)
 {
+    if (GetParam().masterDetail)
+        GTEST_SKIP() << "the window moves topics up past empty rows";
     open();
     const TableWindowCase& c = GetParam();
     for (int row = 2; row <= 4; ++row) {
@@ -58,8 +60,8 @@ TEST_P(TableWindowTest, OkRefusesToDropRowsBelowAnEmptyRow)
 // Delete Row removes the selected row, whatever empty rows lie before it.
 TEST_P(TableWindowTest, DeleteRowRemovesTheSelectedRowAfterAnEmptyOne)
 {
-    if (!GetParam().sharedDelete)
-        GTEST_SKIP() << "the window deletes its stored topics itself";
+    if (GetParam().masterDetail)
+        GTEST_SKIP() << "the window deletes its topics itself";
     open();
     const TableWindowCase& c = GetParam();
     for (int row = 1; row <= 5; ++row) {

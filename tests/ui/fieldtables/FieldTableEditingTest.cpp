@@ -145,11 +145,11 @@ TEST_F(FieldEditing, HttpRestEndpointIsSavedTrimmed)
 TEST_F(FieldEditing, TitlesWithoutHintTextShowNoTooltip)
 {
     useVariant(103);
-    OpenedTableWindow opened = openModbus(context, 1);
-    QAbstractItemModel* model = opened.view->model();
-    EXPECT_EQ(model->headerData(M::WriteEnable - 1, Qt::Horizontal, Qt::ToolTipRole).toString(),
+    OpenedTableWindow write = openModbus(context, 1);
+    EXPECT_EQ(write.view->model()->headerData(M::WriteEnable - 1, Qt::Horizontal, Qt::ToolTipRole).toString(),
               "Enable or Disable the Modbus Rule");
-    EXPECT_FALSE(model->headerData(M::WriteIp - 1, Qt::Horizontal, Qt::ToolTipRole).isValid());
+    OpenedTableWindow read = openModbus(context, 0);  // the read table's hints are blank
+    EXPECT_FALSE(read.view->model()->headerData(M::ReadIp - 1, Qt::Horizontal, Qt::ToolTipRole).isValid());
 }
 
 // A click on a partly shown cell edits that cell without scrolling the grid under the pointer;

@@ -82,28 +82,104 @@ TEST_F(BridgesWindowTest, ValidationFailureKeepsWindowAndFile)
     EXPECT_EQ(savedFile(), bridgesFile);
 }
 
-TEST_F(BridgesWindowTest, DeleteTopicAndUnusedRowButtons)
+TEST_F(BridgesWindowTest, RowButtonsActOnTheTopicsTable)
 {
     RuleTableView& topics = *window.ACG_BridgeTopics;
-    topics.setCurrentCell({1, 2});
+    testing::clickCell(topics, {1, 2});
     window.rowButtons->Btn_CopyRow->click();
-    EXPECT_TRUE(context.state.rowClipboard.isEmpty()) << "Copy Row has no action here";
+    testing::clickCell(topics, {3, 2});
+    window.rowButtons->Btn_PasteRow->click();
+    EXPECT_EQ(topics.table().rowTexts(3), topics.table().rowTexts(1));
+    testing::typeInCell(topics, {3, 2}, QStringLiteral("second/#"));
+    testing::clickCell(topics, {1, 2});
     window.rowButtons->Btn_InsRow->click();
-    EXPECT_EQ(topics.table().cell(1, 2), "l/#");
+    EXPECT_EQ(topics.table().cell(1, 2), "");
+    EXPECT_EQ(topics.table().cell(2, 2), "l/#");
 
-    topics.setCurrentCell({2, 2});
-    window.rowButtons->Btn_DelRow->click();
-    EXPECT_EQ(boxes.lastText(), context.text(1873));
-    topics.setCurrentCell({1, 2});
+    // Rows 1 and 3 are empty now; the selected row is the one deleted, whatever lies above it.
+    testing::clickCell(topics, {4, 2});
     window.rowButtons->Btn_DelRow->click();
     EXPECT_EQ(boxes.lastText(), context.text(1872));
-    EXPECT_EQ(topics.table().cell(1, 2), "");
+    EXPECT_EQ(topics.table().cell(2, 2), "l/#");
+    EXPECT_EQ(topics.table().cell(4, 2), "");
+    testing::clickCell(topics, {4, 2});
+    window.rowButtons->Btn_DelRow->click();
+    EXPECT_EQ(boxes.lastText(), context.text(1873));
 
     QTest::mouseClick(window.Btn_OK, Qt::LeftButton);
+    EXPECT_EQ(savedFile(), bridgesFile);
+}
+
+TEST_F(BridgesWindowTest, ValidationNamesTheTopicRowTheUserSees)
+{
+    RuleTableView& topics = *window.ACG_BridgeTopics;
+    testing::clickCell(topics, {1, 2});
+    window.rowButtons->Btn_InsRow->click();
+    testing::typeInCell(topics, {3, 2}, QStringLiteral("in/#"));
+    QTest::mouseClick(window.Btn_OK, Qt::LeftButton);
+    EXPECT_EQ(boxes.lastText(), formatFields(context.text(1869), {"1", "3"}));
+    EXPECT_EQ(savedFile(), bridgesFile);
+}
+
+TEST_F(BridgesWindowTest, AddAndDeleteBridges)
+{
+    RuleTableView& bridges = *window.ACG_Bridges;
+    QTest::mouseClick(window.Btn_Bridge_Add, Qt::LeftButton);
+    ASSERT_EQ(bridges.table().rowCount(), 2);
+    EXPECT_EQ(bridges.currentCell(), (CellPosition{2, BrAddress}));
+    EXPECT_EQ(window.ACG_BridgeTopics->table().cell(1, 2), "") << "the new bridge has no topics";
+    testing::typeInCell(*window.ACG_BridgeTopics, {1, 2}, QStringLiteral("b/#"));
+    QTest::mouseClick(window.Btn_OK, Qt::LeftButton);
+    EXPECT_EQ(boxes.lastText(), formatFields(context.text(1859), {"2"})) << "topics are never dropped silently";
+
+    testing::typeInCell(bridges, {2, BrAddress}, QStringLiteral("10.0.0.2"));
+    testing::typeInCell(bridges, {2, BrPort}, QStringLiteral("1883"));
+    testing::chooseInCell(bridges, {2, BrVersion}, QStringLiteral("MQTTV50"));
+    testing::typeInCell(bridges, {2, BrKeepAlive}, QStringLiteral("30"));
+    testing::typeInCell(bridges, {2, BrRemoteIDClient}, QStringLiteral("gw2"));
+    testing::typeInCell(*window.ACG_BridgeTopics, {1, 3}, QStringLiteral("r2/#"));
+    testing::chooseInCell(*window.ACG_BridgeTopics, {1, 4}, QStringLiteral("IN"));
+    testing::chooseInCell(*window.ACG_BridgeTopics, {1, 5}, QStringLiteral("QoS0"));
+    testing::clickCell(bridges, {1, BrAddress});
+    EXPECT_EQ(window.ACG_BridgeTopics->table().cell(1, 2), "l/#");
+
+    boxes.answerNext(MessageAnswer::No);
+    QTest::mouseClick(window.Btn_Bridge_Delete, Qt::LeftButton);
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("Do you want to delete the Bridge 1 and all its topics?"));
+    EXPECT_EQ(bridges.table().rowCount(), 2);
+
+    boxes.shown.clear();
+    QTest::mouseClick(window.Btn_OK, Qt::LeftButton);
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.lastText().toStdString();
+    QByteArray second = bridgesFile.mid(bridgesFile.indexOf("<MQTT_Bridge "));
+    second = second.left(second.indexOf("</MQTT_Bridge>") + 14);
+    QByteArray added = second;
+    added.replace("10.0.0.1", "10.0.0.2").replace("MQTTV311", "MQTTV50").replace("\"60\"", "\"30\"")
+        .replace("CleanSession=\"TRUE\"", "CleanSession=\"FALSE\"").replace("\"gw\"", "\"gw2\"")
+        .replace("l/#", "b/#").replace("r/#", "r2/#").replace("OUT", "IN");
     QByteArray expected = bridgesFile;
-    const int start = expected.indexOf("<MQTT_Topics>");
-    expected.replace(start, expected.indexOf("</MQTT_Topics>") + 14 - start, "<MQTT_Topics/>");
+    expected.replace("</MQTT_Bridges>", added + "</MQTT_Bridges>");
     EXPECT_EQ(savedFile().toStdString(), expected.toStdString());
+
+    open(window);
+    testing::clickCell(bridges, {1, BrAddress});
+    boxes.answerNext(MessageAnswer::Yes);
+    QTest::mouseClick(window.Btn_Bridge_Delete, Qt::LeftButton);
+    ASSERT_EQ(bridges.table().rowCount(), 1);
+    EXPECT_EQ(bridges.table().cell(1, BrAddress), "10.0.0.2");
+    EXPECT_EQ(window.ACG_BridgeTopics->table().cell(1, 2), "b/#");
+    QTest::mouseClick(window.Btn_OK, Qt::LeftButton);
+    EXPECT_EQ(savedFile().toStdString(), QByteArray(expected).replace(second, "").toStdString());
+}
+
+TEST_F(BridgesWindowTest, TablesGrowWithTheWindow)
+{
+    EXPECT_EQ(window.minimumSize(), QSize(1150, 560));
+    const int topics = window.ACG_BridgeTopics->height();
+    window.resize(1300, 900);
+    QCoreApplication::processEvents();
+    EXPECT_GT(window.ACG_BridgeTopics->height(), topics + 150);
+    EXPECT_GE(window.Btn_OK->geometry().bottom(), 850);
 }
 
 }  // namespace

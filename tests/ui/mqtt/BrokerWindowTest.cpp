@@ -86,7 +86,7 @@ TEST_F(BrokerWindowTest, UserButtonsApplyTheirChecks)
     EXPECT_EQ(boxes.lastText(), context.text(1446));
 
     selectUserRow(2);
-    QTest::mouseClick(window.Btn_User_Delete, Qt::LeftButton);
+    QTest::mouseClick(window.Btn_User_Delete, Qt::LeftButton);  // answered Yes
     ASSERT_EQ(window.users().UserList.size(), 2u);
     EXPECT_EQ(window.users().UserList[1].fUserName, "bob");
 }
@@ -105,6 +105,81 @@ TEST_F(BrokerWindowTest, DeleteRowWorksOnStoredTopics)
     EXPECT_EQ(boxes.lastText(), context.text(1452));
     EXPECT_EQ(topics.table().cell(1, 2), "second");
     EXPECT_EQ(topics.table().cell(2, 2), "");
+}
+
+// The anonymous user's topics in a file of its own.
+QByteArray anonymousTopicsFile(const QStringList& topics)
+{
+    QByteArray file = "<MQTT_Users_Topics><MQTT_Users>"
+                      "<MQTT_User Enable=\"TRUE\" UserName=\"\" Password=\"\" Mnemonic=\"\"><MQTT_Topics>";
+    for (const QString& topic : topics)
+        file += "<MQTT_Topic Enable=\"TRUE\" Topic=\"" + topic.toUtf8() + "\" AccessType=\"Read\" Mnemonic=\"\"/>";
+    return file + "</MQTT_Topics></MQTT_User></MQTT_Users></MQTT_Users_Topics><!--SW_VERSION = 1.000-->";
+}
+
+TEST_F(BrokerWindowTest, DeleteRowDeletesTheSelectedRowAfterAnEmptyRow)
+{
+    window.hide();
+    testing::writeFile(context.state.files.mqttBroker,
+                       anonymousTopicsFile({"plant/temp", "plant/$alarm$", "zz/one", "a/4", "a/5"}));
+    open(window);
+    RuleTableView& topics = *window.ACG_UserTopics;
+    testing::clickCell(topics, {3, 2});
+    window.rowButtons->Btn_InsRow->click();
+    testing::clickCell(topics, {4, 2});
+    ASSERT_EQ(topics.table().cell(4, 2), "zz/one");
+    boxes.answerNext(MessageAnswer::Yes);
+    window.rowButtons->Btn_DelRow->click();
+    EXPECT_EQ(boxes.lastText(), context.text(1452));
+    EXPECT_EQ(topics.table().cell(4, 2), "a/4");
+
+    testing::clickCell(topics, {3, 2});  // the empty row between topics closes the gap
+    window.rowButtons->Btn_DelRow->click();
+    testing::clickCell(topics, {5, 2});
+    window.rowButtons->Btn_DelRow->click();
+    EXPECT_EQ(boxes.lastText(), context.text(1453)) << "no topic from row 5 down";
+
+    QTest::mouseClick(window.Btn_OK, Qt::LeftButton);
+    EXPECT_EQ(savedFile(), anonymousTopicsFile({"plant/temp", "plant/$alarm$", "a/4", "a/5"}));
+}
+
+TEST_F(BrokerWindowTest, ValidationNamesTheRowTheUserSees)
+{
+    RuleTableView& topics = *window.ACG_UserTopics;
+    testing::clickCell(topics, {1, 2});
+    window.rowButtons->Btn_InsRow->click();
+    testing::typeInCell(topics, {3, 2}, QStringLiteral("public/$x"));
+    QTest::mouseClick(window.Btn_OK, Qt::LeftButton);
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("User :  - Row Number : 3 - Error in Topic"));
+    EXPECT_EQ(savedFile(), brokerFile);
+}
+
+TEST_F(BrokerWindowTest, DeleteUserAsksFirst)
+{
+    selectUserRow(2);
+    boxes.answerNext(MessageAnswer::No);
+    QTest::mouseClick(window.Btn_User_Delete, Qt::LeftButton);
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("Do you want to delete the user anna and all its topics?"));
+    ASSERT_EQ(window.users().UserList.size(), 2u);
+    EXPECT_EQ(window.ACG_UserTopics->table().cell(1, 2), "plant/a") << "No keeps the user and its topics";
+
+    boxes.answerNext(MessageAnswer::Yes);
+    QTest::mouseClick(window.Btn_User_Delete, Qt::LeftButton);
+    EXPECT_EQ(window.users().UserList.size(), 1u);
+}
+
+TEST_F(BrokerWindowTest, TablesGrowWithTheWindow)
+{
+    EXPECT_EQ(window.size(), QSize(1150, 560));
+    EXPECT_EQ(window.minimumSize(), QSize(1150, 560));
+    const QSize users = window.ACG_Users->size();
+    const QSize topics = window.ACG_UserTopics->size();
+    window.resize(1400, 900);
+    QCoreApplication::processEvents();
+    EXPECT_GT(window.ACG_UserTopics->height(), topics.height() + 100);
+    EXPECT_GT(window.ACG_Users->height(), users.height());
+    EXPECT_EQ(window.ACG_UserTopics->width(), topics.width() + 250);
+    EXPECT_GE(window.Btn_OK->geometry().bottom(), 850) << "the buttons stay at the bottom";
 }
 
 TEST_F(BrokerWindowTest, ValidationFailureKeepsWindowAndFile)

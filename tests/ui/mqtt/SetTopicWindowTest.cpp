@@ -126,5 +126,21 @@ TEST_F(SetTopicWindowTest, RowsPasteOnlyIntoTheirOwnTable)
     EXPECT_TRUE(window.ACG_Pub->table().rowIsEmpty(1));
 }
 
+TEST_F(SetTopicWindowTest, TimerTakesEveryValueItsMessageAllows)
+{
+    RuleTableView& pub = *window.ACG_Pub;
+    testing::clickCell(pub, {1, PubOnTimer});
+    testing::typeInCell(pub, {1, PubTime}, QStringLiteral("1000000001"));
+    QTest::mouseClick(window.Btn_OK, Qt::LeftButton);
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("Error row 1!! [MQTT Publish] Time(ms) must be between 1 and 1000000000"));
+
+    testing::typeInCell(pub, {1, PubTime}, QStringLiteral("1000000000"));
+    boxes.shown.clear();
+    QTest::mouseClick(window.Btn_OK, Qt::LeftButton);
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.lastText().toStdString();
+    EXPECT_EQ(savedFile(), QByteArray(setTopicFile).replace("OnTimer=\"N\" Time=\"\"",
+                                                            "OnTimer=\"Y\" Time=\"1000000000\""));
+}
+
 }  // namespace
 }  // namespace lumicor

@@ -4,6 +4,8 @@
 #include "support/FakeMessageBoxes.h"
 #include "support/TestFiles.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
@@ -174,6 +176,40 @@ TEST_F(ParGenWindowTest, DotMovesToTheNextOctetAndKeyFiltersApply)
     EXPECT_EQ(window->focusWidget(), widget(QStringLiteral("E_BACnet_IP_Slave_GAT1")));
 }
 
+TEST_F(ParGenWindowTest, OctetsReplaceRefuseAndTakeAPastedAddress)
+{
+    open(9);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const QStringList address = {"E_Ethernet_Eth0_IP1", "E_Ethernet_Eth0_IP2", "E_Ethernet_Eth0_IP3",
+                                 "E_Ethernet_Eth0_IP4"};
+    const auto octets = [&] {
+        QStringList texts;
+        for (const QString& name : address)
+            texts << text(name);
+        return texts;
+    };
+    auto* first = find<QLineEdit>(address[0]);
+    first->setFocus();
+    first->selectAll();
+    for (const char key : QByteArray("10.1.300.4"))
+        QTest::keyClick(window->focusWidget(), key);
+    EXPECT_EQ(octets(), QStringList({"10", "1", "30", "4"})) << "the 0 of 300 is refused; \".\" selects the next";
+    QTest::keyClick(window->focusWidget(), '5');
+    EXPECT_EQ(text(address[3]), QStringLiteral("45"));
+    QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(window->focusWidget(), widget(QStringLiteral("E_Ethernet_Eth0_SM1")));
+    EXPECT_EQ(find<QLineEdit>(QStringLiteral("E_Ethernet_Eth0_SM1"))->selectedText(),
+              text(QStringLiteral("E_Ethernet_Eth0_SM1")));
+
+    QApplication::clipboard()->setText(QStringLiteral("172.16.0.9"));
+    find<QLineEdit>(address[2])->setFocus();
+    QTest::keyClick(find<QLineEdit>(address[2]), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(octets(), QStringList({"172", "16", "0", "9"}));
+    pressOk();
+    EXPECT_EQ(readParGen(settingsPath(), 9).value(QStringLiteral("Ethernet_Interfaces_Eth0_IP1")), QStringLiteral("172"));
+}
+
 TEST_F(ParGenWindowTest, OkKeepsEveryValueOfTheFile)
 {
     ParGenModel stored(9, ParGenModel::Defaults::Missing);
@@ -207,7 +243,7 @@ TEST_F(ParGenWindowTest, OkKeepsEveryValueOfTheFile)
 TEST_F(ParGenWindowTest, AFailedValidationKeepsTheWindowOpenAndWritesNothing)
 {
     open(9);
-    type(QStringLiteral("E_Ethernet_Eth0_IP1"), QStringLiteral("300"));
+    find<QLineEdit>(QStringLiteral("E_Ethernet_Eth0_IP1"))->setText(QStringLiteral("300"));  // as a file may hold it
     pressOk();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].icon, MessageIcon::Error);

@@ -5,6 +5,9 @@
 #include "ui/update/TFBoot.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
@@ -74,6 +77,105 @@ TEST_F(TFBootTest, ShowsTheRememberedAddressAndDotsMoveBetweenOctets)
                                 window.E_IP[3]->text()};
     EXPECT_EQ(octets, QStringList({"1", "2", "3", "4"}));
     EXPECT_EQ(QApplication::focusWidget(), window.E_IP[3]);
+}
+
+QStringList octetTexts(const TFBoot& window)
+{
+    QStringList octets;
+    for (const QLineEdit* edit : window.E_IP)
+        octets << edit->text();
+    return octets;
+}
+
+TEST_F(TFBootTest, TypedAddressReplacesTheShownOne)
+{
+    context.state.settings.lastDeviceAddress = QStringLiteral("192.168.2.205");
+    TFBoot window(context);
+    showEthernetWindow(window);
+    typeIntoFocus(QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(octetTexts(window), QStringList({"127", "0", "0", "1"}));
+
+    // Tab moves on as "." does, selecting the octet it reaches.
+    window.E_IP[0]->setFocus();
+    QTest::keyClick(window.E_IP[0], Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), window.E_IP[1]);
+    typeIntoFocus(QStringLiteral("10"));
+    EXPECT_EQ(octetTexts(window), QStringList({"127", "10", "0", "1"}));
+}
+
+TEST_F(TFBootTest, OctetRefusesAFourthDigitAndValuesOver255)
+{
+    TFBoot window(context);
+    showEthernetWindow(window);
+    QLineEdit* first = window.E_IP[0];
+    first->selectAll();
+    typeIntoFocus(QStringLiteral("256"));
+    EXPECT_EQ(first->text(), QStringLiteral("25")) << "6 would make 256";
+    typeIntoFocus(QStringLiteral("51"));
+    EXPECT_EQ(first->text(), QStringLiteral("255")) << "a fourth digit is refused";
+    EXPECT_EQ(QApplication::focusWidget(), first);
+}
+
+TEST_F(TFBootTest, PastingADottedAddressFillsAllFourOctets)
+{
+    TFBoot window(context);
+    showEthernetWindow(window);
+    QApplication::clipboard()->setText(QStringLiteral(" 10.1.2.3 "));
+    window.E_IP[2]->setFocus();
+    QTest::keyClick(window.E_IP[2], Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(octetTexts(window), QStringList({"10", "1", "2", "3"}));
+
+    QApplication::clipboard()->setText(QStringLiteral("10.1.2.300"));
+    QTest::keyClick(window.E_IP[2], Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(octetTexts(window), QStringList({"10", "1", "2", "3"})) << "not an address: nothing changes";
+
+    // The context menu's Paste does the same.
+    QApplication::clipboard()->setText(QStringLiteral("127.0.0.9"));
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(4, 4), window.E_IP[0]->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(window.E_IP[0], &menuEvent);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    const QList<QAction*> actions = menu->actions();
+    const auto paste = std::find_if(actions.begin(), actions.end(),
+                                    [](QAction* action) { return action->text().startsWith(QLineEdit::tr("&Paste")); });
+    ASSERT_NE(paste, actions.end());
+    (*paste)->trigger();
+    menu->close();
+    EXPECT_EQ(octetTexts(window), QStringList({"127", "0", "0", "9"}));
+}
+
+TEST_F(TFBootTest, MissingFirmwareImageIsNamedAndAsked)
+{
+    fakes.echo.whenScriptEnds = EchoReply::WithData;
+    QFile::remove(context.state.masterFolder + QStringLiteral("/Sim52M09.sim"));
+    context.state.settings.lastDeviceAddress = QStringLiteral("127.0.0.1");
+    TFBoot window(context);
+    showEthernetWindow(window);
+
+    fakes.boxes.answerNext(MessageAnswer::No);
+    QTest::mouseClick(window.Btn_Update, Qt::LeftButton);
+    ASSERT_EQ(fakes.boxes.shown.size(), 1u);
+    EXPECT_EQ(fakes.boxes.shown.front().icon, MessageIcon::Question);
+    EXPECT_TRUE(fakes.boxes.lastText().contains(
+        QDir::toNativeSeparators(context.state.masterFolder + QStringLiteral("/Sim52M09.sim"))));
+    EXPECT_TRUE(fakes.launcher.started.isEmpty());
+    EXPECT_FALSE(QFile::exists(parameterJob()));
+
+    fakes.boxes.answerNext(MessageAnswer::Yes);
+    QTest::mouseClick(window.Btn_Update, Qt::LeftButton);
+    EXPECT_EQ(fakes.launcher.started.size(), 1);
+    EXPECT_TRUE(readFile(parameterJob()).contains("<Ope_FileData></Ope_FileData>")
+                || readFile(parameterJob()).contains("<Ope_FileData />"))
+        << "the job is written as before, with an empty image";
+
+    // Without the firmware in the update there is nothing to ask.
+    fakes.boxes.shown.clear();
+    context.state.updateOptionIndex = ConfigurationOnly;
+    window.hide();
+    showEthernetWindow(window);
+    QTest::mouseClick(window.Btn_Update, Qt::LeftButton);
+    EXPECT_TRUE(fakes.boxes.shown.empty()) << fakes.boxes.lastText().toStdString();
+    EXPECT_EQ(fakes.launcher.started.size(), 2);
 }
 
 TEST_F(TFBootTest, AnsweringDeviceGetsBothJobsAndTheUpdater)
