@@ -151,7 +151,7 @@ TEST_P(TableSpreadsheetTest, RefusesAPastePastTheLastRowAndChangesNothing)
 
 TEST_P(TableSpreadsheetTest, DeletesEverySelectedRowAfterOneQuestion)
 {
-    if (!GetParam().sharedDelete)
+    if (GetParam().masterDetail)
         GTEST_SKIP() << "the window deletes its stored topics itself";
     open();
     const TableWindowCase& c = GetParam();
