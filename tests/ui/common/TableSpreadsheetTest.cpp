@@ -151,8 +151,6 @@ TEST_P(TableSpreadsheetTest, RefusesAPastePastTheLastRowAndChangesNothing)
 
 TEST_P(TableSpreadsheetTest, DeletesEverySelectedRowAfterOneQuestion)
 {
-    if (GetParam().masterDetail)
-        GTEST_SKIP() << "the window deletes its stored topics itself";
     open();
     const TableWindowCase& c = GetParam();
     for (int row = 1; row <= 7; ++row) {
@@ -165,7 +163,9 @@ TEST_P(TableSpreadsheetTest, DeletesEverySelectedRowAfterOneQuestion)
     EXPECT_EQ(view().selectedRows(), (std::vector<int>{2, 4, 5, 6}));
     QTest::mouseClick(opened.rowButtons->Btn_DelRow, Qt::LeftButton);
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_TRUE(boxes.lastText().contains("2, 4, 5, 6")) << boxes.lastText().toStdString();
+    if (!c.masterDetail) {  // the topics' question names no rows
+        EXPECT_TRUE(boxes.lastText().contains("2, 4, 5, 6")) << boxes.lastText().toStdString();
+    }
     QStringList left;
     for (int row = 1; row <= 4; ++row)
         left << table().cell(row, c.textColumn);
@@ -283,6 +283,88 @@ std::vector<TableWindowCase> exchangingCases()
 }
 
 INSTANTIATE_TEST_SUITE_P(TablesOfTheirOwn, TableExchangeTest, ::testing::ValuesIn(exchangingCases()), caseName);
+
+// The broker users and the bridges exchange their whole list, one line per topic, from the
+// context menu of the list grid.
+struct FlatListCase {
+    std::string name;
+    std::function<void(const QString& projectFolder)> writeFile;
+    std::function<OpenedTableWindow(AppContext&)> open;
+    std::function<RuleTableView*(QDialog&)> list;
+};
+
+void PrintTo(const FlatListCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+struct FlatListExchangeTest : ::testing::TestWithParam<FlatListCase> {
+    FlatListExchangeTest()
+    {
+        context.services.messageBoxes = &boxes;
+        context.services.fileChooser = &files;
+        context.state.productVariant = 9;
+        context.state.variant = variantInfo(9);
+        context.state.projectFolder = dir.path();
+        context.state.files = projectFilesFor(dir.path());
+    }
+    QByteArray exported(const QString& name)
+    {
+        files.answerNext(dir.filePath(name));
+        chooseFromMenu(*list, "Export CSV...");
+        QFile file(dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        return file.readAll();
+    }
+    void import(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        files.answerNext(file.fileName());
+        chooseFromMenu(*list, "Import CSV...");
+    }
+
+    QTemporaryDir dir;
+    FakeMessageBoxes boxes;
+    FakeFileChooser files;
+    AppContext context;
+    OpenedTableWindow opened;
+    RuleTableView* list = nullptr;
+};
+
+TEST_P(FlatListExchangeTest, ImportReplacesTheListAndAFaultyFileChangesNothing)
+{
+    GetParam().writeFile(dir.path());
+    opened = GetParam().open(context);
+    list = GetParam().list(*opened.window);
+    const QByteArray first = exported("first.csv");
+    ASSERT_GT(first.count('\n'), 3);
+    EXPECT_TRUE(files.proposed.last().endsWith(".csv"));
+
+    // The list without its last line.
+    QByteArray shorter = first.left(first.lastIndexOf('\n', first.size() - 2) + 1);
+    import("shorter.csv", shorter);
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.lastText().toStdString();
+    EXPECT_EQ(exported("again.csv"), shorter);
+
+    import("faulty.csv", "Nothing;Known\r\nx;y\r\n");
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.lastText().startsWith("Nothing was imported")) << boxes.lastText().toStdString();
+    EXPECT_EQ(exported("unchanged.csv"), shorter);
+
+    QTest::mouseClick(opened.ok, Qt::LeftButton);
+    EXPECT_FALSE(opened.window->isVisible()) << boxes.lastText().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MasterDetailWindows, FlatListExchangeTest,
+    ::testing::Values(FlatListCase{"BrokerUsers", writeBrokerUsersFile, openBroker,
+                                   [](QDialog& w) { return static_cast<TFMQTT_Broker&>(w).ACG_Users; }},
+                      FlatListCase{"Bridges", writeBridgesFile, openBridges,
+                                   [](QDialog& w) { return static_cast<TFMQTT_Bridges&>(w).ACG_Bridges; }}),
+    [](const ::testing::TestParamInfo<FlatListCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace lumicor
