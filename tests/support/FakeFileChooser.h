@@ -11,12 +11,12 @@ namespace lumicor::testing {
 // what each dialog proposed.
 class FakeFileChooser final : public FileChooser {
 public:
-    QString saveFileName(const QString& proposedPath, const QString&) override
+    QString saveFileName(const QString&, const QString& proposedPath, const QString&) override
     {
         proposed << proposedPath;
         return next();
     }
-    QString openFileName(const QString& folder, const QString&) override
+    QString openFileName(const QString&, const QString& folder, const QString&) override
     {
         proposed << folder;
         return next();

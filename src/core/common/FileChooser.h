@@ -10,9 +10,9 @@ class FileChooser {
 public:
     virtual ~FileChooser() = default;
     // A save dialog proposing the path; it asks before replacing an existing file.
-    virtual QString saveFileName(const QString& proposedPath, const QString& filter) = 0;
+    virtual QString saveFileName(const QString& title, const QString& proposedPath, const QString& filter) = 0;
     // An open dialog starting in the folder.
-    virtual QString openFileName(const QString& folder, const QString& filter) = 0;
+    virtual QString openFileName(const QString& title, const QString& folder, const QString& filter) = 0;
 };
 
 }  // namespace lumicor

@@ -11,7 +11,7 @@ const QString csvFileFilter = QStringLiteral("CSV (*.csv);;Any File (*)");
 
 bool exportCsvFile(const QByteArray& csv, const QString& proposedPath, FileChooser& chooser, MessageBoxes& boxes)
 {
-    const QString path = chooser.saveFileName(proposedPath, csvFileFilter);
+    const QString path = chooser.saveFileName(QStringLiteral("Export CSV"), proposedPath, csvFileFilter);
     if (path.isEmpty())
         return false;
     const SaveResult saved = saveFileAtomically(path, csv);
@@ -23,7 +23,7 @@ bool exportCsvFile(const QByteArray& csv, const QString& proposedPath, FileChoos
 
 std::optional<ChosenCsvFile> chooseCsvFile(const QString& folder, FileChooser& chooser, MessageBoxes& boxes)
 {
-    const QString path = chooser.openFileName(folder, csvFileFilter);
+    const QString path = chooser.openFileName(QStringLiteral("Import CSV"), folder, csvFileFilter);
     if (path.isEmpty())
         return std::nullopt;
     QFile file(path);

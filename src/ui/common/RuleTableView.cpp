@@ -237,6 +237,8 @@ bool RuleTableView::spreadsheetKey(QKeyEvent* event)
         askAndFind();
     else if (event->key() == Qt::Key_F3 && event->modifiers() == Qt::NoModifier)
         findNext();
+    else if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)
+        showMenuAtCurrentCell();
     else
         return false;
     return true;
@@ -359,6 +361,14 @@ void RuleTableView::setExchange(std::function<void()> exportCsv, std::function<v
 {
     exportCsv_ = std::move(exportCsv);
     importCsv_ = std::move(importCsv);
+}
+
+void RuleTableView::showMenuAtCurrentCell()
+{
+    // Shift+F10 opens the menu at the current cell, as the Menu key does.
+    const QPoint at = visualRect(currentIndex()).center();
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, at, viewport()->mapToGlobal(at));
+    contextMenuEvent(&event);
 }
 
 void RuleTableView::contextMenuEvent(QContextMenuEvent* event)

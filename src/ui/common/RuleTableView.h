@@ -105,6 +105,7 @@ private:
     void findNext();
     // Handles the spreadsheet keys; false for other keys.
     bool spreadsheetKey(QKeyEvent* event);
+    void showMenuAtCurrentCell();
     void selectCells(CellPosition first, CellPosition last);
     bool cellEditable(int row, int column) const;
     // Opens the cell's editor as a click or F2 does; a list cell shows its list.
