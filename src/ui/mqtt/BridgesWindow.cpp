@@ -83,6 +83,10 @@ TFMQTT_Bridges::TFMQTT_Bridges(AppContext& context, QWidget* parent)
             }
             return imported.csv;
         });
+    topics_->setTopicsExchange(QStringLiteral("bridge-topics"), [this](int owner) {
+        Save_Bridges();
+        return bridgeTopicsCsvRules(bridges_, owner, context_.catalogue);
+    });
     connect(Btn_Bridge_Add, &QAbstractButton::clicked, this, &TFMQTT_Bridges::Btn_Bridge_AddClick);
     connect(Btn_Bridge_Delete, &QAbstractButton::clicked, this, &TFMQTT_Bridges::Btn_Bridge_DeleteClick);
     OD_Certificate = [this](const QString& startFolder) {

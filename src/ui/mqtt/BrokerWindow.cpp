@@ -97,6 +97,10 @@ TFMQTT_Broker::TFMQTT_Broker(AppContext& context, QWidget* parent)
             }
             return imported.csv;
         });
+    topics_->setTopicsExchange(QStringLiteral("broker-user-topics"), [this](int owner) {
+        SaveUsers();
+        return brokerTopicsCsvRules(users_, owner, context_.catalogue);
+    });
     for (PictureButton* button : {Btn_User_Add, Btn_User_Modify, Btn_User_Delete})
         connect(button, &QAbstractButton::clicked, this, [this, button] { Btn_Users_Click(button); });
     connect(Btn_OK, &QPushButton::clicked, this, &TFMQTT_Broker::Btn_OkClick);

@@ -72,6 +72,37 @@ void TopicMasterDetail::deleteRow()
     topics_->setFocus();
 }
 
+void TopicMasterDetail::setTopicsExchange(const QString& csvName, std::function<CsvTableRules(int owner)> rules)
+{
+    topics_->setExchange(
+        [this, csvName] {
+            exportCsvFile(exportTableCsv(topics_->table()), actions_->proposedCsvPath(csvName),
+                          *context_.services.fileChooser, context_.boxes());
+        },
+        [this, rules] { importTopics(rules); });
+}
+
+void TopicMasterDetail::importTopics(const std::function<CsvTableRules(int owner)>& rules)
+{
+    const int owner = detail_.shownOwner();
+    if (owner < 0) {
+        context_.boxes().error(QStringLiteral("Nothing was imported: choose in the list above whose topics they are."));
+        return;
+    }
+    const std::optional<ChosenCsvFile> file =
+        chooseCsvFile(context_.state.projectFolder, *context_.services.fileChooser, context_.boxes());
+    if (!file)
+        return;
+    const CsvTableRules checks = rules(owner);
+    const CsvImport imported = importTableCsv(file->bytes, topics_->table(), checks, context_.catalogue);
+    if (!reportCsvImport(file->path, imported, context_.boxes()))
+        return;
+    actions_->undoStep().record(topics_->table());
+    replaceRows(topics_->table(), imported.rows, checks.emptyRow);
+    topics_->setCurrentCell({1, 1});
+    topics_->setFocus();
+}
+
 void TopicMasterDetail::setFlatExchange(const QString& csvName, std::function<QByteArray()> exportCsv,
                                         std::function<CsvImport(const QByteArray&)> importCsv)
 {

@@ -47,6 +47,8 @@ public:
     // shows first); importCsv checks the file and, when it passes, replaces the list and shows it.
     void setFlatExchange(const QString& csvName, std::function<QByteArray()> exportCsv,
                          std::function<CsvImport(const QByteArray&)> importCsv);
+    // The topics table exchanges as the other rule tables do, checked by rules(owner shown).
+    void setTopicsExchange(const QString& csvName, std::function<CsvTableRules(int owner)> rules);
 
     // Runs after another owner's topics are shown.
     std::function<void()> ownerShown;
@@ -54,6 +56,7 @@ public:
 private:
     void insertRow();
     void deleteRow();
+    void importTopics(const std::function<CsvTableRules(int owner)>& rules);
 
     AppContext& context_;
     RuleTableView* master_;

@@ -244,7 +244,7 @@ TEST_P(TableExchangeTest, ExportThenImportRestoresTheTableAndAFaultyFileChangesN
     writeFullProject(dir.path());
     open();
     const QStringList loaded = tableContents(table());
-    ASSERT_GT(lastUsedRow(table()), 2);
+    ASSERT_GE(lastUsedRow(table()), 2);
     const QString file = dir.filePath("exported.csv");
     files.answerNext(file);
     chooseFromMenu(view(), "Export CSV...");
@@ -275,14 +275,7 @@ TEST_P(TableExchangeTest, ExportThenImportRestoresTheTableAndAFaultyFileChangesN
     EXPECT_EQ(tableContents(table()), before);
 }
 
-std::vector<TableWindowCase> exchangingCases()
-{
-    std::vector<TableWindowCase> cases = tableWindowCases();
-    std::erase_if(cases, [](const TableWindowCase& c) { return c.name == "BrokerTopics" || c.name == "BridgeTopics"; });
-    return cases;
-}
-
-INSTANTIATE_TEST_SUITE_P(TablesOfTheirOwn, TableExchangeTest, ::testing::ValuesIn(exchangingCases()), caseName);
+INSTANTIATE_TEST_SUITE_P(EveryRuleTable, TableExchangeTest, ::testing::ValuesIn(tableWindowCases()), caseName);
 
 // The broker users and the bridges exchange their whole list, one line per topic, from the
 // context menu of the list grid.
