@@ -2,10 +2,10 @@
 
 namespace lumicor {
 
-void TableUndo::record(const RuleTable& table)
+void TableUndo::record(RuleTable& table)
 {
-    // Only the table itself is restored later; the window owns it for as long as this step lives.
-    table_ = const_cast<RuleTable*>(&table);
+    // The window owns the table for as long as this step lives.
+    table_ = &table;
     rows_.clear();
     rows_.reserve(static_cast<size_t>(table.rowCount()));
     for (int row = 1; row <= table.rowCount(); ++row)

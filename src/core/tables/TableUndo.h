@@ -13,7 +13,7 @@ namespace lumicor {
 class TableUndo {
 public:
     // Keeps the table's cells before a change.
-    void record(const RuleTable& table);
+    void record(RuleTable& table);
     // Puts the kept cells back; false when there is nothing to take back.
     bool undo();
     void clear() { table_ = nullptr; }
