@@ -176,6 +176,29 @@ TEST_P(TableSpreadsheetTest, DeletesEverySelectedRowAfterOneQuestion)
     EXPECT_EQ(table().cell(7, c.textColumn), "r7");
 }
 
+TEST_P(TableSpreadsheetTest, InsertsAnEmptyRowAtEverySelectedRowAfterOneQuestion)
+{
+    open();
+    const TableWindowCase& c = GetParam();
+    for (int row = 1; row <= 4; ++row) {
+        table().setCell(row, c.keyColumn, QStringLiteral("key%1").arg(row));
+        table().setCell(row, c.textColumn, QStringLiteral("r%1").arg(row));
+    }
+    clickRowNumber(view(), 2);
+    clickRowNumber(view(), 3, Qt::ShiftModifier);
+    boxes.answerNext(MessageAnswer::No);
+    QTest::mouseClick(opened.rowButtons->Btn_InsRow, Qt::LeftButton);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(table().cell(2, c.textColumn), "r2") << "No leaves the table as it was";
+
+    QTest::mouseClick(opened.rowButtons->Btn_InsRow, Qt::LeftButton);
+    EXPECT_EQ(boxes.shown.size(), 2u);
+    QStringList rows;
+    for (int row = 1; row <= 6; ++row)
+        rows << table().cell(row, c.textColumn);
+    EXPECT_EQ(rows, (QStringList{"r1", "", "", "r2", "r3", "r4"}));
+}
+
 TEST_P(TableSpreadsheetTest, UndoTakesBackThePasteButNeverTyping)
 {
     open();
