@@ -291,14 +291,41 @@ void RuleTableView::copySelection()
         QApplication::clipboard()->setText(copyCells(table_, rows, {columns.begin(), columns.end()}));
 }
 
+std::optional<CellPosition> RuleTableView::selectedBlockStart(std::vector<QStringList>& block) const
+{
+    if (block.size() != 1 || block[0].size() != 1)
+        return std::nullopt;
+    const std::vector<int> rows = selectedRows();
+    std::set<int> columns;
+    qsizetype cells = 0;
+    for (const QModelIndex& index : selectionModel()->selectedIndexes()) {
+        if (!isColumnHidden(index.column())) {
+            columns.insert(index.column() + 1);
+            ++cells;
+        }
+    }
+    const std::vector<int> shown = visibleColumns();
+    const auto first = std::find(shown.begin(), shown.end(), columns.empty() ? 0 : *columns.begin());
+    const bool rectangle = cells > 1 && cells == static_cast<qsizetype>(rows.size() * columns.size())
+        && rows.back() - rows.front() + 1 == static_cast<int>(rows.size())
+        && std::distance(first, shown.end()) >= static_cast<long>(columns.size())
+        && *(first + static_cast<long>(columns.size()) - 1) == *columns.rbegin();
+    if (!rectangle)
+        return std::nullopt;
+    block.assign(rows.size(), QStringList(columns.size(), block[0][0]));
+    return CellPosition{rows.front(), *columns.begin()};
+}
+
 void RuleTableView::pasteText(const QString& text)
 {
-    const std::vector<QStringList> block = parseTabText(text);
+    std::vector<QStringList> block = parseTabText(text);
     if (block.empty() || currentCell().row < 1)
         return;
+    // One value pasted over a selected block fills each of its cells, as spreadsheets do.
+    const CellPosition start = selectedBlockStart(block).value_or(currentCell());
     TableUndo before;
     before.record(table_);
-    const PasteResult pasted = pasteCells(table_, currentCell(), block, visibleColumns(),
+    const PasteResult pasted = pasteCells(table_, start, block, visibleColumns(),
                                           [this](int row, int column) { return cellEditable(row, column); });
     if (!pasted.refusal.isEmpty()) {
         if (boxes_)

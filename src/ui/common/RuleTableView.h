@@ -13,6 +13,7 @@
 #include <QTableView>
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace lumicor {
 
@@ -107,6 +108,8 @@ private:
     bool spreadsheetKey(QKeyEvent* event);
     void showMenuAtCurrentCell();
     void selectCells(CellPosition first, CellPosition last);
+    // A single pasted value over a selected rectangle: the block filling it and its top left cell.
+    std::optional<CellPosition> selectedBlockStart(std::vector<QStringList>& block) const;
     bool cellEditable(int row, int column) const;
     // Opens the cell's editor as a click or F2 does; a list cell shows its list.
     void openWithList(const QModelIndex& index);

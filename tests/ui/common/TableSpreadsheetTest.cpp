@@ -220,6 +220,18 @@ TEST_P(TableSpreadsheetTest, UndoTakesBackThePasteButNeverTyping)
     EXPECT_EQ(table().cell(3, column), "typed");
 }
 
+TEST_P(TableSpreadsheetTest, OneValueFillsTheSelectedCells)
+{
+    open();
+    const int column = GetParam().textColumn;
+    clickCell(view(), {2, column});
+    QTest::mouseClick(view().viewport(), Qt::LeftButton, Qt::ShiftModifier, cellCentre(view(), {4, column}));
+    QApplication::clipboard()->setText("same\n");
+    pressKeys(view(), QKeySequence::Paste);
+    EXPECT_EQ(table().cell(2, column) + table().cell(3, column) + table().cell(4, column), "samesamesame");
+    EXPECT_EQ(table().cell(5, column), "");
+}
+
 TEST_P(TableSpreadsheetTest, SelectAllAndDeleteClearsTheCells)
 {
     open();
