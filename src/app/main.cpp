@@ -1,4 +1,5 @@
 #include "ui/app/MainWindow.h"
+#include "ui/common/QtFileChooser.h"
 #include "ui/common/QtMessageBoxes.h"
 #include "platform/DownloadConfirmationEvent.h"
 #include "platform/IcmpEchoClient.h"
@@ -24,6 +25,7 @@ int main(int argc, char* argv[])
     lumicor::QtHttpClient httpClient;
     lumicor::QtUrlOpener urlOpener;
     lumicor::QtSerialPorts serialPorts;
+    lumicor::QtFileChooser fileChooser;
     lumicor::Services services;
     services.messageBoxes = &messageBoxes;
     services.processLauncher = &processLauncher;
@@ -31,6 +33,7 @@ int main(int argc, char* argv[])
     services.httpClient = &httpClient;
     services.urlOpener = &urlOpener;
     services.serialPorts = &serialPorts;
+    services.fileChooser = &fileChooser;
     lumicor::VUZudozazoRuvoRevi mainWindow(QCoreApplication::applicationDirPath(), LUMICOR_PRODUCT_VARIANT, services);
     lumicor::DownloadConfirmationEvent downloadConfirmation;
     mainWindow.show();

@@ -2,6 +2,7 @@
 
 #include "core/app/AppContext.h"
 #include "support/FakeEchoClient.h"
+#include "support/FakeFileChooser.h"
 #include "support/FakeMessageBoxes.h"
 #include "support/FakeOnlineServices.h"
 #include "support/FakeProcessLauncher.h"
@@ -16,6 +17,7 @@ struct FakeServices {
     FakeHttpClient http;
     FakeUrlOpener urls;
     FakeSerialPorts ports;
+    FakeFileChooser files;
 
     Services services()
     {
@@ -26,6 +28,7 @@ struct FakeServices {
         s.httpClient = &http;
         s.urlOpener = &urls;
         s.serialPorts = &ports;
+        s.fileChooser = &files;
         return s;
     }
 };

@@ -5,6 +5,7 @@
 #include "core/common/ProcessLauncher.h"
 #include "core/texts/Catalogue.h"
 #include "core/common/EchoClient.h"
+#include "core/common/FileChooser.h"
 #include "core/common/HttpClient.h"
 #include "core/common/SerialPorts.h"
 #include "core/common/UrlOpener.h"
@@ -19,6 +20,7 @@ struct Services {
     HttpClient* httpClient = nullptr;
     UrlOpener* urlOpener = nullptr;
     SerialPorts* serialPorts = nullptr;
+    FileChooser* fileChooser = nullptr;
 };
 
 // What every window reads: the run's state, the catalogue and the platform services.

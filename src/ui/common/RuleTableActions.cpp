@@ -1,5 +1,10 @@
 #include "ui/common/RuleTableActions.h"
 
+#include "core/tables/CsvFileSteps.h"
+#include "core/tables/SelectedRows.h"
+
+#include <QDir>
+
 namespace lumicor {
 
 RuleTableActions::RuleTableActions(AppContext& context, RowButtonBar* buttons, QObject* parent)
@@ -13,9 +18,13 @@ RuleTableActions::RuleTableActions(AppContext& context, RowButtonBar* buttons, Q
 
 int RuleTableActions::addTable(RuleTableView* view, TableRules rules)
 {
+    const int index = static_cast<int>(tables_.size());
+    view->shareUndo(&undo_);
+    if (rules.csvRules)
+        view->setExchange([this, index] { exportTable(index); }, [this, index] { importTable(index); });
     tables_.push_back({view, std::move(rules)});
     flags_ = CopiedFlags(static_cast<int>(tables_.size()));
-    return static_cast<int>(tables_.size()) - 1;
+    return index;
 }
 
 void RuleTableActions::replaceAction(Button button, std::function<void()> action)
@@ -41,6 +50,16 @@ RuleTableActions::Registered& RuleTableActions::active()
     return tables_.at(static_cast<size_t>(activeTable()));
 }
 
+std::vector<int> RuleTableActions::rowsToChange(RuleTableView* view) const
+{
+    std::vector<int> rows = view->selectedRows();
+    if (rows.size() > 1)
+        return rows;
+    if (view->currentRow() < 1)
+        return {};
+    return {view->currentRow()};
+}
+
 void RuleTableActions::copyRow()
 {
     const int row = active().view->currentRow();
@@ -56,31 +75,72 @@ void RuleTableActions::pasteRow()
     const int row = view->currentRow();
     if (row < 1)
         return;
-    lumicor::pasteRow(view->table(), row, flags_.copied(activeTable()), context_.state.rowClipboard,
-                      context_.boxes(), context_.catalogue);
+    TableUndo before;
+    before.record(view->table());
+    if (lumicor::pasteRow(view->table(), row, flags_.copied(activeTable()), context_.state.rowClipboard,
+                          context_.boxes(), context_.catalogue))
+        undo_ = before;
     view->setFocus();
 }
 
 void RuleTableActions::insertRow()
 {
     RuleTableView* view = active().view;
-    const int row = view->currentRow();
-    if (row < 1)
+    const std::vector<int> rows = rowsToChange(view);
+    if (rows.empty())
         return;
-    view->table().insertRow(row, active().rules.insertEnables);
+    if (rows.size() > 1
+        && !context_.boxes().confirm(QStringLiteral("Insert an empty row at each of the %1 selected rows (%2)? "
+                                                    "As many rows at the end of the table move out of it.")
+                                         .arg(rows.size())
+                                         .arg(rowList(rows))))
+        return;
+    undo_.record(view->table());
+    insertRows(view->table(), rows, active().rules.insertEnables);
     view->setFocus();
 }
 
 void RuleTableActions::deleteRow()
 {
     RuleTableView* view = active().view;
-    const int row = view->currentRow();
-    if (row < 1)
+    const std::vector<int> rows = rowsToChange(view);
+    if (rows.empty())
         return;
     const auto& question = active().rules.deleteQuestion;
-    if (question && !context_.boxes().confirm(question(row)))
+    if (question && !context_.boxes().confirm(question(rowList(rows))))
         return;
-    view->table().deleteRow(row);
+    undo_.record(view->table());
+    deleteRows(view->table(), rows);
+}
+
+QString RuleTableActions::proposedCsvPath(const QString& name) const
+{
+    return QDir(context_.state.projectFolder).filePath(name + QStringLiteral(".csv"));
+}
+
+void RuleTableActions::exportTable(int table)
+{
+    const Registered& registered = tables_.at(static_cast<size_t>(table));
+    exportCsvFile(exportTableCsv(registered.view->table()), proposedCsvPath(registered.rules.csvName),
+                  *context_.services.fileChooser, context_.boxes());
+}
+
+void RuleTableActions::importTable(int table)
+{
+    const Registered& registered = tables_.at(static_cast<size_t>(table));
+    const std::optional<ChosenCsvFile> file =
+        chooseCsvFile(context_.state.projectFolder, *context_.services.fileChooser, context_.boxes());
+    if (!file)
+        return;
+    RuleTable& rows = registered.view->table();
+    const CsvTableRules rules = registered.rules.csvRules();
+    const CsvImport imported = importTableCsv(file->bytes, rows, rules, context_.catalogue);
+    if (!reportCsvImport(file->path, imported, context_.boxes()))
+        return;
+    undo_.record(rows);
+    replaceRows(rows, imported.rows, rules.emptyRow);
+    registered.view->setCurrentCell({1, 1});
+    registered.view->setFocus();
 }
 
 }  // namespace lumicor

@@ -78,7 +78,9 @@ bool RuleTableDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, co
     bool toggle = false;
     if (event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        toggle = mouse->button() == Qt::LeftButton && option.rect.contains(mouse->position().toPoint());
+        // Shift and Ctrl clicks select cells; they leave the box as it is.
+        toggle = mouse->button() == Qt::LeftButton && option.rect.contains(mouse->position().toPoint())
+            && !(mouse->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier));
     } else if (event->type() == QEvent::KeyPress) {
         toggle = static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space;
     } else if (event->type() == QEvent::MouseButtonDblClick) {

@@ -25,7 +25,7 @@ RuleTableView::RuleTableView(RuleTable& table, const AppSettings& options, QWidg
 {
     setModel(model_);
     setItemDelegate(new RuleTableDelegate(this));
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     // A click on the current cell is handled here: Qt's own delays the editor, and keys typed
     // meanwhile would go to the keyboard search.
@@ -40,9 +40,13 @@ RuleTableView::RuleTableView(RuleTable& table, const AppSettings& options, QWidg
     numbers->setMinimumWidth(numberColumnWidth);
     numbers->setMaximumWidth(numberColumnWidth);
     numbers->setDefaultAlignment(Qt::AlignCenter);
-    numbers->setSectionsClickable(false);
-    // The table edits single cells, so the header's own row selection does not apply.
-    connect(numbers, &QHeaderView::sectionClicked, this, &RuleTableView::selectWholeRow);
+    // A click on a row number selects the row (with Shift and Ctrl as on cells).
+    numbers->setSectionsClickable(true);
+    // A typed change ends the undo step of this table: taking it back would drop the typing.
+    connect(model_, &RuleTableModel::cellEdited, this, [this] {
+        if (undo_->holds(table_))
+            undo_->clear();
+    });
 
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setMinimumSectionSize(10);
@@ -69,18 +73,6 @@ void RuleTableView::applyColumnLayout()
     }
 }
 
-void RuleTableView::setNumberClickSelectsRow(bool selects)
-{
-    verticalHeader()->setSectionsClickable(selects);
-}
-
-void RuleTableView::selectWholeRow(int section)
-{
-    const QModelIndex first = model_->index(section, horizontalHeader()->logicalIndexAt(0));
-    selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
-    selectionModel()->select(first, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-}
-
 void RuleTableView::setDoubleClickAction(int column, std::function<void(int row)> action)
 {
     doubleClickActions_[column] = std::move(action);
@@ -102,6 +94,7 @@ void RuleTableView::setCurrentCell(CellPosition cell)
 void RuleTableView::startAtHome()
 {
     applyColumnLayout();
+    undo_->clear();
     if (table_.rowCount() > 0 && table_.fieldCount() > 0)
         setCurrentCell({1, 1});
     horizontalScrollBar()->setValue(0);
@@ -132,6 +125,10 @@ void RuleTableView::keyPressEvent(QKeyEvent* event)
         return;
     }
     clickEdit_.stop();  // a key typed after a click edits the clicked cell
+    if (state() != EditingState && spreadsheetKey(event)) {
+        event->accept();
+        return;
+    }
     if (event->key() == Qt::Key_Down && event->modifiers() == Qt::AltModifier && state() != EditingState) {
         openWithList(currentIndex());
         event->accept();
@@ -165,8 +162,9 @@ void RuleTableView::openWithList(const QModelIndex& index)
 void RuleTableView::mousePressEvent(QMouseEvent* event)
 {
     const QModelIndex index = indexAt(event->position().toPoint());
-    pressOnCurrent_ = event->button() == Qt::LeftButton && index.isValid() && index == currentIndex()
-        && state() != EditingState;
+    // Shift and Ctrl only change the selection.
+    pressOnCurrent_ = event->button() == Qt::LeftButton && event->modifiers() == Qt::NoModifier && index.isValid()
+        && index == currentIndex() && state() != EditingState;
     clickEdit_.stop();
     // Qt scrolls a partly shown cell into view a moment after the click, which moves the grid
     // under the pointer before the next click.

@@ -4,6 +4,7 @@
 #include "core/common/MessageBoxes.h"
 #include "core/tables/RowClipboard.h"
 #include "core/tables/RuleTable.h"
+#include "core/tables/TableUndo.h"
 #include "ui/common/RuleTableModel.h"
 
 #include <QBasicTimer>
@@ -12,6 +13,7 @@
 #include <QTableView>
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace lumicor {
 
@@ -23,6 +25,12 @@ namespace lumicor {
 // editor (a list cell shows its list); a typed key becomes the first character of the entry.
 // Nothing but the user's clicks and the arrow keys moves the current cell: there is no keyboard
 // search, and a click never scrolls the grid under the pointer.
+// Spreadsheet editing: click, Shift- and Ctrl-click on cells and row numbers and Ctrl+A select;
+// Ctrl+C copies the selected cells as tab-separated text, Ctrl+V pastes such text at the
+// current cell (all or nothing), Delete clears the selected cells, Ctrl+Z takes back the last
+// paste, clear, row insert or delete, import of the window (one step), Ctrl+F finds a text and
+// F3 the next. The context menu holds the same, and the CSV export and import when the window
+// gives them.
 class RuleTableView : public QTableView {
     Q_OBJECT
 public:
@@ -38,8 +46,6 @@ public:
     void applyColumnLayout();
     // Re-reads titles and hints (after the window's language setup changed them).
     void refreshHeaders() { model_->refreshHeaders(); }
-    // A click on a row number selects the whole row (windows that ask for it).
-    void setNumberClickSelectsRow(bool selects);
     // Where refused cell entries are reported (the window's message boxes).
     void setMessageBoxes(MessageBoxes* boxes) { boxes_ = boxes; }
     MessageBoxes* messageBoxes() const { return boxes_; }
@@ -53,6 +59,24 @@ public:
     int currentRow() const { return currentCell().row; }
     // Each show: row 1, column 1, scrolled home, the columns as the window defines them.
     void startAtHome();
+
+    // The rows holding a selected cell, in order.
+    std::vector<int> selectedRows() const;
+    // The shown field columns, in order.
+    std::vector<int> visibleColumns() const;
+    void copySelection();
+    // Pastes tab-separated text at the current cell; a refusal is reported and changes nothing.
+    void pasteText(const QString& text);
+    void clearSelectedCells();
+    void undo();
+    // Moves to the next cell holding the text (from the current cell on); says so when none does.
+    void findText(const QString& text);
+
+    // The window's one undo step, shared by its tables; a view starts with its own.
+    void shareUndo(TableUndo* undo) { undo_ = undo; }
+    TableUndo& undoStep() { return *undo_; }
+    // The CSV export and import of this table, offered in the context menu.
+    void setExchange(std::function<void()> exportCsv, std::function<void()> importCsv);
 
     // Grids that are not rule tables (one row per list item) take neither Enter jump nor
     // title auto-size.
@@ -68,6 +92,7 @@ protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void keyboardSearch(const QString&) override {}
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -76,7 +101,16 @@ protected:
 
 private:
     void jumpOnEnter();
-    void selectWholeRow(int section);
+    // Ctrl+F: asks for the text; F3: the last text again (asks when there is none).
+    void askAndFind();
+    void findNext();
+    // Handles the spreadsheet keys; false for other keys.
+    bool spreadsheetKey(QKeyEvent* event);
+    void showMenuAtCurrentCell();
+    void selectCells(CellPosition first, CellPosition last);
+    // A single pasted value over a selected rectangle: the block filling it and its top left cell.
+    std::optional<CellPosition> selectedBlockStart(std::vector<QStringList>& block) const;
+    bool cellEditable(int row, int column) const;
     // Opens the cell's editor as a click or F2 does; a list cell shows its list.
     void openWithList(const QModelIndex& index);
 
@@ -92,6 +126,11 @@ private:
     // A click on the current cell of a column with a double-click action waits for a second click.
     QBasicTimer clickEdit_;
     QPersistentModelIndex clickedCell_;
+    TableUndo ownUndo_;
+    TableUndo* undo_ = &ownUndo_;
+    QString findWhat_;
+    std::function<void()> exportCsv_;
+    std::function<void()> importCsv_;
 };
 
 }  // namespace lumicor

@@ -1,5 +1,6 @@
 #include "ui/fieldtables/BacnetSlaveWindow.h"
 
+#include "core/fieldtables/FieldTableExchange.h"
 #include "ui/fieldtables/EngUnitPicker.h"
 
 namespace lumicor {
@@ -7,9 +8,15 @@ namespace lumicor {
 TFBACnetSlaveSetAccess::TFBACnetSlaveSetAccess(AppContext& context, TFBACnet_Eng_Unit& unitPicker, QWidget* parent)
     : FieldTableWindow(context, "TFBACnetSlaveSetAccess", QSize(850, 337), parent), unitPicker_(unitPicker)
 {
-    const auto deleteQuestion = [this](int row) { return context_.text(2660) + QString::number(row); };
-    ACG_BACnet_in_Read = addPage(objects.read, BacnetSlaveObjects::DataType, {false, deleteQuestion});
-    ACG_BACnet_in_Write = addPage(objects.write, BacnetSlaveObjects::DataType, {false, deleteQuestion});
+    const auto deleteQuestion = [this](const QString& rows) { return context_.text(2660) + rows; };
+    const auto rules = [this, deleteQuestion](bool writeTable) {
+        return RuleTableActions::TableRules{false, deleteQuestion, writeTable ? "bacnet-write" : "bacnet-read",
+                                            [this, writeTable] {
+                                                return bacnetCsvRules(objects, writeTable, context_.catalogue);
+                                            }};
+    };
+    ACG_BACnet_in_Read = addPage(objects.read, BacnetSlaveObjects::DataType, rules(false));
+    ACG_BACnet_in_Write = addPage(objects.write, BacnetSlaveObjects::DataType, rules(true));
     ACG_BACnet_in_Read->setObjectName(QStringLiteral("ACG_BACnet_in_Read"));
     ACG_BACnet_in_Write->setObjectName(QStringLiteral("ACG_BACnet_in_Write"));
     for (RuleTableView* view : {ACG_BACnet_in_Read, ACG_BACnet_in_Write})

@@ -55,7 +55,6 @@ RuleTableView* FieldTableWindow::makeView(RuleTable& table, int keyColumn, RuleT
                                           QWidget* parent)
 {
     auto* view = new RuleTableView(table, context_.state.settings, parent);
-    view->setNumberClickSelectsRow(true);
     view->setMessageBoxes(context_.services.messageBoxes);
     actions->addTable(view, std::move(rules));
     tables_.push_back({view, keyColumn});

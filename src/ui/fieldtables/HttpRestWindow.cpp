@@ -1,5 +1,6 @@
 #include "ui/fieldtables/HttpRestWindow.h"
 
+#include "core/fieldtables/FieldTableExchange.h"
 #include "core/tables/RowFault.h"
 
 namespace lumicor {
@@ -7,9 +8,10 @@ namespace lumicor {
 TFHTTPREST_Server::TFHTTPREST_Server(AppContext& context, QWidget* parent)
     : FieldTableWindow(context, "TFHTTPREST_Server", QSize(1150, 480), parent)
 {
-    ACG_HTTP_REST = addTable(rules.table, HttpRestRules::Endpoint, {true, [this](int row) {
-                                               return formatFields(context_.text(2529), {QString::number(row)});
-                                           }});
+    const auto deleteQuestion = [this](const QString& rows) { return formatFields(context_.text(2529), {rows}); };
+    ACG_HTTP_REST = addTable(rules.table, HttpRestRules::Endpoint,
+                             {true, deleteQuestion, "http-rest",
+                              [this] { return httpRestCsvRules(rules, context_.catalogue); }});
     ACG_HTTP_REST->setObjectName(QStringLiteral("ACG_HTTP_REST"));
     Set_Lang();
 }

@@ -1,13 +1,21 @@
 #include "ui/fieldtables/ModbusTcpMasterWindow.h"
 
+#include "core/fieldtables/FieldTableExchange.h"
+
 namespace lumicor {
 
 TFModbus_TCP_Master_Set_Access::TFModbus_TCP_Master_Set_Access(AppContext& context, QWidget* parent)
     : FieldTableWindow(context, "TFModbus_TCP_Master_Set_Access", QSize(1150, 480), parent)
 {
-    const auto deleteQuestion = [this](int row) { return context_.text(2361) + QString::number(row); };
-    ACG_Modbus_Read = addPage(rules.read, ModbusTcpMasterRules::ReadIp, {true, deleteQuestion});
-    ACG_Modbus_Write = addPage(rules.write, ModbusTcpMasterRules::WriteIp, {true, deleteQuestion});
+    const auto deleteQuestion = [this](const QString& rows) { return context_.text(2361) + rows; };
+    const auto tableRules = [this, deleteQuestion](bool writeTable) {
+        return RuleTableActions::TableRules{true, deleteQuestion, writeTable ? "modbus-write" : "modbus-read",
+                                            [this, writeTable] {
+                                                return modbusCsvRules(rules, writeTable, context_.catalogue);
+                                            }};
+    };
+    ACG_Modbus_Read = addPage(rules.read, ModbusTcpMasterRules::ReadIp, tableRules(false));
+    ACG_Modbus_Write = addPage(rules.write, ModbusTcpMasterRules::WriteIp, tableRules(true));
     ACG_Modbus_Read->setObjectName(QStringLiteral("ACG_Modbus_Read"));
     ACG_Modbus_Write->setObjectName(QStringLiteral("ACG_Modbus_Write"));
     Set_Lang();

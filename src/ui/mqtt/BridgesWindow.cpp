@@ -1,5 +1,6 @@
 #include "ui/mqtt/BridgesWindow.h"
 
+#include "core/mqtt/BridgesCsv.h"
 #include "core/tables/RowFault.h"
 
 #include <QDir>
@@ -67,6 +68,25 @@ TFMQTT_Bridges::TFMQTT_Bridges(AppContext& context, QWidget* parent)
 
     topics_ = new TopicMasterDetail(context, bridges_, ACG_Bridges, ACG_BridgeTopics, TopLocal, rowButtons,
                                     {1873, 1872}, this);
+    topics_->setFlatExchange(
+        QStringLiteral("bridges"),
+        [this] {
+            Save_Bridges();
+            topics_->store();
+            return exportBridgesCsv(bridges_, context_.catalogue);
+        },
+        [this](const QByteArray& csv) {
+            BridgesCsvImport imported = importBridgesCsv(csv, context_.catalogue);
+            if (!imported.csv.fault.failed()) {
+                bridges_ = std::move(imported.bridges);
+                topics_->ownersChanged([this] { ShowBridgesTable(); }, 0);
+            }
+            return imported.csv;
+        });
+    topics_->setTopicsExchange(QStringLiteral("bridge-topics"), [this](int owner) {
+        Save_Bridges();
+        return bridgeTopicsCsvRules(bridges_, owner, context_.catalogue);
+    });
     connect(Btn_Bridge_Add, &QAbstractButton::clicked, this, &TFMQTT_Bridges::Btn_Bridge_AddClick);
     connect(Btn_Bridge_Delete, &QAbstractButton::clicked, this, &TFMQTT_Bridges::Btn_Bridge_DeleteClick);
     OD_Certificate = [this](const QString& startFolder) {

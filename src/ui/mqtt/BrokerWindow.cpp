@@ -1,5 +1,6 @@
 #include "ui/mqtt/BrokerWindow.h"
 
+#include "core/mqtt/BrokerUsersCsv.h"
 #include "core/tables/RowFault.h"
 
 #include <QGridLayout>
@@ -81,6 +82,25 @@ TFMQTT_Broker::TFMQTT_Broker(AppContext& context, QWidget* parent)
 
     topics_ = new TopicMasterDetail(context, users_, ACG_Users, ACG_UserTopics, BtTopic, rowButtons, {1453, 1452}, this);
     topics_->ownerShown = [this] { ACG_UsersClick(); };
+    topics_->setFlatExchange(
+        QStringLiteral("broker-users"),
+        [this] {
+            SaveUsers();
+            topics_->store();
+            return exportBrokerUsersCsv(users_, context_.catalogue);
+        },
+        [this](const QByteArray& csv) {
+            BrokerUsersCsvImport imported = importBrokerUsersCsv(csv, context_.catalogue);
+            if (!imported.csv.fault.failed()) {
+                users_ = std::move(imported.users);
+                topics_->ownersChanged([this] { ShowUsersTable(); }, 0);
+            }
+            return imported.csv;
+        });
+    topics_->setTopicsExchange(QStringLiteral("broker-user-topics"), [this](int owner) {
+        SaveUsers();
+        return brokerTopicsCsvRules(users_, owner, context_.catalogue);
+    });
     for (PictureButton* button : {Btn_User_Add, Btn_User_Modify, Btn_User_Delete})
         connect(button, &QAbstractButton::clicked, this, [this, button] { Btn_Users_Click(button); });
     connect(Btn_OK, &QPushButton::clicked, this, &TFMQTT_Broker::Btn_OkClick);

@@ -1,5 +1,6 @@
 #include "ui/mqtt/SetTopicWindow.h"
 
+#include "core/mqtt/SetTopicCsv.h"
 #include "core/tables/RowGap.h"
 #include "ui/common/RowGapCheck.h"
 #include "ui/mqtt/TopicTemplateDialog.h"
@@ -94,9 +95,16 @@ TFMQTT_Set_Topic::TFMQTT_Set_Topic(AppContext& context, QWidget* parent)
     layout->addLayout(bottom);
 
     actions_ = new RuleTableActions(context, rowButtons, this);
-    const auto deleteQuestion = [this](int row) { return context_.text(1523) + QString::number(row); };
-    actions_->addTable(ACG_Pub, {false, deleteQuestion});
-    actions_->addTable(ACG_Sub, {false, deleteQuestion});
+    const auto deleteQuestion = [this](const QString& rows) { return context_.text(1523) + rows; };
+    for (MqttTable which : {MqttTable::Publish, MqttTable::Subscribe}) {
+        actions_->addTable(viewOf(which), {false, deleteQuestion,
+                                           which == MqttTable::Publish ? "publish" : "subscribe", [this, which] {
+                                               // The import checks what OK would check.
+                                               rules_.allowCrLf = CB_Allow_CR_LF->isChecked();
+                                               return setTopicCsvRules(rules_, which, context_.state.productVariant,
+                                                                       context_.catalogue);
+                                           }});
+    }
     actions_->activeTable = [this] { return static_cast<int>(activeTable()); };
 
     for (MqttTable which : {MqttTable::Publish, MqttTable::Subscribe}) {

@@ -1,5 +1,7 @@
 #include "ui/mqtt/TopicMasterDetail.h"
 
+#include "core/tables/CsvFileSteps.h"
+
 namespace lumicor {
 
 TopicMasterDetail::TopicMasterDetail(AppContext& context, TopicOwners& owners, RuleTableView* master,
@@ -14,6 +16,8 @@ TopicMasterDetail::TopicMasterDetail(AppContext& context, TopicOwners& owners, R
       actions_(new RuleTableActions(context, buttons, this))
 {
     actions_->addTable(topics, {true, {}});
+    // Refused pastes into the list grid are reported as in the topics table.
+    master->setMessageBoxes(context.services.messageBoxes);
     actions_->replaceAction(RuleTableActions::Button::Insert, [this] { insertRow(); });
     actions_->replaceAction(RuleTableActions::Button::Delete, [this] { deleteRow(); });
     connect(master->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { showSelected(); });
@@ -21,6 +25,8 @@ TopicMasterDetail::TopicMasterDetail(AppContext& context, TopicOwners& owners, R
 
 void TopicMasterDetail::showSelected()
 {
+    // The table takes another owner's rows: an undo step of the last one's would mix them.
+    actions_->undoStep().clear();
     detail_.show(selectedOwner());
     if (ownerShown)
         ownerShown();
@@ -49,15 +55,68 @@ void TopicMasterDetail::insertRow()
 
 void TopicMasterDetail::deleteRow()
 {
-    const int row = topics_->currentRow();
-    if (detail_.shownOwner() < 0 || row < 1 || row > detail_.lastTopicRow()) {
+    std::vector<int> rows = topics_->selectedRows();
+    if (rows.size() < 2)
+        rows = {topics_->currentRow()};
+    // Rows past the last topic hold nothing to delete.
+    std::erase_if(rows, [this](int row) { return row < 1 || row > detail_.lastTopicRow(); });
+    if (detail_.shownOwner() < 0 || rows.empty()) {
         context_.boxes().error(context_.text(texts_.noTopicEntry));
         return;
     }
     if (!context_.boxes().confirm(context_.text(texts_.deleteQuestionEntry)))
         return;
-    detail_.deleteRow(row);
+    actions_->undoStep().record(topics_->table());
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row)
+        detail_.deleteRow(*row);
     topics_->setFocus();
+}
+
+void TopicMasterDetail::setTopicsExchange(const QString& csvName, std::function<CsvTableRules(int owner)> rules)
+{
+    topics_->setExchange(
+        [this, csvName] {
+            exportCsvFile(exportTableCsv(topics_->table()), actions_->proposedCsvPath(csvName),
+                          *context_.services.fileChooser, context_.boxes());
+        },
+        [this, rules] { importTopics(rules); });
+}
+
+void TopicMasterDetail::importTopics(const std::function<CsvTableRules(int owner)>& rules)
+{
+    const int owner = detail_.shownOwner();
+    if (owner < 0) {
+        context_.boxes().error(QStringLiteral("Nothing was imported: choose in the list above whose topics they are."));
+        return;
+    }
+    const std::optional<ChosenCsvFile> file =
+        chooseCsvFile(context_.state.projectFolder, *context_.services.fileChooser, context_.boxes());
+    if (!file)
+        return;
+    const CsvTableRules checks = rules(owner);
+    const CsvImport imported = importTableCsv(file->bytes, topics_->table(), checks, context_.catalogue);
+    if (!reportCsvImport(file->path, imported, context_.boxes()))
+        return;
+    actions_->undoStep().record(topics_->table());
+    replaceRows(topics_->table(), imported.rows, checks.emptyRow);
+    topics_->setCurrentCell({1, 1});
+    topics_->setFocus();
+}
+
+void TopicMasterDetail::setFlatExchange(const QString& csvName, std::function<QByteArray()> exportCsv,
+                                        std::function<CsvImport(const QByteArray&)> importCsv)
+{
+    master_->setExchange(
+        [this, csvName, exportCsv] {
+            exportCsvFile(exportCsv(), actions_->proposedCsvPath(csvName), *context_.services.fileChooser,
+                          context_.boxes());
+        },
+        [this, importCsv] {
+            const std::optional<ChosenCsvFile> file =
+                chooseCsvFile(context_.state.projectFolder, *context_.services.fileChooser, context_.boxes());
+            if (file)
+                reportCsvImport(file->path, importCsv(file->bytes), context_.boxes());
+        });
 }
 
 }  // namespace lumicor

@@ -2,6 +2,7 @@
 
 #include "core/app/AppContext.h"
 #include "core/mqtt/TopicDetail.h"
+#include "core/tables/TableCsv.h"
 #include "ui/common/RowButtonBar.h"
 #include "ui/common/RuleTableActions.h"
 #include "ui/common/RuleTableView.h"
@@ -13,8 +14,9 @@ namespace lumicor {
 
 // The master-detail pair of the broker and bridges windows: a grid with one row per owner (a user,
 // a bridge) and the topics table of the owner selected there. Choosing another owner stores the
-// topics of the one left; the row buttons act on the topics table ("Delete Row" deletes the row
-// the user selected, after the window's question).
+// topics of the one left; the row buttons act on the topics table ("Delete Row" deletes the rows
+// the user selected, after the window's question). The master grid's context menu exchanges the
+// whole list as one flat CSV file.
 class TopicMasterDetail : public QObject {
     Q_OBJECT
 public:
@@ -41,12 +43,20 @@ public:
 
     RuleTableActions* actions() const { return actions_; }
 
+    // The flat CSV exchange of the whole list: exportCsv gives the file (the window stores what it
+    // shows first); importCsv checks the file and, when it passes, replaces the list and shows it.
+    void setFlatExchange(const QString& csvName, std::function<QByteArray()> exportCsv,
+                         std::function<CsvImport(const QByteArray&)> importCsv);
+    // The topics table exchanges as the other rule tables do, checked by rules(owner shown).
+    void setTopicsExchange(const QString& csvName, std::function<CsvTableRules(int owner)> rules);
+
     // Runs after another owner's topics are shown.
     std::function<void()> ownerShown;
 
 private:
     void insertRow();
     void deleteRow();
+    void importTopics(const std::function<CsvTableRules(int owner)>& rules);
 
     AppContext& context_;
     RuleTableView* master_;

@@ -64,6 +64,9 @@ TEST_F(RuleTableViewTest, ClickTogglesCheckBoxAndTypingEditsText)
     EXPECT_EQ(table.cell(2, 1), "Y");
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, testing::cellCentre(view, {2, 1}));
     EXPECT_EQ(table.cell(2, 1), "N");
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::ControlModifier, testing::cellCentre(view, {3, 1}));
+    EXPECT_EQ(table.cell(3, 1), "") << "a Ctrl-click only selects";
+    EXPECT_TRUE(view.selectionModel()->isSelected(view.tableModel()->index(2, 0)));
 
     testing::typeInCell(view, {3, 2}, QStringLiteral("plant/x"));
     EXPECT_EQ(table.cell(3, 2), "plant/x");
@@ -108,9 +111,8 @@ TEST_F(RuleTableViewTest, TitleDoubleClickAutoSizesOnlyWithTheOption)
     EXPECT_GT(view.columnWidth(1), before);
 }
 
-TEST_F(RuleTableViewTest, NumberClickSelectsTheRowWhenAsked)
+TEST_F(RuleTableViewTest, NumberClickSelectsTheRow)
 {
-    view.setNumberClickSelectsRow(true);
     const QHeaderView* numbers = view.verticalHeader();
     QTest::mouseClick(numbers->viewport(), Qt::LeftButton, {},
                       QPoint(numbers->width() / 2, numbers->sectionViewportPosition(4) + 5));
@@ -131,7 +133,7 @@ TEST_F(RuleTableViewTest, RowButtonsActOnTheCurrentRowWithTheSharedRules)
 {
     RowButtonBar bar;
     RuleTableActions actions(context, &bar);
-    actions.addTable(&view, {true, [](int row) { return QStringLiteral("Delete %1?").arg(row); }});
+    actions.addTable(&view, {true, [](const QString& rows) { return QStringLiteral("Delete %1?").arg(rows); }});
     table.setRowTexts(1, {"Y", "first", "Read", "h"});
     table.setRowTexts(2, {"N", "second", "Write", ""});
 

@@ -6,6 +6,7 @@
 #include "core/fieldtables/HttpRestRules.h"
 #include "core/fieldtables/ModbusTcpMasterRules.h"
 #include "core/mqtt/SetTopicRules.h"
+#include "support/FakeFileChooser.h"
 #include "support/FakeMessageBoxes.h"
 #include "support/RuleTableTestHelpers.h"
 #include "support/TestFiles.h"
@@ -165,6 +166,7 @@ struct TableWindowTest : ::testing::TestWithParam<TableWindowCase> {
     TableWindowTest()
     {
         context.services.messageBoxes = &boxes;
+        context.services.fileChooser = &files;
         context.state.productVariant = GetParam().variant;
         context.state.variant = variantInfo(GetParam().variant);
         context.state.projectFolder = dir.path();
@@ -176,6 +178,7 @@ struct TableWindowTest : ::testing::TestWithParam<TableWindowCase> {
 
     QTemporaryDir dir;
     FakeMessageBoxes boxes;
+    FakeFileChooser files;
     AppContext context;
     OpenedTableWindow opened;
 };

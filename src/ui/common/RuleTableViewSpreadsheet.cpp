@@ -1,0 +1,219 @@
+#include "ui/common/RuleTableView.h"
+
+#include "core/tables/CellBlock.h"
+#include "core/tables/TableSearch.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QMenu>
+#include <algorithm>
+#include <set>
+
+// The spreadsheet editing of the rule-table view: selection-wide copy, paste, clear, undo, find
+// and the context menu.
+
+namespace lumicor {
+
+bool RuleTableView::spreadsheetKey(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Copy))
+        copySelection();
+    else if (event->matches(QKeySequence::Paste))
+        pasteText(QApplication::clipboard()->text());
+    else if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier)
+        clearSelectedCells();
+    else if (event->matches(QKeySequence::Undo))
+        undo();
+    else if (event->matches(QKeySequence::Find))
+        askAndFind();
+    else if (event->key() == Qt::Key_F3 && event->modifiers() == Qt::NoModifier)
+        findNext();
+    else if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)
+        showMenuAtCurrentCell();
+    else
+        return false;
+    return true;
+}
+
+std::vector<int> RuleTableView::selectedRows() const
+{
+    std::set<int> rows;
+    for (const QModelIndex& index : selectionModel()->selectedIndexes())
+        rows.insert(index.row() + 1);
+    return {rows.begin(), rows.end()};
+}
+
+std::vector<int> RuleTableView::visibleColumns() const
+{
+    std::vector<int> columns;
+    for (int c = 1; c <= table_.fieldCount(); ++c) {
+        if (!isColumnHidden(c - 1))
+            columns.push_back(c);
+    }
+    return columns;
+}
+
+bool RuleTableView::cellEditable(int row, int column) const
+{
+    return (model_->flags(model_->index(row - 1, column - 1)) & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable)) != 0;
+}
+
+void RuleTableView::selectCells(CellPosition first, CellPosition last)
+{
+    const QModelIndex topLeft = model_->index(first.row - 1, first.column - 1);
+    selectionModel()->setCurrentIndex(topLeft, QItemSelectionModel::NoUpdate);
+    selectionModel()->select(QItemSelection(topLeft, model_->index(last.row - 1, last.column - 1)),
+                             QItemSelectionModel::ClearAndSelect);
+}
+
+void RuleTableView::copySelection()
+{
+    std::set<int> columns;
+    for (const QModelIndex& index : selectionModel()->selectedIndexes()) {
+        if (!isColumnHidden(index.column()))
+            columns.insert(index.column() + 1);
+    }
+    std::vector<int> rows = selectedRows();
+    if (rows.empty() && currentIndex().isValid()) {
+        rows = {currentCell().row};
+        columns = {currentCell().column};
+    }
+    if (!rows.empty())
+        QApplication::clipboard()->setText(copyCells(table_, rows, {columns.begin(), columns.end()}));
+}
+
+std::optional<CellPosition> RuleTableView::selectedBlockStart(std::vector<QStringList>& block) const
+{
+    if (block.size() != 1 || block[0].size() != 1)
+        return std::nullopt;
+    const std::vector<int> rows = selectedRows();
+    std::set<int> columns;
+    qsizetype cells = 0;
+    for (const QModelIndex& index : selectionModel()->selectedIndexes()) {
+        if (!isColumnHidden(index.column())) {
+            columns.insert(index.column() + 1);
+            ++cells;
+        }
+    }
+    const std::vector<int> shown = visibleColumns();
+    const auto first = std::find(shown.begin(), shown.end(), columns.empty() ? 0 : *columns.begin());
+    const bool rectangle = cells > 1 && cells == static_cast<qsizetype>(rows.size() * columns.size())
+        && rows.back() - rows.front() + 1 == static_cast<int>(rows.size())
+        && std::distance(first, shown.end()) >= static_cast<long>(columns.size())
+        && *(first + static_cast<long>(columns.size()) - 1) == *columns.rbegin();
+    if (!rectangle)
+        return std::nullopt;
+    block.assign(rows.size(), QStringList(columns.size(), block[0][0]));
+    return CellPosition{rows.front(), *columns.begin()};
+}
+
+void RuleTableView::pasteText(const QString& text)
+{
+    std::vector<QStringList> block = parseTabText(text);
+    if (block.empty() || currentCell().row < 1)
+        return;
+    // One value pasted over a selected block fills each of its cells, as spreadsheets do.
+    const CellPosition start = selectedBlockStart(block).value_or(currentCell());
+    TableUndo before;
+    before.record(table_);
+    const PasteResult pasted = pasteCells(table_, start, block, visibleColumns(),
+                                          [this](int row, int column) { return cellEditable(row, column); });
+    if (!pasted.refusal.isEmpty()) {
+        if (boxes_)
+            boxes_->error(pasted.refusal);
+        return;
+    }
+    *undo_ = before;
+    selectCells(pasted.first, pasted.last);
+}
+
+void RuleTableView::clearSelectedCells()
+{
+    std::vector<CellPosition> cells;
+    for (const QModelIndex& index : selectionModel()->selectedIndexes()) {
+        if (!isColumnHidden(index.column()))
+            cells.push_back({index.row() + 1, index.column() + 1});
+    }
+    if (cells.empty())
+        return;
+    undo_->record(table_);
+    clearCells(table_, cells, [this](int row, int column) { return cellEditable(row, column); });
+}
+
+void RuleTableView::undo()
+{
+    undo_->undo();
+}
+
+void RuleTableView::findText(const QString& text)
+{
+    findWhat_ = text;
+    const CellPosition found = findInTable(table_, text, currentCell());
+    if (found.row < 1) {
+        if (boxes_ && !text.isEmpty())
+            boxes_->information(QStringLiteral("\"%1\" is not in the table.").arg(text));
+        return;
+    }
+    setCurrentCell(found);
+    scrollTo(currentIndex());
+}
+
+void RuleTableView::askAndFind()
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(this, QStringLiteral("Find"), QStringLiteral("Find in the table:"),
+                                               QLineEdit::Normal, findWhat_, &ok);
+    if (ok && !text.isEmpty())
+        findText(text);
+}
+
+void RuleTableView::findNext()
+{
+    if (findWhat_.isEmpty())
+        askAndFind();
+    else
+        findText(findWhat_);
+}
+
+void RuleTableView::setExchange(std::function<void()> exportCsv, std::function<void()> importCsv)
+{
+    exportCsv_ = std::move(exportCsv);
+    importCsv_ = std::move(importCsv);
+}
+
+void RuleTableView::showMenuAtCurrentCell()
+{
+    // Shift+F10 opens the menu at the current cell, as the Menu key does.
+    const QPoint at = visualRect(currentIndex()).center();
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, at, viewport()->mapToGlobal(at));
+    contextMenuEvent(&event);
+}
+
+void RuleTableView::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu(this);
+    const auto add = [&](const QString& text, const QKeySequence& keys, auto action) {
+        QAction* item = menu.addAction(text, this, action);
+        item->setShortcut(keys);
+        item->setShortcutVisibleInContextMenu(true);
+        return item;
+    };
+    add(QStringLiteral("Copy"), QKeySequence::Copy, [this] { copySelection(); });
+    add(QStringLiteral("Paste"), QKeySequence::Paste, [this] { pasteText(QApplication::clipboard()->text()); });
+    add(QStringLiteral("Clear"), QKeySequence(Qt::Key_Delete), [this] { clearSelectedCells(); });
+    add(QStringLiteral("Undo"), QKeySequence::Undo, [this] { undo(); })->setEnabled(undo_->canUndo());
+    menu.addSeparator();
+    add(QStringLiteral("Find..."), QKeySequence::Find, [this] { askAndFind(); });
+    add(QStringLiteral("Find Next"), QKeySequence(Qt::Key_F3), [this] { findNext(); });
+    if (exportCsv_ && importCsv_) {
+        menu.addSeparator();
+        menu.addAction(QStringLiteral("Export CSV..."), this, [this] { exportCsv_(); });
+        menu.addAction(QStringLiteral("Import CSV..."), this, [this] { importCsv_(); });
+    }
+    menu.exec(event->globalPos());
+}
+
+}  // namespace lumicor

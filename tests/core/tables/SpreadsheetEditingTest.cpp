@@ -1,0 +1,187 @@
+#include "core/common/FileChooser.h"
+#include "core/tables/CellBlock.h"
+#include "core/tables/CsvFileSteps.h"
+#include "core/tables/SelectedRows.h"
+#include "core/tables/TableSearch.h"
+#include "core/tables/TableUndo.h"
+#include "support/FakeFileChooser.h"
+#include "support/FakeMessageBoxes.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace lumicor {
+namespace {
+
+using testing::FakeFileChooser;
+using testing::FakeMessageBoxes;
+
+// Enable box, Name text, Type fixed list, hidden Note text, Comment text; 5 rows.
+RuleTable sampleTable()
+{
+    std::vector<TableColumn> columns(5);
+    columns[0].kind = ColumnKind::CheckBox;
+    columns[0].title = "Enable";
+    columns[1].title = "Name";
+    columns[2].kind = ColumnKind::FixedList;
+    columns[2].choices = {"Analog", "Binary"};
+    columns[2].title = "Type";
+    columns[3].hidden = true;
+    columns[3].title = "Note";
+    columns[4].title = "Comment";
+    return RuleTable(columns, 5);
+}
+
+const std::vector<int> shown = {1, 2, 3, 5};
+
+TEST(TabText, ReadsSpreadsheetClipboardText)
+{
+    const std::vector<QStringList> rows = parseTabText("a\tb\r\n\"x\ty\"\t\"say \"\"hi\"\"\nthere\"\n\t\n");
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0], (QStringList{"a", "b"}));
+    EXPECT_EQ(rows[1], (QStringList{"x\ty", "say \"hi\"\nthere"}));
+    EXPECT_EQ(rows[2], (QStringList{"", ""}));
+    EXPECT_EQ(parseTabText("single").size(), 1u);
+    EXPECT_TRUE(parseTabText("").empty());
+}
+
+TEST(TabText, CopiedCellsPasteBackUnchanged)
+{
+    RuleTable table = sampleTable();
+    table.setRowTexts(1, {"Y", "line\nbreak", "Binary", "hidden", "tab\there"});
+    table.setRowTexts(2, {"N", "\"quoted\"", "Analog", "", "ä € 中"});
+    const QString text = copyCells(table, {1, 2}, shown);
+    EXPECT_FALSE(text.contains("hidden")) << "hidden columns are not copied";
+    RuleTable copy = sampleTable();
+    const PasteResult pasted = pasteCells(copy, {3, 1}, parseTabText(text), shown, {});
+    ASSERT_TRUE(pasted.refusal.isEmpty()) << pasted.refusal.toStdString();
+    EXPECT_EQ(copy.rowTexts(3), (QStringList{"Y", "line\nbreak", "Binary", "", "tab\there"}));
+    EXPECT_EQ(copy.rowTexts(4), (QStringList{"N", "\"quoted\"", "Analog", "", "ä € 中"}));
+    EXPECT_EQ(pasted.first, (CellPosition{3, 1}));
+    EXPECT_EQ(pasted.last, (CellPosition{4, 5}));
+}
+
+TEST(PasteCells, FillsShownColumnsAndTakesSpreadsheetValues)
+{
+    RuleTable table = sampleTable();
+    table.setCell(2, 4, "kept");
+    const PasteResult pasted = pasteCells(table, {2, 2}, parseTabText("n1\tbinary\tc1\nn2\tANALOG\tc2\n"), shown, {});
+    ASSERT_TRUE(pasted.refusal.isEmpty());
+    EXPECT_EQ(table.rowTexts(2), (QStringList{"", "n1", "Binary", "kept", "c1"}));
+    EXPECT_EQ(table.rowTexts(3), (QStringList{"", "n2", "Analog", "", "c2"}));
+    pasteCells(table, {1, 1}, parseTabText("true\nx\n0"), shown, {});
+    EXPECT_EQ(table.cell(1, 1), "Y");
+    EXPECT_EQ(table.cell(2, 1), "Y");
+    EXPECT_EQ(table.cell(3, 1), "N");
+}
+
+TEST(PasteCells, RefusesTheWholeBlockNamingRowAndColumn)
+{
+    struct Case {
+        const char* name;
+        CellPosition start;
+        QString text;
+        QString message;
+    };
+    const std::vector<Case> cases = {
+        {"past the last row", {4, 2}, "a\nb\nc", "row 6 would lie past the last row of the table (5)"},
+        {"past the last column", {1, 3}, "Analog\tc\textra", "cell 3 would lie past the last column"},
+        {"not a list item", {1, 2}, "a\tAnalog\nb\tCounter", "row 2, column \"Type\": \"Counter\" is not one"},
+        {"not a check-box value", {1, 1}, "maybe", "row 1, column \"Enable\""},
+        {"read-only cell", {1, 5}, "c\nd", "row 2, column \"Comment\": the cell cannot be changed"},
+    };
+    for (const Case& c : cases) {
+        RuleTable table = sampleTable();
+        table.setCell(1, 2, "before");
+        const PasteResult pasted = pasteCells(table, c.start, parseTabText(c.text), shown,
+                                              [](int row, int column) { return !(row == 2 && column == 5); });
+        EXPECT_TRUE(pasted.refusal.startsWith("Nothing was pasted")) << c.name;
+        EXPECT_TRUE(pasted.refusal.contains(c.message)) << c.name << ": " << pasted.refusal.toStdString();
+        EXPECT_EQ(table.rowTexts(1), (QStringList{"", "before", "", "", ""})) << c.name << ": nothing changes";
+    }
+}
+
+TEST(ClearCells, EmptiesCellsAndUnticksBoxesAsTheRowNeeds)
+{
+    RuleTable table = sampleTable();
+    table.setRowTexts(1, {"Y", "keep", "Analog", "n", "c"});
+    table.setRowTexts(2, {"Y", "gone", "", "", ""});
+    clearCells(table, {{1, 1}, {1, 3}, {2, 1}, {2, 2}, {1, 5}}, [](int, int column) { return column != 5; });
+    EXPECT_EQ(table.rowTexts(1), (QStringList{"N", "keep", "", "n", "c"}));
+    EXPECT_EQ(table.rowTexts(2), (QStringList{"", "", "", "", ""})) << "an emptied row is as an untouched one";
+}
+
+TEST(SelectedRows, DeleteAndInsertActOnEverySelectedRow)
+{
+    RuleTable table = sampleTable();
+    for (int row = 1; row <= 5; ++row)
+        table.setCell(row, 2, QString::number(row));
+    deleteRows(table, {4, 2});
+    EXPECT_EQ(table.cell(1, 2) + table.cell(2, 2) + table.cell(3, 2) + table.cell(4, 2), "135");
+
+    RuleTable inserted = sampleTable();
+    for (int row = 1; row <= 5; ++row)
+        inserted.setCell(row, 2, QString::number(row));
+    insertRows(inserted, {2, 3, 5}, true);
+    QStringList names;
+    for (int row = 1; row <= 5; ++row)
+        names << inserted.cell(row, 2);
+    EXPECT_EQ(names, (QStringList{"1", "", "", "2", "3"})) << "a run opens before its first row";
+    EXPECT_EQ(inserted.cell(2, 1), "Y");
+    EXPECT_EQ(rowList({7, 2, 3}), "2, 3, 7");
+}
+
+TEST(TableSearch, FindsTheNextShownCellAndWraps)
+{
+    RuleTable table = sampleTable();
+    table.setRowTexts(2, {"Y", "Pump", "", "pump in a hidden cell", ""});
+    table.setRowTexts(4, {"", "", "", "", "second PUMP"});
+    EXPECT_EQ(findInTable(table, "pump", {1, 1}), (CellPosition{2, 2}));
+    EXPECT_EQ(findInTable(table, "pump", {2, 2}), (CellPosition{4, 5}));
+    EXPECT_EQ(findInTable(table, "pump", {4, 5}), (CellPosition{2, 2})) << "wraps to the top";
+    EXPECT_EQ(findInTable(table, "Y", {1, 1}), (CellPosition{})) << "check boxes show no text";
+    EXPECT_EQ(findInTable(table, "valve", {1, 1}), (CellPosition{}));
+}
+
+TEST(TableUndo, TakesBackTheRecordedTableOnce)
+{
+    RuleTable table = sampleTable();
+    table.setCell(1, 2, "before");
+    TableUndo undo;
+    EXPECT_FALSE(undo.undo());
+    undo.record(table);
+    table.setCell(1, 2, "after");
+    table.setCell(5, 5, "more");
+    EXPECT_TRUE(undo.undo());
+    EXPECT_EQ(table.cell(1, 2), "before");
+    EXPECT_EQ(table.cell(5, 5), "");
+    EXPECT_FALSE(undo.undo()) << "one step only";
+}
+
+TEST(CsvFileSteps, ExportWritesTheChosenFileAndImportReadsIt)
+{
+    QTemporaryDir dir;
+    FakeFileChooser chooser;
+    FakeMessageBoxes boxes;
+    const QString path = dir.filePath("out.csv");
+    EXPECT_FALSE(exportCsvFile("a;b\r\n", dir.filePath("proposed.csv"), chooser, boxes)) << "cancelled";
+    chooser.answerNext(path);
+    EXPECT_TRUE(exportCsvFile("a;b\r\n", dir.filePath("proposed.csv"), chooser, boxes));
+    EXPECT_EQ(chooser.proposed.last(), dir.filePath("proposed.csv"));
+    chooser.answerNext(path);
+    const std::optional<ChosenCsvFile> read = chooseCsvFile(dir.path(), chooser, boxes);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->bytes, "a;b\r\n");
+    EXPECT_TRUE(boxes.shown.empty());
+
+    chooser.answerNext(dir.filePath("missing.csv"));
+    EXPECT_FALSE(chooseCsvFile(dir.path(), chooser, boxes));
+    EXPECT_TRUE(boxes.lastText().startsWith("Nothing was imported")) << boxes.lastText().toStdString();
+    chooser.answerNext(dir.filePath("no/such/folder/out.csv"));
+    EXPECT_FALSE(exportCsvFile("x", path, chooser, boxes));
+    EXPECT_TRUE(boxes.lastText().startsWith("The table could not be exported")) << boxes.lastText().toStdString();
+}
+
+}  // namespace
+}  // namespace lumicor
