@@ -23,6 +23,7 @@ const std::vector<Command>& commands()
         {"ede", "ede --variant N PROJECT_DIR OUT_FILE [--time \"hh:mm:ss dd/mm/yyyy\"]", &runEde},
         {"gsdml", "gsdml FILE", &runGsdml},
         {"catalogue", "catalogue DIR", &runCatalogue},
+        {"device", "device GSDML_FILE [--dap NAME]", &runDevice},
     };
     return table;
 }

@@ -13,5 +13,6 @@ int runCompile(const QStringList& arguments, QTextStream& out, QTextStream& err)
 int runEde(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int runGsdml(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int runCatalogue(const QStringList& arguments, QTextStream& out, QTextStream& err);
+int runDevice(const QStringList& arguments, QTextStream& out, QTextStream& err);
 
 }  // namespace lumicor::cli

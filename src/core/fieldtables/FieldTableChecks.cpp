@@ -12,18 +12,6 @@
 namespace lumicor {
 namespace {
 
-// The message the window shows for a file: a problem found on opening first, then the OK
-// validation (a window with rows not shown would also ask before dropping them).
-QString windowMessage(const TableFile& file, const QString& validation)
-{
-    if (file.xml().unreadable())
-        return file.xml().problemMessage();
-    if (!validation.isEmpty())
-        return validation;
-    const QStringList opening = file.openingMessages();
-    return opening.isEmpty() ? QString() : opening.first();
-}
-
 // True when the variant shows the step and the step opens the window.
 bool stepOpens(int productVariant, StepButton step, StepAction window)
 {
@@ -38,21 +26,21 @@ QString checkModbusTcpMasterFile(const QString& path, const Catalogue& catalogue
 {
     ModbusTcpMasterRules rules;
     rules.load(path);
-    return windowMessage(rules.file, rules.validate(catalogue));
+    return rules.file.checkMessage(rules.validate(catalogue));
 }
 
 QString checkHttpRestFile(const QString& path, const Catalogue& catalogue)
 {
     HttpRestRules rules;
     rules.load(path);
-    return windowMessage(rules.file, rules.validate(catalogue));
+    return rules.file.checkMessage(rules.validate(catalogue));
 }
 
 QString checkBacnetSlaveFile(const QString& path, const Catalogue& catalogue)
 {
     BacnetSlaveObjects objects;
     objects.load(path, QFileInfo(path).dir().filePath(QStringLiteral("ParGen.xml")));
-    return windowMessage(objects.file, objects.validate(catalogue));
+    return objects.file.checkMessage(objects.validate(catalogue));
 }
 
 bool hasModbusTcpMasterWindow(int productVariant)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/fieldtables/TableFile.h"
+#include "core/tables/TableFile.h"
 #include "core/tables/RuleTable.h"
 #include "core/texts/Catalogue.h"
 

@@ -6,6 +6,8 @@
 #include "core/mqtt/BrokerUsers.h"
 #include "core/mqtt/SetTopicRules.h"
 #include "core/fieldtables/FieldTableChecks.h"
+#include "core/profinet/mapping/ProfinetMasterMapping.h"
+#include "core/profinet/network/NetworkFile.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -37,6 +39,10 @@ const std::vector<ProjectFileCheck>& projectFileChecks()
          [](const QString& path, int, const Catalogue& catalogue) { return checkModbusTcpMasterFile(path, catalogue); }},
         {QStringLiteral("BACnet_Slave.xml"), &hasBacnetSlaveWindow,
          [](const QString& path, int, const Catalogue& catalogue) { return checkBacnetSlaveFile(path, catalogue); }},
+        {QStringLiteral("PROFINET_Master_Network.xml"), hasStep(StepButton::ProfinetMasterAccess),
+         [](const QString& path, int, const Catalogue&) { return profinet::checkNetworkFile(path); }},
+        {QStringLiteral("PROFINET_Master.xml"), hasStep(StepButton::ProfinetMasterAccess),
+         [](const QString& path, int, const Catalogue& catalogue) { return checkProfinetMasterFile(path, catalogue); }},
     };
     return checks;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/app/AppContext.h"
-#include "core/fieldtables/TableFile.h"
+#include "core/tables/TableFile.h"
 #include "ui/common/LanguageAware.h"
 #include "ui/common/RowButtonBar.h"
 #include "ui/common/RuleTableActions.h"

@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringDecoder>
-#include <limits>
 
 namespace lumicor::gsdml {
 namespace {
@@ -135,12 +134,7 @@ QString TGSDML::GetString_ExternalTextList(const TText& Str) const
 
 bool TGSDML::GetValuesFromValueList(const QString& ValueList)
 {
-    ArrValueList_.clear();
-    for (const QString& piece : ValueList.split(QLatin1Char(' '))) {
-        const qint64 value = parseWholeNumber(piece.trimmed()).value_or(-1);
-        if (value >= 0 && value <= std::numeric_limits<qint32>::max())
-            ArrValueList_.append(qint32(value));
-    }
+    ArrValueList_ = valuesFromValueList(ValueList);
     return true;
 }
 

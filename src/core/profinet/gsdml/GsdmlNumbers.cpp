@@ -53,4 +53,15 @@ std::optional<qint64> parseWholeNumber(const QString& text)
     return parseWholeNumber(std::string_view(bytes.constData(), std::size_t(bytes.size())));
 }
 
+QList<qint32> valuesFromValueList(const QString& valueList)
+{
+    QList<qint32> values;
+    for (const QString& piece : valueList.split(QLatin1Char(' '))) {
+        const qint64 value = parseWholeNumber(piece.trimmed()).value_or(-1);
+        if (value >= 0 && value <= std::numeric_limits<qint32>::max())
+            values.append(qint32(value));
+    }
+    return values;
+}
+
 }  // namespace lumicor::gsdml

@@ -1,4 +1,4 @@
-#include "core/fieldtables/TableFile.h"
+#include "core/tables/TableFile.h"
 
 #include <QFileInfo>
 #include <cstring>
@@ -77,6 +77,16 @@ QString TableFile::dropRowsQuestion() const
                           "Save anyway?")
         .arg(notShown_)
         .arg(QFileInfo(xml_.path()).fileName());
+}
+
+QString TableFile::checkMessage(const QString& validationMessage) const
+{
+    if (xml_.unreadable())
+        return xml_.problemMessage();
+    if (!validationMessage.isEmpty())
+        return validationMessage;
+    const QStringList opening = openingMessages();
+    return opening.isEmpty() ? QString() : opening.first();
 }
 
 bool TableFile::confirmAndSave(const QString& validationMessage,

@@ -50,6 +50,9 @@ public:
     void reportOpening(MessageBoxes& boxes) const;
     // The question asked before a save that leaves out the rows not shown.
     QString dropRowsQuestion() const;
+    // What the window would tell the user about the file (for the project check): a problem
+    // found on opening first, then the OK validation, then rows not shown. Empty when none.
+    QString checkMessage(const QString& validationMessage) const;
 
     // The OK of the window: shows a validation message and refuses; asks before leaving out
     // rows not shown; writes the document built by build. True when the file was written.

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "core/profinet/network/ProfinetDevice.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace lumicor::profinet {
+
+// The modules window's working copy of one device: its slots with their subslots and values.
+// Modules and submodules are shared with the device (they are only read after the build), so
+// writing back never leaves the device referring to something the window owned.
+class TModulesWorkingCopy {
+public:
+    // Slot table columns.
+    enum SlotColumn { Slot, Subslot, Module, ModuleDesc, Submodule, SubmoduleDesc, AddressIn, QuantityIn, AddressOut,
+                      QuantityOut, MapOnlyData, DifferentWord, Input, Output, Mnemonic, SlotColumnCount };
+    // Parameter table columns.
+    enum ParameterColumn { ParameterName, Value, AllowValues, DefaultValue, ParameterMnemonic, ParameterColumnCount };
+
+    // One row of the slot table: a slot without a module, or one subslot of a slot.
+    struct SlotRow {
+        int slot = -1;  // position in SlotList
+        int subslot = -1;  // position in the slot's SubSlotList; -1 for a slot without module
+        QStringList cells;  // SlotColumnCount texts; check boxes "Y" or "N"
+        bool moduleEditable = false;  // the module cell offers moduleChoices()
+        bool submoduleEditable = false;  // the submodule cell offers submoduleChoices()
+        bool flagsEditable = false;  // the two check boxes and the addresses: a submodule is chosen
+        bool mnemonicEditable = false;  // every subslot row
+    };
+
+    // One row of the parameter table: a group or one of its parameters.
+    struct ParameterRow {
+        int group = -1;
+        int parameter = -1;  // -1 for the group's own row
+        QStringList cells;  // ParameterColumnCount texts; a group row holds its name in the first
+        QStringList valueChoices;  // the discrete texts; empty when the value is typed
+    };
+
+    // Prepare_Temp_Data: copies the device's slots.
+    void Prepare_Temp_Data(const TPROFINET_Device& device);
+    // Copies the choices back: each device slot takes the working slot's module and subslots.
+    // Nothing is written when the slot counts differ.
+    void writeBack(TPROFINET_Device& device) const;
+
+    TSlotList SlotList;
+
+    // Compile_Def_Val_Table: the slot table's rows in order.
+    std::vector<SlotRow> slotRows() const;
+    // An empty first entry, then the slot's module choices; empty when the slot offers none.
+    QStringList moduleChoices(int slot) const;
+    // An empty first entry, then the subslot's submodule names.
+    QStringList submoduleChoices(int slot, int subslot) const;
+    // A module choice text selects that module and copies its subslots; any other text (the empty
+    // entry) clears the slot's module and subslots.
+    void chooseModule(int slot, const QString& choice);
+    // A submodule name selects it and copies its groups; any other text clears both.
+    void chooseSubmodule(int slot, int subslot, const QString& name);
+    // A finished edit of a subslot's mnemonic, address, quantity ("0" when not a number) or
+    // check box ("Y" ticked) cell; other columns are not edited this way.
+    void editSlotCell(int slot, int subslot, SlotColumn column, const QString& text);
+
+    // Show_Submodule_Parameters: a row per group followed by a row per parameter.
+    std::vector<ParameterRow> parameterRows(int slot, int subslot) const;
+    // A choice from the value list stores its value as decimal text; unknown texts are ignored.
+    void chooseParameterValue(int slot, int subslot, int group, int parameter, const QString& choice);
+    // A typed value is stored only for a parameter without choices.
+    void typeParameterValue(int slot, int subslot, int group, int parameter, const QString& text);
+    void setParameterMnemonic(int slot, int subslot, int group, int parameter, const QString& text);
+
+private:
+    const TPROFINET_Subslot* subslotAt(int slot, int subslot) const;
+    TPROFINET_Subslot* subslotAt(int slot, int subslot);
+    TParam* parameterAt(int slot, int subslot, int group, int parameter);
+};
+
+}  // namespace lumicor::profinet

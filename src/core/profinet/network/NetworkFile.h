@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/common/AtomicSave.h"
+#include "core/profinet/network/ProfinetDevice.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+// The network file PROFINET_Master_Network.xml: per device, the GSDML copy and access point it
+// was built from, the user's settings and choices. On load each device is rebuilt from its copy
+// and only the choices are laid over it.
+namespace lumicor::profinet {
+
+using ProfinetNetwork = std::vector<std::unique_ptr<TPROFINET_Device>>;
+
+// The network holds at most this many IO devices.
+inline constexpr int maxNetworkDevices = 10;
+
+QString networkFilePath(const QString& projectFolder);
+
+// A device of the file that could not be rebuilt and is left out.
+struct SkippedDevice {
+    int position = 0;  // of its Device element, from 1
+    QString gsdmlFileName;
+    QString message;  // names the device and the reason
+};
+
+struct NetworkLoad {
+    ProfinetNetwork devices;
+    std::vector<SkippedDevice> skipped;
+    // Why loading stopped before the end of the file (unreadable file, a required attribute
+    // missing or not a number); the devices read before stay in devices. Empty otherwise.
+    QString error;
+    // Everything the user should hear before a save would drop something: the stop, then each
+    // device left out.
+    QStringList problems() const;
+};
+
+// Writes the whole file from the device list through the atomic save.
+SaveResult Save_PROFINET_Netword_Project(const ProfinetNetwork& devices, const QString& projectFolder);
+// Reads the file of the project; a missing file gives an empty network.
+NetworkLoad Load_PROFINET_Network_Project(const QString& projectFolder);
+
+// The project check of the network file at path: the devices that would be left out and why
+// loading would stop, one line each; empty when every device loads.
+QString checkNetworkFile(const QString& path);
+
+}  // namespace lumicor::profinet

@@ -1,0 +1,64 @@
+#include "core/profinet/network/ProfinetSubmodule.h"
+
+#include "core/profinet/gsdml/Gsdml.h"
+
+namespace lumicor::profinet {
+
+using namespace lumicor::gsdml;
+
+void TPROFINET_Submodule::Read_SubmoduleItem(const TGSDML& GSDML, const TSubmoduleListEntry& SubmoduleItem)
+{
+    if (const auto* port = std::get_if<TPortSubmoduleItem>(&SubmoduleItem))
+        Read_PortSubmoduleItem(GSDML, *port);
+    else
+        Read_SubmoduleItemBase(GSDML, std::get<TSubmoduleItem>(SubmoduleItem));
+}
+
+void TPROFINET_Submodule::Read_SubmoduleItemBase(const TGSDML& GSDML, const TSubmoduleItemBase& SubmoduleItem)
+{
+    FID = SubmoduleItem.FID.toQString();
+    if (SubmoduleItem.ModuleInfo) {
+        FName = GSDML.GetString_ExternalTextList(SubmoduleItem.ModuleInfo->FName);
+        FInfo = GSDML.GetString_ExternalTextList(SubmoduleItem.ModuleInfo->FInfoText);
+    }
+    FIdentNumber = SubmoduleItem.FSubmoduleIdentNumber;
+    FAPI = SubmoduleItem.FAPI;
+    FDataLenIn = SubmoduleItem.IOData.Get_Input();
+    FDataLenOut = SubmoduleItem.IOData.Get_Output();
+    if (SubmoduleItem.RecordDataList)
+        Get_ParametersGroup(GSDML, *SubmoduleItem.RecordDataList);
+}
+
+void TPROFINET_Submodule::Read_InterfaceSubmoduleItem(const TGSDML& GSDML, const TInterfaceSubmoduleItem& Item)
+{
+    FID = Item.FID.toQString();
+    FName = GSDML.GetString_ExternalTextList(Item.FTextId);
+    FIdentNumber = Item.FSubmoduleIdentNumber;
+    FParameterizationDisallowed = Item.FParameterizationDisallowed;
+    if (Item.RecordDataList)
+        Get_ParametersGroup(GSDML, *Item.RecordDataList);
+}
+
+void TPROFINET_Submodule::Read_PortSubmoduleItem(const TGSDML& GSDML, const TPortSubmoduleItem& Item)
+{
+    FID = Item.FID.toQString();
+    FName = GSDML.GetString_ExternalTextList(Item.FTextId);
+    FIdentNumber = Item.FSubmoduleIdentNumber;
+    FParameterizationDisallowed = Item.FParameterizationDisallowed;
+    Get_ParametersGroup(GSDML, Item.RecordDataList);
+}
+
+void TPROFINET_Submodule::Get_ParametersGroup(const TGSDML& GSDML, const TRecordDataList& RecordDataList)
+{
+    for (const TParameterRecordDataItem& record : RecordDataList.ParameterRecordDataItemList) {
+        TParametersGroup group;
+        group.FGroupName = GSDML.GetString_ExternalTextList(record.FName);
+        group.FInd = record.FIndex_;
+        group.FDataConst = record.GetConstData();
+        group.FLength = record.FLen;
+        group.Get_Parameters(GSDML, record);
+        ParametersList.push_back(std::move(group));
+    }
+}
+
+}  // namespace lumicor::profinet

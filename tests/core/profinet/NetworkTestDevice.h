@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/profinet/network/ProfinetDevice.h"
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+
+namespace lumicor::testing {
+
+// A modular device description for the network model: access point "DAP_1" ("Net head") with
+// slots 0..3, subslots 1 32768..32770, an interface with send clocks sendClocks and reduction
+// ratios ratios, a port; module A allowed in slots 1..3 and used in 2, module B fixed in slot 3,
+// module C allowed in slot 5; submodules with IO data, records and an Off/On value list.
+QByteArray networkTestGsdml(const QString& physicalSlots = QStringLiteral("0..3"),
+                            const QString& sendClocks = QStringLiteral("32"),
+                            const QString& ratios = QStringLiteral("1 2 4"));
+
+// The device of the access point "Net head", built from bytes.
+std::unique_ptr<profinet::TPROFINET_Device> networkTestDevice(const QByteArray& gsdml,
+                                                              const QString& fileName = QStringLiteral("GSDML-net.xml"));
+
+// The slot with that number, or null.
+profinet::TPROFINET_Slot* slotNumbered(profinet::TPROFINET_Device& device, int number);
+
+}  // namespace lumicor::testing
