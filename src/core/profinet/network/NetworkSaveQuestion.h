@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/profinet/network/NetworkFile.h"
+#include "core/texts/Catalogue.h"
+
+#include <QString>
+
+namespace lumicor::profinet {
+
+// The question asked before the network window's save would leave out what its show could not
+// load: entry 2040, the problems one a line, entry 2041. Empty when the load lost nothing.
+QString droppedDevicesQuestion(const NetworkLoad& load, const Catalogue& catalogue);
+
+}  // namespace lumicor::profinet
