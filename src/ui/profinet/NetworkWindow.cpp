@@ -19,7 +19,7 @@ constexpr int deviceColumns = 6;
 
 std::vector<TableColumn> deviceListColumns()
 {
-    const int widths[deviceColumns] = {70, 200, 200, 200, 200, 150};
+    const int widths[deviceColumns] = {60, 140, 120, 120, 130, 90};
     std::vector<TableColumn> columns;
     for (int width : widths)
         columns.push_back({ColumnKind::Text, width, {}, false, true, {}, {}});
@@ -89,7 +89,8 @@ TFPROFINET_Network_Access::TFPROFINET_Network_Access(AppContext& context, TFPROF
     ScrollBox1 = new QScrollArea(this);
     ScrollBox1->setWidgetResizable(true);
     ScrollBox1->setWidget(createProperties());
-    ScrollBox1->setMinimumWidth(420);
+    ScrollBox1->setFixedWidth(460);
+    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     auto* deviceButtons = new QHBoxLayout;
     deviceButtons->addWidget(Btn_Add_Catalog);
@@ -139,6 +140,7 @@ QWidget* TFPROFINET_Network_Access::createProperties()
     CB_Dev_CycTime_Answer = new QComboBox(P_Device_Properties);
     CB_Dev_CycTime_Answer->setObjectName(QStringLiteral("CB_Dev_CycTime_Answer"));
     CB_Dev_CycTime_Answer->addItems(profinet::answerFactorChoices());
+    CB_Dev_CycTime_Answer->setMinimumWidth(90);
     L_Dev_CycTime_Answer_Real = new QLabel(P_Device_Properties);
     L_Dev_CycTime_Answer_Real->setObjectName(QStringLiteral("L_Dev_CycTime_Answer_Real"));
 
