@@ -64,11 +64,13 @@ TFPROFINET_Network_Access::TFPROFINET_Network_Access(AppContext& context, TFPROF
     ACG_ListDevice->horizontalHeader()->setStretchLastSection(true);
     connect(ACG_ListDevice->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { Show_Data_Device(current.row()); });
-    connect(ACG_ListDevice, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
-        if (index.row() < static_cast<int>(List_PROFINET_Device.size()))
+    // A double-click on a device opens its modules; on the empty row or below the rows it adds one.
+    connect(ACG_ListDevice, &RuleTableView::cellDoubleClicked, this, [this](int row) {
+        if (row <= static_cast<int>(List_PROFINET_Device.size()))
             Modules_Definition();
+        else
+            Add_Device();
     });
-    // A double-click below the rows adds a device.
     ACG_ListDevice->viewport()->installEventFilter(this);
 
     Btn_Add_Catalog->setObjectName(QStringLiteral("Btn_Add_Catalog"));
@@ -223,7 +225,7 @@ bool TFPROFINET_Network_Access::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == ACG_ListDevice->viewport() && event->type() == QEvent::MouseButtonDblClick) {
         const QModelIndex index = ACG_ListDevice->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
-        if (!index.isValid() || index.row() >= static_cast<int>(List_PROFINET_Device.size())) {
+        if (!index.isValid()) {
             Add_Device();
             return true;
         }

@@ -163,6 +163,26 @@ TEST_F(NetworkWindow, CancelAfterAddingAndDeletingLeavesTheFileUnchanged)
     EXPECT_EQ(grid().cell(1, 5), "io-0");
 }
 
+TEST_F(NetworkWindow, DoubleClickAddsBelowTheRowsAndOpensModulesOnARow)
+{
+    writeNetworkOf(1);
+    openNetwork();
+    EXPECT_EQ(network.windowTitle(), "PROFINET Network Access");
+    EXPECT_EQ(grid().column(5).title, "Name of GSDML");
+    QStringList opened;
+    const auto recordModal = [&opened](QWidget* modal) {
+        opened << modal->objectName();
+        qobject_cast<QDialog*>(modal)->reject();
+    };
+    QWidget* rows = network.ACG_ListDevice->viewport();
+    onNextModal(recordModal);
+    QTest::mouseDClick(rows, Qt::LeftButton, {}, QPoint(20, rows->height() - 10));
+    onNextModal(recordModal);
+    QTest::mouseDClick(rows, Qt::LeftButton, {},
+                       network.ACG_ListDevice->visualRect(network.ACG_ListDevice->model()->index(0, 1)).center());
+    EXPECT_EQ(opened, (QStringList{"TFPROFINETCatalog", "TFPROFINET_Modules_Def"}));
+}
+
 TEST_F(NetworkWindow, ActionsWithoutADeviceAreRefused)
 {
     openNetwork();
