@@ -40,6 +40,7 @@ TFPROFINETCatalog::TFPROFINETCatalog(AppContext& context, profinet::TCat_Root& C
         button->setAutoDefault(false);
         button->setMinimumSize(90, 32);
     }
+    Btn_OK->setDefault(true);  // Enter takes the device selected with the arrow keys
     connect(TW_Catalog, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* item) { TW_CatalogClick(item); });
     connect(TW_Catalog, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {

@@ -38,6 +38,13 @@ TEST_F(CatalogWindow, ShowsTheTreeAndSelectsOnlyDeviceNodes)
     EXPECT_EQ(catalog.selection().Selected_GSDML->fileName, "GSDML-net.xml");
     EXPECT_EQ(catalog.selection().Selected_Device, "Other head");
 
+    // The keyboard: arrows move the selection, Enter takes it.
+    catalog.TW_Catalog->setFocus();
+    QTest::keyClick(catalog.TW_Catalog, Qt::Key_Up);
+    EXPECT_EQ(catalog.selection().Selected_Device, "Net head");
+    QTest::keyClick(catalog.TW_Catalog, Qt::Key_Return);
+    EXPECT_EQ(catalog.result(), QDialog::Accepted);
+
     // Each show starts without a selection.
     catalog.hide();
     open(catalog);
