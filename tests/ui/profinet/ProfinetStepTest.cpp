@@ -60,5 +60,18 @@ TEST(ProfinetStep, RefusedWhileTheCatalogueLoadsAndOpensTheNetworkAfter)
     EXPECT_EQ(boxes.shown.size(), 1u);
 }
 
+TEST(ProfinetStep, VariantsWithoutACatalogueFolderLoadNothing)
+{
+    QTemporaryDir programFolder;
+    testing::FakeMessageBoxes boxes;
+    Services services;
+    services.messageBoxes = &boxes;
+    VUZudozazoRuvoRevi window(programFolder.path(), 9, services);
+    window.show();
+    EXPECT_FALSE(window.catalogLoader->isLoading());
+    EXPECT_FALSE(window.ILoadCat->isVisible());
+    EXPECT_FALSE(QDir(programFolder.path() + "/PROFINET_Catalog").exists());
+}
+
 }  // namespace
 }  // namespace lumicor
