@@ -389,7 +389,7 @@ void TFPROFINET_Network_Access::Btn_OKClick()
         return;
     const SaveResult saved = profinet::Save_PROFINET_Netword_Project(List_PROFINET_Device, context_.state.projectFolder);
     if (!saved.ok)
-        return context_.boxes().error(saved.error);
+        return context_.boxes().error(profinet::networkSaveFailedMessage(saved.error));
     List_PROFINET_Device.clear();
     accept();
 }

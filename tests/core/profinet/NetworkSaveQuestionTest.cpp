@@ -20,5 +20,11 @@ TEST(NetworkSaveQuestion, NamesTheStopAndEveryDeviceLeftOut)
               "Save the network without them?");
 }
 
+TEST(NetworkSaveQuestion, SaveFailureNamesTheFile)
+{
+    EXPECT_EQ(networkSaveFailedMessage("disk full"),
+              "The file PROFINET_Master_Network.xml could not be written: disk full");
+}
+
 }  // namespace
 }  // namespace lumicor::profinet

@@ -1,5 +1,7 @@
 #include "core/profinet/network/NetworkSaveQuestion.h"
 
+#include <QFileInfo>
+
 namespace lumicor::profinet {
 
 QString droppedDevicesQuestion(const NetworkLoad& load, const Catalogue& catalogue)
@@ -9,6 +11,11 @@ QString droppedDevicesQuestion(const NetworkLoad& load, const Catalogue& catalog
         return {};
     return catalogue.text(2040) + QStringLiteral("\n") + problems.join(QStringLiteral("\n")) + QStringLiteral("\n")
            + catalogue.text(2041);
+}
+
+QString networkSaveFailedMessage(const QString& error)
+{
+    return QStringLiteral("The file %1 could not be written: %2").arg(QFileInfo(networkFilePath({})).fileName(), error);
 }
 
 }  // namespace lumicor::profinet
