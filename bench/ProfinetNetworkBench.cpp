@@ -16,19 +16,40 @@ constexpr int moduleCount = 60;
 constexpr int submoduleCount = 10;
 constexpr int networkSize = 10;
 
+// Each record has its own texts and value list, as descriptions of real modules do.
 QByteArray recordXml(int index)
 {
     return QStringLiteral(R"(
               <RecordDataList>
                 <ParameterRecordDataItem Index="%1" Length="8">
-                  <Name TextId="T_Rec"/>
+                  <Name TextId="T_Rec_%1"/>
                   <Const ByteOffset="0" Data="0x01,0x02,0x03,0x04"/>
-                  <Ref ValueItemTarget="VI_Mode" ByteOffset="0" DataType="Unsigned8" DefaultValue="1" AllowedValues="0..3" TextId="T_Mode"/>
-                  <Ref ByteOffset="1" BitOffset="2" BitLength="3" DataType="BitArea" DefaultValue="0" TextId="T_Diag"/>
-                  <Ref ByteOffset="2" DataType="Unsigned16" DefaultValue="100" AllowedValues="0..1000" TextId="T_Limit"/>
-                  <Ref ByteOffset="4" DataType="Integer32" DefaultValue="0" TextId="T_Offset"/>
+                  <Ref ValueItemTarget="VI_Mode_%1" ByteOffset="0" DataType="Unsigned8" DefaultValue="1" AllowedValues="0..3" TextId="T_Mode_%1"/>
+                  <Ref ByteOffset="1" BitOffset="2" BitLength="3" DataType="BitArea" DefaultValue="0" TextId="T_Diag_%1"/>
+                  <Ref ByteOffset="2" DataType="Unsigned16" DefaultValue="100" AllowedValues="0..1000" TextId="T_Limit_%1"/>
+                  <Ref ByteOffset="4" DataType="Integer32" DefaultValue="0" TextId="T_Offset_%1"/>
                 </ParameterRecordDataItem>
               </RecordDataList>)")
+        .arg(index)
+        .toUtf8();
+}
+
+QByteArray recordTextsXml(int index)
+{
+    return QStringLiteral(R"(
+          <Text TextId="T_Rec_%1" Value="Channel parameters of record %1"/><Text TextId="T_Mode_%1" Value="Operating mode %1"/>
+          <Text TextId="T_Diag_%1" Value="Diagnostics %1"/><Text TextId="T_Limit_%1" Value="Upper limit %1"/>
+          <Text TextId="T_Offset_%1" Value="Offset %1"/><Text TextId="T_Off_%1" Value="Off"/><Text TextId="T_On_%1" Value="On"/>
+          <Text TextId="T_Auto_%1" Value="Automatic"/><Text TextId="T_Test_%1" Value="Test"/>)")
+        .arg(index)
+        .toUtf8();
+}
+
+QByteArray valueItemXml(int index)
+{
+    return QStringLiteral(R"(
+        <ValueItem ID="VI_Mode_%1"><Assignments><Assign Content="0" TextId="T_Off_%1"/><Assign Content="1" TextId="T_On_%1"/>
+          <Assign Content="2" TextId="T_Auto_%1"/><Assign Content="3" TextId="T_Test_%1"/></Assignments></ValueItem>)")
         .arg(index)
         .toUtf8();
 }
@@ -85,8 +106,11 @@ QByteArray deviceDocument()
     QByteArray modules;
     QByteArray references;
     QByteArray texts;
+    QByteArray values;
     for (int index = 1; index <= moduleCount; ++index) {
         modules += moduleXml(index);
+        texts += recordTextsXml(index);
+        values += valueItemXml(index);
         references += QStringLiteral(R"(<ModuleItemRef ModuleItemTarget="MOD_%1" AllowedInSlots="1..%2" UsedInSlots="%1"/>)")
                           .arg(index)
                           .arg(moduleCount)
@@ -99,6 +123,8 @@ QByteArray deviceDocument()
     QByteArray submodules;
     for (int index = 0; index < submoduleCount; ++index) {
         submodules += submoduleXml(index);
+        texts += recordTextsXml(100 + index);
+        values += valueItemXml(100 + index);
         texts += QStringLiteral(R"(<Text TextId="T_Sub_%1" Value="Submodule %1"/>)").arg(index).toUtf8();
     }
     return R"(<?xml version="1.0" encoding="utf-8"?>
@@ -132,19 +158,18 @@ QByteArray deviceDocument()
            + modules + R"(</ModuleList>
       <SubmoduleList>)"
            + submodules + R"(</SubmoduleList>
-      <ValueList>
-        <ValueItem ID="VI_Mode"><Assignments><Assign Content="0" TextId="T_Off"/><Assign Content="1" TextId="T_On"/>
-          <Assign Content="2" TextId="T_Auto"/><Assign Content="3" TextId="T_Test"/></Assignments></ValueItem>
-      </ValueList>
+      <ValueList>)"
+           + values + R"(</ValueList>
       <ExternalTextList>
         <PrimaryLanguage>
           <Text TextId="T_Dap" Value="Modular head"/><Text TextId="T_If" Value="Interface"/><Text TextId="T_Port" Value="Port"/>
-          <Text TextId="T_Rec" Value="Channel parameters"/><Text TextId="T_Mode" Value="Mode"/><Text TextId="T_Diag" Value="Diagnostics"/>
-          <Text TextId="T_Limit" Value="Limit"/><Text TextId="T_Offset" Value="Offset"/><Text TextId="T_Off" Value="Off"/>
-          <Text TextId="T_On" Value="On"/><Text TextId="T_Auto" Value="Automatic"/><Text TextId="T_Test" Value="Test"/>
-          <Text TextId="T_Channel" Value="Channel"/><Text TextId="T_Extra" Value="Extension"/>)"
+          <Text TextId="T_Channel" Value="Channel"/><Text TextId="T_Extra" Value="Extension"/>
+          <Text TextId="T_In" Value="Input"/><Text TextId="T_Out" Value="Output"/>)"
            + texts + R"(
         </PrimaryLanguage>
+        <Language xml:lang="de">)"
+           + texts + R"(
+        </Language>
       </ExternalTextList>
     </ApplicationProcess>
   </ProfileBody>
@@ -156,11 +181,13 @@ QByteArray deviceDocument()
 struct BenchProject {
     QTemporaryDir folder;
     std::shared_ptr<const lumicor::gsdml::TGSDML> model;
+    qint64 descriptionBytes = 0;
 
     BenchProject()
     {
         QDir().mkpath(projectGsdmlFolder(folder.path()));
         const QByteArray document = deviceDocument();
+        descriptionBytes = document.size();
         for (int index = 0; index < networkSize; ++index) {
             QFile file(projectGsdmlFolder(folder.path()) + QStringLiteral("/GSDML-modular-%1.xml").arg(index));
             if (file.open(QIODevice::WriteOnly))
@@ -204,6 +231,7 @@ void BM_ProfinetReadInfoFromGsdml60Modules(benchmark::State& state)
         device.reset();
         state.ResumeTiming();
     }
+    state.counters["description_KB"] = double(project.descriptionBytes) / 1024;
 }
 BENCHMARK(BM_ProfinetReadInfoFromGsdml60Modules)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 #include "GsdmlTestDocuments.h"
 #include "NetworkTestDevice.h"
 
+#include "core/profinet/network/GsdmlLookup.h"
 #include "core/profinet/network/NumberList.h"
 
 #include <QLocale>
@@ -37,7 +38,28 @@ TEST(NumberListTest, TakesNumbersAndRangesAndSkipsBadTokens)
         {"", {}},
     };
     for (const auto& example : cases)
-        EXPECT_EQ(numberListValues(QString::fromLatin1(example.list)), example.numbers) << example.list;
+        EXPECT_EQ(numberListValues(std::string_view(example.list)), example.numbers) << example.list;
+}
+
+TEST(GsdmlLookupTest, TheFirstItemOfAnIdWinsAndUnknownTextIdsStayAsTheyAre)
+{
+    gsdml::TGSDML model;
+    ASSERT_TRUE(testing::decode(model, testing::gsdmlDocument(QLatin1String(testing::minimalAccessPoint) + QStringLiteral(R"(
+<ValueList>
+  <ValueItem ID="VI_B"><Assignments><Assign Content="1" TextId="T_B"/></Assignments></ValueItem>
+  <ValueItem ID="VI_A"><Assignments><Assign Content="1" TextId="T_A"/></Assignments></ValueItem>
+  <ValueItem ID="VI_B"/>
+</ValueList>
+<ExternalTextList><PrimaryLanguage>
+  <Text TextId="T_B" Value="first B"/><Text TextId="T_A" Value="A"/><Text TextId="T_B" Value="second B"/>
+</PrimaryLanguage></ExternalTextList>)"))));
+    const TGsdmlLookup lookup(model);
+    EXPECT_EQ(lookup.text(gsdml::TText("T_B")), QStringLiteral("first B"));
+    EXPECT_EQ(lookup.text(QStringLiteral("T_A")), QStringLiteral("A"));
+    EXPECT_EQ(lookup.text(QStringLiteral("T_C")), QStringLiteral("T_C"));
+    ASSERT_TRUE(lookup.valueItem(gsdml::TText("VI_B")));
+    EXPECT_EQ(lookup.valueItem(gsdml::TText("VI_B"))->AssignmentsList.size(), 1u);
+    EXPECT_FALSE(lookup.valueItem(gsdml::TText("VI_C")));
 }
 
 TEST(ProfinetDeviceTest, SettingTheDescriptionPresetsTheNameOfStationFromTheImplementationType)

@@ -27,6 +27,7 @@ public:
     void assign(std::string&& utf8) { utf8_ = std::move(utf8); }
 
     QString toQString() const { return QString::fromUtf8(utf8_.data(), qsizetype(utf8_.size())); }
+    std::string_view view() const { return utf8_; }
     bool isEmpty() const { return utf8_.empty(); }
 
     friend bool operator==(const TText&, const TText&) = default;

@@ -160,10 +160,12 @@ private:
             slot.selectModule(nullptr);
         } else {
             for (const TPROFINET_Module* module : slot.ModulesList) {
-                if (module->FID == moduleId) {
+                if (module->FID != moduleId)
+                    continue;
+                // The rebuild's own choice already holds fresh copies of the module's subslots.
+                if (module != slot.Selected_Module)
                     slot.selectModule(module);
-                    break;
-                }
+                break;
             }
         }
         const pugi::xml_node subslots = element.child("Subslots");

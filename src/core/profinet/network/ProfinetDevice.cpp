@@ -72,26 +72,27 @@ void TPROFINET_Device::ReadInfoFromGSDML()
     if (!dap)
         return;
     const TGSDML& model = *FGSDML;
+    const TGsdmlLookup lookup(model);
     FMinDevInterval = dap->FMinDeviceInterval;
     const TTimingProperties* timing = interfaceTiming(*dap);
 
     if (const TSubmoduleList* submodules = model.ProfileBody().ApplicationProcess.SubmoduleList.get()) {
         for (const TSubmoduleListEntry& entry : submodules->SubmoduleList) {
             auto submodule = std::make_unique<TPROFINET_Submodule>();
-            submodule->Read_SubmoduleItem(model, entry);
+            submodule->Read_SubmoduleItem(lookup, entry);
             SubmoduleList.push_back(std::move(submodule));
         }
     }
     if (const TModuleList* modules = model.ProfileBody().ApplicationProcess.ModuleList.get()) {
         for (const TModuleItem& item : modules->ModuleItemList) {
             auto module = std::make_unique<TPROFINET_Module>();
-            module->Read_ModuleItem(model, item, *dap, SubmoduleList);
+            module->Read_ModuleItem(lookup, item, *dap, SubmoduleList);
             ModulesList.push_back(std::move(module));
         }
     }
 
-    buildAccessPointSlot(*dap);
-    Create_Slots(dap->FPhysicalSlots.toQString());
+    buildAccessPointSlot(*dap, lookup);
+    Create_Slots(dap->FPhysicalSlots);
     if (dap->UseableModules) {
         for (const TModulesItemRef& reference : dap->UseableModules->ModuleItemRefList)
             Import_Module(reference);
@@ -107,24 +108,23 @@ void TPROFINET_Device::ReadInfoFromGSDML()
     }
 }
 
-void TPROFINET_Device::buildAccessPointSlot(const TDeviceAccessPointItem& dap)
+void TPROFINET_Device::buildAccessPointSlot(const TDeviceAccessPointItem& dap, const TGsdmlLookup& lookup)
 {
-    const TGSDML& model = *FGSDML;
     FFixedInSlots = wholeNumberOr(dap.FFixedInSlots, 0);
     accessPointModule_ = std::make_unique<TPROFINET_Module>();
     TPROFINET_Module& module = *accessPointModule_;
     module.FID = dap.FID.toQString();
-    module.FName = model.GetString_ExternalTextList(dap.ModuleInfo.FName);
-    module.FInfo = model.GetString_ExternalTextList(dap.ModuleInfo.FInfoText);
+    module.FName = lookup.text(dap.ModuleInfo.FName);
+    module.FInfo = lookup.text(dap.ModuleInfo.FInfoText);
     module.FOrderNumber = dap.ModuleInfo.FOrderNumber.toQString();
     module.FModuleIdentNumber = dap.FModuleIdentNumber;
-    const auto subslotName = [&](int number) { return model.GetString_ExternalTextList(dap.Get_SubslotName(number)); };
+    const auto subslotName = [&](int number) { return lookup.text(dap.Get_SubslotName(number)); };
 
     quint32 api = 0;
     if (dap.VirtualSubmoduleList) {
         for (const TVirtualSubmoduleItem& item : dap.VirtualSubmoduleList->VirtualSubmoduleItelList) {
             auto submodule = std::make_unique<TPROFINET_Submodule>();
-            submodule->Read_SubmoduleItemBase(model, item);
+            submodule->Read_SubmoduleItemBase(lookup, item);
             api = submodule->FAPI;
             const qint32 number = wholeNumberOr(item.FFixedInSubslots, 1);
             module.addFixedSubslot(number, subslotName(number), std::move(submodule));
@@ -133,20 +133,20 @@ void TPROFINET_Device::buildAccessPointSlot(const TDeviceAccessPointItem& dap)
     if (dap.SystemDefinedSubmoduleList) {
         const TInterfaceSubmoduleItem& interface = dap.SystemDefinedSubmoduleList->InterfaceSubmoduleItem;
         auto submodule = std::make_unique<TPROFINET_Submodule>();
-        submodule->Read_InterfaceSubmoduleItem(model, interface);
+        submodule->Read_InterfaceSubmoduleItem(lookup, interface);
         submodule->FAPI = api;
         module.addFixedSubslot(interface.FSubslotNumber, subslotName(interface.FSubslotNumber), std::move(submodule));
         for (const TPortSubmoduleItem& port : dap.SystemDefinedSubmoduleList->PortSubmoduleItemList) {
             auto portSubmodule = std::make_unique<TPROFINET_Submodule>();
-            portSubmodule->Read_PortSubmoduleItem(model, port);
+            portSubmodule->Read_PortSubmoduleItem(lookup, port);
             portSubmodule->FAPI = api;
             module.addFixedSubslot(port.FSubslotNumber, subslotName(port.FSubslotNumber), std::move(portSubmodule));
         }
     }
-    module.Create_Subslots(dap.FPhysicalSubslots.toQString(), dap.SubslotList.get(), model);
+    module.Create_Subslots(dap.FPhysicalSubslots, dap.SubslotList.get(), lookup);
     if (dap.UseableSubmodules) {
         for (const TSubmoduleItemRef& reference : dap.UseableSubmodules->SubmoduleItemRefList)
-            module.Import_Submodule(reference, SubmoduleList, model, dap.SubslotList.get());
+            module.Import_Submodule(reference, SubmoduleList, lookup, dap.SubslotList.get());
     }
 
     TPROFINET_Slot slot;
@@ -157,7 +157,7 @@ void TPROFINET_Device::buildAccessPointSlot(const TDeviceAccessPointItem& dap)
     SlotList.push_back(std::move(slot));
 }
 
-void TPROFINET_Device::Create_Slots(const QString& PhysicalSlots)
+void TPROFINET_Device::Create_Slots(const gsdml::TText& PhysicalSlots)
 {
     std::unordered_set<int> present;
     for (const TPROFINET_Slot& slot : SlotList)
@@ -183,15 +183,15 @@ void TPROFINET_Device::Import_Module(const TModulesItemRef& ModulesItemRef)
     if (!target)
         return;
     if (!ModulesItemRef.FFixedInSlots.isEmpty()) {
-        importModule(PlugKind::Fixed, ModulesItemRef.FFixedInSlots.toQString(), *target);
+        importModule(PlugKind::Fixed, ModulesItemRef.FFixedInSlots, *target);
     } else if (!ModulesItemRef.FAllowedInSlots.isEmpty()) {
-        importModule(PlugKind::Allowed, ModulesItemRef.FAllowedInSlots.toQString(), *target);
+        importModule(PlugKind::Allowed, ModulesItemRef.FAllowedInSlots, *target);
         if (!ModulesItemRef.FUsedInSlots.isEmpty())
-            importModule(PlugKind::Used, ModulesItemRef.FUsedInSlots.toQString(), *target);
+            importModule(PlugKind::Used, ModulesItemRef.FUsedInSlots, *target);
     }
 }
 
-void TPROFINET_Device::importModule(PlugKind kind, const QString& numbers, const TPROFINET_Module& module)
+void TPROFINET_Device::importModule(PlugKind kind, const gsdml::TText& numbers, const TPROFINET_Module& module)
 {
     const QString choice = module.choiceText();
     std::unordered_map<int, size_t> positions;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/profinet/gsdml/Gsdml.h"
+#include "core/profinet/network/GsdmlLookup.h"
 #include "core/profinet/network/ProfinetModule.h"
 #include "core/profinet/network/ProfinetSlot.h"
 #include "core/profinet/network/ProfinetSubmodule.h"
@@ -52,7 +53,7 @@ public:
     // Builds the configuration tree from the description (replacing any earlier one).
     void ReadInfoFromGSDML();
     // Appends an empty slot for each listed number not yet present.
-    void Create_Slots(const QString& PhysicalSlots);
+    void Create_Slots(const gsdml::TText& PhysicalSlots);
     // Places the referenced module of ModulesList: fixed, else allowed and then used.
     void Import_Module(const gsdml::TModulesItemRef& ModulesItemRef);
 
@@ -64,8 +65,8 @@ public:
     bool CheckAnswerTime(int Index, double& AnsTime) const;
 
 private:
-    void buildAccessPointSlot(const gsdml::TDeviceAccessPointItem& accessPoint);
-    void importModule(PlugKind kind, const QString& numbers, const TPROFINET_Module& module);
+    void buildAccessPointSlot(const gsdml::TDeviceAccessPointItem& accessPoint, const TGsdmlLookup& lookup);
+    void importModule(PlugKind kind, const gsdml::TText& numbers, const TPROFINET_Module& module);
 
     std::shared_ptr<const gsdml::TGSDML> FGSDML;
     std::unique_ptr<TPROFINET_Module> accessPointModule_;

@@ -10,13 +10,13 @@ namespace lumicor::profinet {
 
 using namespace lumicor::gsdml;
 
-QString subslotListName(const TGSDML& GSDML, const gsdml::TSubslotList* list, int number)
+QString subslotListName(const TGsdmlLookup& GSDML, const gsdml::TSubslotList* list, int number)
 {
     if (!list)
         return {};
     for (const TSubslotItem& item : list->SubslotItemList) {
         if (item.FSubslotNumber == number)
-            return GSDML.GetString_ExternalTextList(item.FTextId);
+            return GSDML.text(item.FTextId);
     }
     return {};
 }
@@ -26,13 +26,13 @@ QString TPROFINET_Module::choiceText() const
     return FName + QStringLiteral(" (") + FOrderNumber + QLatin1Char(')');
 }
 
-void TPROFINET_Module::Read_ModuleItem(const TGSDML& GSDML, const TModuleItem& app_ModuleItem,
+void TPROFINET_Module::Read_ModuleItem(const TGsdmlLookup& GSDML, const TModuleItem& app_ModuleItem,
                                        const TDeviceAccessPointItem& app_DeviceAccessPointItem,
                                        const TSubmoduleCatalogue& SubmoduleList)
 {
     FID = app_ModuleItem.FID.toQString();
-    FName = GSDML.GetString_ExternalTextList(app_ModuleItem.ModuleInfo.FName);
-    FInfo = GSDML.GetString_ExternalTextList(app_ModuleItem.ModuleInfo.FInfoText);
+    FName = GSDML.text(app_ModuleItem.ModuleInfo.FName);
+    FInfo = GSDML.text(app_ModuleItem.ModuleInfo.FInfoText);
     FOrderNumber = app_ModuleItem.ModuleInfo.FOrderNumber.toQString();
     FModuleIdentNumber = app_ModuleItem.FModuleIdentNumber;
     if (app_ModuleItem.VirtualSubmoduleList) {
@@ -41,12 +41,12 @@ void TPROFINET_Module::Read_ModuleItem(const TGSDML& GSDML, const TModuleItem& a
             submodule->Read_SubmoduleItemBase(GSDML, item);
             const qint32 number = wholeNumberOr(item.FFixedInSubslots, 1);
             addFixedSubslot(number,
-                            GSDML.GetString_ExternalTextList(app_DeviceAccessPointItem.Get_SubslotName(number)),
+                            GSDML.text(app_DeviceAccessPointItem.Get_SubslotName(number)),
                             std::move(submodule));
         }
     }
     if (!app_ModuleItem.FPhysicalSubslots.isEmpty())
-        Create_Subslots(app_ModuleItem.FPhysicalSubslots.toQString(), app_ModuleItem.SubslotList.get(), GSDML);
+        Create_Subslots(app_ModuleItem.FPhysicalSubslots, app_ModuleItem.SubslotList.get(), GSDML);
     if (app_ModuleItem.UseableSubmodules) {
         for (const TSubmoduleItemRef& reference : app_ModuleItem.UseableSubmodules->SubmoduleItemRefList)
             Import_Submodule(reference, SubmoduleList, GSDML, app_ModuleItem.SubslotList.get());
@@ -66,8 +66,8 @@ void TPROFINET_Module::addFixedSubslot(qint32 number, const QString& name,
     ownSubmodules_.push_back(std::move(submodule));
 }
 
-void TPROFINET_Module::Create_Subslots(const QString& PhysicalSubslots, const gsdml::TSubslotList* SubslotListDesc,
-                                       const TGSDML& GSDML)
+void TPROFINET_Module::Create_Subslots(const gsdml::TText& PhysicalSubslots, const gsdml::TSubslotList* SubslotListDesc,
+                                       const TGsdmlLookup& GSDML)
 {
     std::unordered_set<int> present;
     for (const TPROFINET_Subslot& subslot : SubslotsList)
@@ -83,7 +83,7 @@ void TPROFINET_Module::Create_Subslots(const QString& PhysicalSubslots, const gs
 }
 
 void TPROFINET_Module::Import_Submodule(const TSubmoduleItemRef& SubmoduleItemRef,
-                                        const TSubmoduleCatalogue& SubmoduleList, const TGSDML& GSDML,
+                                        const TSubmoduleCatalogue& SubmoduleList, const TGsdmlLookup& GSDML,
                                         const gsdml::TSubslotList* SubslotList)
 {
     const TPROFINET_Submodule* target = nullptr;
@@ -96,17 +96,17 @@ void TPROFINET_Module::Import_Submodule(const TSubmoduleItemRef& SubmoduleItemRe
     if (!target)
         return;
     if (!SubmoduleItemRef.FFixedInSubslots.isEmpty()) {
-        importSubmodule(PlugKind::Fixed, SubmoduleItemRef.FFixedInSubslots.toQString(), *target, GSDML, SubslotList);
+        importSubmodule(PlugKind::Fixed, SubmoduleItemRef.FFixedInSubslots, *target, GSDML, SubslotList);
     } else if (!SubmoduleItemRef.FAllowedInSubslots.isEmpty()) {
-        importSubmodule(PlugKind::Allowed, SubmoduleItemRef.FAllowedInSubslots.toQString(), *target, GSDML,
+        importSubmodule(PlugKind::Allowed, SubmoduleItemRef.FAllowedInSubslots, *target, GSDML,
                         SubslotList);
         if (!SubmoduleItemRef.FUsedInSubslots.isEmpty())
-            importSubmodule(PlugKind::Used, SubmoduleItemRef.FUsedInSubslots.toQString(), *target, GSDML, SubslotList);
+            importSubmodule(PlugKind::Used, SubmoduleItemRef.FUsedInSubslots, *target, GSDML, SubslotList);
     }
 }
 
-void TPROFINET_Module::importSubmodule(PlugKind kind, const QString& numbers, const TPROFINET_Submodule& submodule,
-                                       const TGSDML& GSDML, const gsdml::TSubslotList* SubslotList)
+void TPROFINET_Module::importSubmodule(PlugKind kind, const gsdml::TText& numbers, const TPROFINET_Submodule& submodule,
+                                       const TGsdmlLookup& GSDML, const gsdml::TSubslotList* SubslotList)
 {
     std::unordered_map<int, size_t> positions;
     positions.reserve(SubslotsList.size() * 2);

@@ -2,16 +2,13 @@
 
 #include "core/profinet/gsdml/GsdmlAccessPoints.h"
 #include "core/profinet/gsdml/GsdmlModules.h"
+#include "core/profinet/network/GsdmlLookup.h"
 #include "core/profinet/network/ProfinetSubmodule.h"
 #include "core/profinet/network/ProfinetSubslot.h"
 
 #include <QString>
 #include <memory>
 #include <vector>
-
-namespace lumicor::gsdml {
-class TGSDML;
-}
 
 namespace lumicor::profinet {
 
@@ -36,26 +33,26 @@ public:
     // A module of the description's module list: identity, a fixed subslot per virtual
     // submodule (named from the access point's subslot texts), the physical subslots and the
     // pluggable submodules of SubmoduleList.
-    void Read_ModuleItem(const gsdml::TGSDML& GSDML, const gsdml::TModuleItem& app_ModuleItem,
+    void Read_ModuleItem(const TGsdmlLookup& GSDML, const gsdml::TModuleItem& app_ModuleItem,
                          const gsdml::TDeviceAccessPointItem& app_DeviceAccessPointItem,
                          const TSubmoduleCatalogue& SubmoduleList);
     // Appends a subslot (not fixed) for each listed number not yet present, named from the list.
-    void Create_Subslots(const QString& PhysicalSubslots, const gsdml::TSubslotList* SubslotListDesc,
-                         const gsdml::TGSDML& GSDML);
+    void Create_Subslots(const gsdml::TText& PhysicalSubslots, const gsdml::TSubslotList* SubslotListDesc,
+                         const TGsdmlLookup& GSDML);
     // Places the referenced submodule of SubmoduleList: fixed, else allowed and then used.
     void Import_Submodule(const gsdml::TSubmoduleItemRef& SubmoduleItemRef, const TSubmoduleCatalogue& SubmoduleList,
-                          const gsdml::TGSDML& GSDML, const gsdml::TSubslotList* SubslotList);
+                          const TGsdmlLookup& GSDML, const gsdml::TSubslotList* SubslotList);
     // Appends a fixed subslot whose only, chosen submodule is owned by this module.
     void addFixedSubslot(qint32 number, const QString& name, std::unique_ptr<TPROFINET_Submodule> submodule);
 
 private:
-    void importSubmodule(PlugKind kind, const QString& numbers, const TPROFINET_Submodule& submodule,
-                         const gsdml::TGSDML& GSDML, const gsdml::TSubslotList* SubslotList);
+    void importSubmodule(PlugKind kind, const gsdml::TText& numbers, const TPROFINET_Submodule& submodule,
+                         const TGsdmlLookup& GSDML, const gsdml::TSubslotList* SubslotList);
 
     std::vector<std::unique_ptr<TPROFINET_Submodule>> ownSubmodules_;
 };
 
 // The resolved text of the first item of a subslot list with that number; empty when none.
-QString subslotListName(const gsdml::TGSDML& GSDML, const gsdml::TSubslotList* list, int number);
+QString subslotListName(const TGsdmlLookup& GSDML, const gsdml::TSubslotList* list, int number);
 
 }  // namespace lumicor::profinet

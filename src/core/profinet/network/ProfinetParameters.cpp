@@ -4,23 +4,8 @@
 #include "core/profinet/network/NumberList.h"
 
 namespace lumicor::profinet {
-namespace {
 
 using namespace lumicor::gsdml;
-
-const TValueItem* findValueItem(const TGSDML& GSDML, const TText& id)
-{
-    const TValueList* values = GSDML.ProfileBody().ApplicationProcess.ValueList.get();
-    if (!values || id.isEmpty())
-        return nullptr;
-    for (const TValueItem& item : values->ValueItemList) {
-        if (item.FID == id)
-            return &item;
-    }
-    return nullptr;
-}
-
-}  // namespace
 
 QString TParam::GetDiscreteByValue(qint32 Value) const
 {
@@ -40,7 +25,7 @@ qint32 TParam::GetValueByDiscrete(const QString& Discrete) const
     return -1;
 }
 
-void TParametersGroup::Get_Parameters(const TGSDML& GSDML, const TParameterRecordDataItem& ParamRecDataItem)
+void TParametersGroup::Get_Parameters(const TGsdmlLookup& GSDML, const TParameterRecordDataItem& ParamRecDataItem)
 {
     for (const TRecordDataReference& reference : ParamRecDataItem.RecordDataReferenceList) {
         TParam parameter;
@@ -51,11 +36,11 @@ void TParametersGroup::Get_Parameters(const TGSDML& GSDML, const TParameterRecor
         parameter.FDataType = reference.FDataType.toQString();
         parameter.FDefaultValue = reference.FDefaultValue.toQString();
         parameter.FAllowedValues = reference.FAllowedValues.toQString();
-        parameter.FName = GSDML.GetString_ExternalTextList(reference.FTextId);
+        parameter.FName = GSDML.text(reference.FTextId);
         // A target that names no value item gives a parameter without choices.
-        if (const TValueItem* valueItem = findValueItem(GSDML, reference.FValueItemTarget)) {
+        if (const TValueItem* valueItem = GSDML.valueItem(reference.FValueItemTarget)) {
             for (const TAssign& assign : valueItem->AssignmentsList) {
-                TDiscreteItem item{wholeNumberOr(assign.FContent, 0), GSDML.GetString_ExternalTextList(assign.FTextId)};
+                TDiscreteItem item{wholeNumberOr(assign.FContent, 0), GSDML.text(assign.FTextId)};
                 parameter.DiscreteSL.append(item.FText);
                 parameter.DiscreteList.push_back(std::move(item));
             }

@@ -1,13 +1,10 @@
 #pragma once
 
+#include "core/profinet/network/GsdmlLookup.h"
+
 #include <QString>
 #include <QStringList>
 #include <vector>
-
-namespace lumicor::gsdml {
-class TGSDML;
-struct TParameterRecordDataItem;
-}  // namespace lumicor::gsdml
 
 // Parameter records of a submodule broken down into parameters with their choice lists.
 // Groups and parameters are plain values: copying a group copies every parameter and every
@@ -54,7 +51,7 @@ struct TParametersGroup {
     std::vector<TParam> Parameters_List;
 
     // Appends one parameter per "Ref" of the record, with the choices of its value item.
-    void Get_Parameters(const gsdml::TGSDML& GSDML, const gsdml::TParameterRecordDataItem& ParamRecDataItem);
+    void Get_Parameters(const TGsdmlLookup& GSDML, const gsdml::TParameterRecordDataItem& ParamRecDataItem);
 };
 
 using TParametersGroupList = std::vector<TParametersGroup>;

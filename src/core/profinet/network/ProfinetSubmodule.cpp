@@ -6,7 +6,7 @@ namespace lumicor::profinet {
 
 using namespace lumicor::gsdml;
 
-void TPROFINET_Submodule::Read_SubmoduleItem(const TGSDML& GSDML, const TSubmoduleListEntry& SubmoduleItem)
+void TPROFINET_Submodule::Read_SubmoduleItem(const TGsdmlLookup& GSDML, const TSubmoduleListEntry& SubmoduleItem)
 {
     if (const auto* port = std::get_if<TPortSubmoduleItem>(&SubmoduleItem))
         Read_PortSubmoduleItem(GSDML, *port);
@@ -14,12 +14,12 @@ void TPROFINET_Submodule::Read_SubmoduleItem(const TGSDML& GSDML, const TSubmodu
         Read_SubmoduleItemBase(GSDML, std::get<TSubmoduleItem>(SubmoduleItem));
 }
 
-void TPROFINET_Submodule::Read_SubmoduleItemBase(const TGSDML& GSDML, const TSubmoduleItemBase& SubmoduleItem)
+void TPROFINET_Submodule::Read_SubmoduleItemBase(const TGsdmlLookup& GSDML, const TSubmoduleItemBase& SubmoduleItem)
 {
     FID = SubmoduleItem.FID.toQString();
     if (SubmoduleItem.ModuleInfo) {
-        FName = GSDML.GetString_ExternalTextList(SubmoduleItem.ModuleInfo->FName);
-        FInfo = GSDML.GetString_ExternalTextList(SubmoduleItem.ModuleInfo->FInfoText);
+        FName = GSDML.text(SubmoduleItem.ModuleInfo->FName);
+        FInfo = GSDML.text(SubmoduleItem.ModuleInfo->FInfoText);
     }
     FIdentNumber = SubmoduleItem.FSubmoduleIdentNumber;
     FAPI = SubmoduleItem.FAPI;
@@ -29,30 +29,30 @@ void TPROFINET_Submodule::Read_SubmoduleItemBase(const TGSDML& GSDML, const TSub
         Get_ParametersGroup(GSDML, *SubmoduleItem.RecordDataList);
 }
 
-void TPROFINET_Submodule::Read_InterfaceSubmoduleItem(const TGSDML& GSDML, const TInterfaceSubmoduleItem& Item)
+void TPROFINET_Submodule::Read_InterfaceSubmoduleItem(const TGsdmlLookup& GSDML, const TInterfaceSubmoduleItem& Item)
 {
     FID = Item.FID.toQString();
-    FName = GSDML.GetString_ExternalTextList(Item.FTextId);
+    FName = GSDML.text(Item.FTextId);
     FIdentNumber = Item.FSubmoduleIdentNumber;
     FParameterizationDisallowed = Item.FParameterizationDisallowed;
     if (Item.RecordDataList)
         Get_ParametersGroup(GSDML, *Item.RecordDataList);
 }
 
-void TPROFINET_Submodule::Read_PortSubmoduleItem(const TGSDML& GSDML, const TPortSubmoduleItem& Item)
+void TPROFINET_Submodule::Read_PortSubmoduleItem(const TGsdmlLookup& GSDML, const TPortSubmoduleItem& Item)
 {
     FID = Item.FID.toQString();
-    FName = GSDML.GetString_ExternalTextList(Item.FTextId);
+    FName = GSDML.text(Item.FTextId);
     FIdentNumber = Item.FSubmoduleIdentNumber;
     FParameterizationDisallowed = Item.FParameterizationDisallowed;
     Get_ParametersGroup(GSDML, Item.RecordDataList);
 }
 
-void TPROFINET_Submodule::Get_ParametersGroup(const TGSDML& GSDML, const TRecordDataList& RecordDataList)
+void TPROFINET_Submodule::Get_ParametersGroup(const TGsdmlLookup& GSDML, const TRecordDataList& RecordDataList)
 {
     for (const TParameterRecordDataItem& record : RecordDataList.ParameterRecordDataItemList) {
         TParametersGroup group;
-        group.FGroupName = GSDML.GetString_ExternalTextList(record.FName);
+        group.FGroupName = GSDML.text(record.FName);
         group.FInd = record.FIndex_;
         group.FDataConst = record.GetConstData();
         group.FLength = record.FLen;

@@ -1,15 +1,12 @@
 #pragma once
 
 #include "core/profinet/gsdml/GsdmlModules.h"
+#include "core/profinet/network/GsdmlLookup.h"
 #include "core/profinet/network/ProfinetParameters.h"
 
 #include <QString>
 #include <memory>
 #include <vector>
-
-namespace lumicor::gsdml {
-class TGSDML;
-}
 
 namespace lumicor::profinet {
 
@@ -28,13 +25,13 @@ struct TPROFINET_Submodule {
 
     // An entry of the description's submodule list. A port entry gives what a port has: its ID,
     // ident number, name (its TextId), the parameterization flag and its records.
-    void Read_SubmoduleItem(const gsdml::TGSDML& GSDML, const gsdml::TSubmoduleListEntry& SubmoduleItem);
+    void Read_SubmoduleItem(const TGsdmlLookup& GSDML, const gsdml::TSubmoduleListEntry& SubmoduleItem);
     // A submodule item or a virtual submodule item: name and info from its module info.
-    void Read_SubmoduleItemBase(const gsdml::TGSDML& GSDML, const gsdml::TSubmoduleItemBase& SubmoduleItem);
-    void Read_InterfaceSubmoduleItem(const gsdml::TGSDML& GSDML, const gsdml::TInterfaceSubmoduleItem& Item);
-    void Read_PortSubmoduleItem(const gsdml::TGSDML& GSDML, const gsdml::TPortSubmoduleItem& Item);
+    void Read_SubmoduleItemBase(const TGsdmlLookup& GSDML, const gsdml::TSubmoduleItemBase& SubmoduleItem);
+    void Read_InterfaceSubmoduleItem(const TGsdmlLookup& GSDML, const gsdml::TInterfaceSubmoduleItem& Item);
+    void Read_PortSubmoduleItem(const TGsdmlLookup& GSDML, const gsdml::TPortSubmoduleItem& Item);
     // Appends one parameter group per parameter record of the list, in order.
-    void Get_ParametersGroup(const gsdml::TGSDML& GSDML, const gsdml::TRecordDataList& RecordDataList);
+    void Get_ParametersGroup(const TGsdmlLookup& GSDML, const gsdml::TRecordDataList& RecordDataList);
 };
 
 // The device's catalogue of submodules, shared by every subslot that offers them.

@@ -26,13 +26,4 @@ void TPROFINET_Subslot::offerSubmodule(const TPROFINET_Submodule& submodule)
     SubModNameList.append(submodule.FName);
 }
 
-TPROFINET_Subslot* findSubslot(TSubslotList& subslots, int number)
-{
-    for (TPROFINET_Subslot& subslot : subslots) {
-        if (subslot.FSubslotNum == number)
-            return &subslot;
-    }
-    return nullptr;
-}
-
 }  // namespace lumicor::profinet

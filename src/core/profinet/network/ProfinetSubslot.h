@@ -41,7 +41,4 @@ struct TPROFINET_Subslot {
 
 using TSubslotList = std::vector<TPROFINET_Subslot>;
 
-// The subslot with that number in the list, or null.
-TPROFINET_Subslot* findSubslot(TSubslotList& subslots, int number);
-
 }  // namespace lumicor::profinet
