@@ -23,11 +23,17 @@
 #include "ui/fieldtables/EngUnitPicker.h"
 #include "ui/fieldtables/HttpRestWindow.h"
 #include "ui/fieldtables/ModbusTcpMasterWindow.h"
+#include "ui/app/LoadingIndicator.h"
+#include "ui/profinet/CatalogWindow.h"
+#include "ui/profinet/MasterMappingWindow.h"
+#include "ui/profinet/ModulesWindow.h"
+#include "ui/profinet/NetworkWindow.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QShowEvent>
 
 namespace lumicor {
 namespace {
@@ -72,6 +78,7 @@ VUZudozazoRuvoRevi::VUZudozazoRuvoRevi(const QString& programFolder, int product
     L_SW_Code->adjustSize();
     L_SW_Desc->adjustSize();
     createUpdateNotice();
+    createCatalogueLoading();
     Set_Lang();
     createWindows();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -148,6 +155,37 @@ void VUZudozazoRuvoRevi::createUpdateNotice()
     Timer_Update->setInterval(60000);
     connect(Timer_Update, &QTimer::timeout, this, &VUZudozazoRuvoRevi::Timer_UpdateTimer);
     enableUpdateTimer();
+}
+
+void VUZudozazoRuvoRevi::createCatalogueLoading()
+{
+    ILoadCat = new LoadingIndicator(this);
+    ILoadCat->setObjectName(QStringLiteral("ILoadCat"));
+    ILoadCat->move(525, 72);
+    ILoadCat->hide();
+    LLoadCat = makeLabel(this, "LLoadCat", 564, 81);
+    LLoadCat->setText(QStringLiteral("Loading Catalog..."));
+    LLoadCat->adjustSize();
+    LLoadCat->hide();
+    catalogLoader = std::make_unique<profinet::TPROFINETCatLoad>(Cat_Root, context_.state.profinetCatalogFolder);
+    connect(catalogLoader.get(), &profinet::TPROFINETCatLoad::loading, this, [this] {
+        ILoadCat->start();
+        ILoadCat->show();
+        LLoadCat->show();
+    });
+    connect(catalogLoader.get(), &profinet::TPROFINETCatLoad::ready, this, [this] {
+        ILoadCat->hide();
+        LLoadCat->hide();
+        ILoadCat->stop();
+    });
+}
+
+void VUZudozazoRuvoRevi::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Only variant 27 has a catalogue folder; the others have nothing to load.
+    if (!context_.state.profinetCatalogFolder.isEmpty())
+        catalogLoader->start();
 }
 
 void VUZudozazoRuvoRevi::enableUpdateTimer()
@@ -230,6 +268,11 @@ void VUZudozazoRuvoRevi::createWindows()
     FHTTPREST_Server = std::make_unique<TFHTTPREST_Server>(context_, this);
     FBACnet_Eng_Unit = std::make_unique<TFBACnet_Eng_Unit>(context_, this);
     FBACnetSlaveSetAccess = std::make_unique<TFBACnetSlaveSetAccess>(context_, *FBACnet_Eng_Unit, this);
+    FPROFINETCatalog = std::make_unique<TFPROFINETCatalog>(context_, Cat_Root, this);
+    FPROFINET_Modules_Def = std::make_unique<TFPROFINET_Modules_Def>(context_, this);
+    FPROFINET_Network_Access = std::make_unique<TFPROFINET_Network_Access>(context_, *FPROFINETCatalog,
+                                                                           *FPROFINET_Modules_Def, this);
+    FPROFINET_Master_Access = std::make_unique<TFPROFINET_Master_Access>(context_, this);
     languageWindows_ = {this,
                         FNew_Project.get(),
                         FOpenConf.get(),
@@ -325,7 +368,8 @@ void VUZudozazoRuvoRevi::Btn_Click(QAbstractButton* sender)
     for (const auto& [button, widget] : stepButtons_) {
         if (widget == sender) {
             const AppState& state = context_.state;
-            return runAction(stepAction(button, state.configurationOpen(), state.productVariant, false));
+            return runAction(stepAction(button, state.configurationOpen(), state.productVariant,
+                                        catalogLoader->isLoading()));
         }
     }
 }
@@ -369,6 +413,9 @@ void VUZudozazoRuvoRevi::runAction(StepAction action)
         break;
     case StepAction::RefuseNoProject:
         context_.boxes().error(context_.text(18));
+        break;
+    case StepAction::ProfinetNetwork:
+        FPROFINET_Network_Access->exec();
         break;
     case StepAction::ModbusTcpMaster:
         FModbus_TCP_Master_Set_Access->exec();

@@ -2,6 +2,7 @@
 
 #include "core/app/AppContext.h"
 #include "core/app/StepAction.h"
+#include "core/profinet/catalogue/CatalogLoader.h"
 #include "ui/common/LanguageAware.h"
 #include "ui/common/PictureButton.h"
 
@@ -29,6 +30,11 @@ class TFModbus_TCP_Master_Set_Access;
 class TFHTTPREST_Server;
 class TFBACnet_Eng_Unit;
 class TFBACnetSlaveSetAccess;
+class TFPROFINETCatalog;
+class TFPROFINET_Network_Access;
+class TFPROFINET_Modules_Def;
+class TFPROFINET_Master_Access;
+class LoadingIndicator;
 
 // The main window: the variant's title and code, the open configuration and the numbered
 // steps. It owns the run's application context and every other window.
@@ -66,6 +72,8 @@ public:
     PictureButton* Btn_Close;
     QFrame* Shape1;
     QFrame* Shape2;
+    LoadingIndicator* ILoadCat;  // shown with LLoadCat while the PROFINET catalogue loads
+    QLabel* LLoadCat;
 
     std::unique_ptr<TFNew_Project> FNew_Project;
     std::unique_ptr<TFOpenConf> FOpenConf;
@@ -81,10 +89,19 @@ public:
     std::unique_ptr<TFHTTPREST_Server> FHTTPREST_Server;
     std::unique_ptr<TFBACnet_Eng_Unit> FBACnet_Eng_Unit;
     std::unique_ptr<TFBACnetSlaveSetAccess> FBACnetSlaveSetAccess;
+    // The PROFINET device catalogue, alive for the whole run, and its loader (destroyed first).
+    profinet::TCat_Root Cat_Root;
+    std::unique_ptr<profinet::TPROFINETCatLoad> catalogLoader;
+    std::unique_ptr<TFPROFINETCatalog> FPROFINETCatalog;
+    std::unique_ptr<TFPROFINET_Modules_Def> FPROFINET_Modules_Def;
+    std::unique_ptr<TFPROFINET_Network_Access> FPROFINET_Network_Access;
+    std::unique_ptr<TFPROFINET_Master_Access> FPROFINET_Master_Access;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The first show starts loading the PROFINET catalogue in the background.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void createControls();
@@ -95,6 +112,7 @@ private:
     void updateStatusLines();
     void runAction(StepAction action);
     void createUpdateNotice();
+    void createCatalogueLoading();
     void enableUpdateTimer();
     // Compiles the open configuration into its bin folder; a failure is shown and ends the step,
     // a success opens the update window.

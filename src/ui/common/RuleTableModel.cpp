@@ -48,6 +48,15 @@ QVariant RuleTableModel::data(const QModelIndex& index, int role) const
     const int column = index.column() + 1;
     const TableColumn& definition = table_.column(column);
     const bool checkBox = definition.kind == ColumnKind::CheckBox;
+    if (cellChoices_ && (role == ChoicesRole || role == KindRole)) {
+        if (const std::optional<QStringList> choices = cellChoices_(row, column))
+            return role == ChoicesRole ? QVariant(*choices) : QVariant(static_cast<int>(ColumnKind::FixedList));
+    }
+    if (cellBackground_ && role == Qt::BackgroundRole) {
+        const QColor colour = cellBackground_(row, column);
+        if (colour.isValid())
+            return colour;
+    }
     switch (role) {
     case Qt::DisplayRole:
         return checkBox ? QVariant() : QVariant(table_.cell(row, column));

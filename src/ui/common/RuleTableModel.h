@@ -6,6 +6,7 @@
 #include <QColor>
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace lumicor {
 
@@ -29,6 +30,17 @@ public:
     // Cells for which editable returns false are read-only on top of the read-only columns
     // (row and column 1-based).
     void setCellEditable(std::function<bool(int row, int column)> editable) { cellEditable_ = std::move(editable); }
+    // Tables whose lists differ from row to row: a cell for which choices gives a list is edited
+    // with a fixed list of those texts, whatever its column's kind.
+    void setCellChoices(std::function<std::optional<QStringList>(int row, int column)> choices)
+    {
+        cellChoices_ = std::move(choices);
+    }
+    // Backgrounds of single cells; an invalid colour leaves the column's.
+    void setCellBackground(std::function<QColor(int row, int column)> background)
+    {
+        cellBackground_ = std::move(background);
+    }
     // Re-reads titles, hints and cell editability after the window changed them.
     void refreshHeaders();
     void refreshAll();
@@ -48,6 +60,8 @@ private:
     RuleTable& table_;
     std::map<int, QColor> backgrounds_;
     std::function<bool(int, int)> cellEditable_;
+    std::function<std::optional<QStringList>(int, int)> cellChoices_;
+    std::function<QColor(int, int)> cellBackground_;
 };
 
 }  // namespace lumicor

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/profinet/network/NetworkFile.h"
+#include "core/texts/Catalogue.h"
+
+#include <QString>
+
+namespace lumicor::profinet {
+
+// The question asked before the network window's save would leave out what its show could not
+// load: entry 2040, the problems one a line, entry 2041. Empty when the load lost nothing.
+QString droppedDevicesQuestion(const NetworkLoad& load, const Catalogue& catalogue);
+// The error shown when the save failed (the window stays open): the file name and the reason.
+QString networkSaveFailedMessage(const QString& error);
+
+}  // namespace lumicor::profinet

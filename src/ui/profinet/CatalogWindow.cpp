@@ -1,0 +1,143 @@
+#include "ui/profinet/CatalogWindow.h"
+
+#include "core/profinet/catalogue/CatalogAddDevice.h"
+#include "core/profinet/catalogue/CatalogProblemsText.h"
+#include "ui/common/PictureButton.h"
+
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace lumicor {
+
+TFPROFINETCatalog::TFPROFINETCatalog(AppContext& context, profinet::TCat_Root& Cat_Root, QWidget* parent)
+    : QDialog(parent),
+      titlePanel(new TitlePanel(this)),
+      TW_Catalog(new QTreeWidget(this)),
+      L_Problems(new QLabel(this)),
+      Btn_OK(new QPushButton(this)),
+      Btn_Cancel(new QPushButton(this)),
+      Btn_AddDevice(new QPushButton(this)),
+      context_(context),
+      root_(Cat_Root)
+{
+    setObjectName(QStringLiteral("TFPROFINETCatalog"));
+    resize(800, 500);
+    titlePanel->L_SW_Code->setText(context.state.variant.configuratorCode);
+    titlePanel->setFixedHeight(56);
+    TW_Catalog->setObjectName(QStringLiteral("TW_Catalog"));
+    TW_Catalog->setHeaderHidden(true);
+    TW_Catalog->setRootIsDecorated(false);
+    TW_Catalog->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    L_Problems->setObjectName(QStringLiteral("L_Problems"));
+    L_Problems->setTextFormat(Qt::RichText);
+    L_Problems->hide();
+    Btn_OK->setObjectName(QStringLiteral("Btn_OK"));
+    Btn_Cancel->setObjectName(QStringLiteral("Btn_Cancel"));
+    Btn_AddDevice->setObjectName(QStringLiteral("Btn_AddDevice"));
+    for (QPushButton* button : {Btn_OK, Btn_Cancel, Btn_AddDevice}) {
+        button->setAutoDefault(false);
+        button->setMinimumSize(90, 32);
+    }
+    Btn_OK->setDefault(true);  // Enter takes the device selected with the arrow keys
+    connect(TW_Catalog, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* item) { TW_CatalogClick(item); });
+    connect(TW_Catalog, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
+        TW_CatalogClick(item);
+        if (selection_.Selected_GSDML)
+            accept();
+    });
+    connect(L_Problems, &QLabel::linkActivated, this,
+            [this] { context_.boxes().information(profinet::catalogProblemsList(root_, context_.catalogue)); });
+    connect(Btn_OK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Btn_AddDevice, &QPushButton::clicked, this, &TFPROFINETCatalog::Btn_AddDeviceClick);
+    chooseGsdmlFile = [this] {
+        return QFileDialog::getOpenFileName(this, QString(), QString(),
+                                            QStringLiteral("GSDML File (*.xml);;All File (*.*)"));
+    };
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Btn_AddDevice);
+    buttons->addStretch(1);
+    buttons->addWidget(Btn_OK);
+    buttons->addWidget(Btn_Cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 8);
+    layout->addWidget(titlePanel);
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(8, 0, 8, 0);
+    body->addWidget(TW_Catalog, 1);
+    body->addWidget(L_Problems);
+    body->addLayout(buttons);
+    layout->addLayout(body, 1);
+    Set_Lang();
+}
+
+void TFPROFINETCatalog::Set_Lang()
+{
+    setWindowTitle(context_.text(2200));
+    titlePanel->L_SW_Desc->setText(context_.text(2201));
+    Btn_OK->setText(context_.text(2202));
+    Btn_OK->setToolTip(context_.text(2203));
+    Btn_Cancel->setText(context_.text(2204));
+    Btn_Cancel->setToolTip(context_.text(2205));
+    Btn_AddDevice->setText(context_.text(2206));
+    Btn_AddDevice->setToolTip(context_.text(2207));
+}
+
+void TFPROFINETCatalog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    Show_Catalog();
+}
+
+void TFPROFINETCatalog::Show_Catalog()
+{
+    selection_ = {};
+    tree_ = profinet::Show_Catalog(root_);
+    TW_Catalog->clear();
+    addNodes(tree_, nullptr);
+    TW_Catalog->expandAll();
+    TW_Catalog->setCurrentItem(nullptr);
+    selection_ = {};
+    const QString problems = profinet::catalogProblemsLine(root_, context_.catalogue);
+    L_Problems->setText(QStringLiteral("<a href=\"problems\">%1</a>").arg(problems.toHtmlEscaped()));
+    L_Problems->setVisible(!problems.isEmpty());
+}
+
+void TFPROFINETCatalog::addNodes(const std::vector<profinet::CatalogNode>& nodes, QTreeWidgetItem* parent)
+{
+    static const QIcon groupIcon = glyphIcon(QStringLiteral("open"));
+    static const QIcon deviceIcon = glyphIcon(QStringLiteral("network"));
+    for (const profinet::CatalogNode& node : nodes) {
+        auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(TW_Catalog);
+        item->setText(0, node.text);
+        item->setIcon(0, node.imageIndex == profinet::deviceImage ? deviceIcon : groupIcon);
+        addNodes(node.children, item);
+    }
+}
+
+void TFPROFINETCatalog::TW_CatalogClick(QTreeWidgetItem* item)
+{
+    profinet::CatalogNodePath path;
+    for (QTreeWidgetItem* level = item; level; level = level->parent())
+        path.prepend(level->parent() ? level->parent()->indexOfChild(level) : TW_Catalog->indexOfTopLevelItem(level));
+    selection_ = item ? profinet::TW_CatalogClick(tree_, path) : profinet::CatalogSelection{};
+}
+
+void TFPROFINETCatalog::Btn_AddDeviceClick()
+{
+    const QString chosen = chooseGsdmlFile();
+    if (chosen.isEmpty())
+        return;
+    const profinet::AddDeviceResult result = profinet::addDeviceToCatalog(
+        root_, context_.state.profinetCatalogFolder, chosen, context_.boxes(), context_.catalogue);
+    if (result != profinet::AddDeviceResult::NotAdded)
+        Show_Catalog();
+}
+
+}  // namespace lumicor

@@ -1,0 +1,21 @@
+#include "ui/profinet/MasterMappingWindow.h"
+
+namespace lumicor {
+
+TFPROFINET_Master_Access::TFPROFINET_Master_Access(AppContext& context, QWidget* parent)
+    : FieldTableWindow(context, "TFPROFINET_Master_Access", QSize(1180, 337), parent)
+{
+    ACG = addTable(mapping.table, {true, [this](int row) { return context_.text(1950) + QString::number(row); }});
+    ACG->setObjectName(QStringLiteral("ACG"));
+    Set_Lang();
+}
+
+void TFPROFINET_Master_Access::Set_Lang()
+{
+    setFrameTexts(1900, 1901, 1902, 1903, 1908, 1909);
+    rowButtons->setTexts(context_.catalogue, 1904, 1910);
+    setColumnTexts(ACG, {1914, 1915, 1916, 1917, 1918, 1919, 1920, 1921, 1922, 1923, 1924, 1925},
+                   {1926, 1927, 1928, 1929, 1930, 1931, 1932, 1933, 1934, 1935, 1936});
+}
+
+}  // namespace lumicor

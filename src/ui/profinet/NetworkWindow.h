@@ -1,0 +1,91 @@
+#pragma once
+
+#include "core/app/AppContext.h"
+#include "core/profinet/network/NetworkFile.h"
+#include "core/tables/RuleTable.h"
+#include "ui/common/LanguageAware.h"
+#include "ui/common/RuleTableView.h"
+#include "ui/common/TitlePanel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+
+namespace lumicor {
+
+class TFPROFINETCatalog;
+class TFPROFINET_Modules_Def;
+
+// "PROFINET Network Access": the IO devices of the project's PROFINET network, added from the
+// device catalogue, with the selected device's properties. Each show reloads the network file;
+// OK saves it, Cancel discards the edits.
+class TFPROFINET_Network_Access : public QDialog, public LanguageAware {
+    Q_OBJECT
+public:
+    TFPROFINET_Network_Access(AppContext& context, TFPROFINETCatalog& catalog, TFPROFINET_Modules_Def& modules,
+                              QWidget* parent = nullptr);
+
+    void Set_Lang() override;
+    void Show_Device_List();
+    // The properties of device index; an index outside the list clears them.
+    void Show_Data_Device(int index);
+    void Add_Device();
+    void Delete_Device();
+    void Modules_Definition();
+    void Btn_OKClick();
+
+    profinet::ProfinetNetwork List_PROFINET_Device;
+
+    TitlePanel* titlePanel;
+    RuleTableView* ACG_ListDevice;
+    QPushButton* Btn_Add_Catalog;
+    QPushButton* Btn_Delete_Device;
+    QPushButton* Btn_Modules;
+    QScrollArea* ScrollBox1;
+    QWidget* P_Device_Properties;
+    QLabel* L_Dev_DevProp;
+    QLabel* L_Dev_DevProp_NameStation;
+    QLineEdit* E_Dev_DevProp_NameStation;
+    QLabel* L_Dev_DevProp_IPAddress;
+    QLineEdit* E_Dev_DevProp_IPAddress;
+    QLabel* L_Dev_CycTime;
+    QLabel* L_Dev_CycTime_Update;
+    QComboBox* CB_Dev_CycTime_Update;
+    QLabel* L_Dev_CycTime_Answer;
+    QComboBox* CB_Dev_CycTime_Answer;
+    QLabel* L_Dev_CycTime_Answer_Real;
+    QCheckBox* CB_Dev_DevProp_New_Session_SPI;
+    QCheckBox* CB_Dev_DevProp_Reset_Data;
+    QPushButton* Btn_OK;
+    QPushButton* Btn_Cancel;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* createProperties();
+    // The device of the grid's current row; null when none.
+    profinet::TPROFINET_Device* selectedDevice() const;
+    int selectedIndex() const;
+    void selectRow(int index);
+    void E_Dev_DevProp_NameStationExit();
+    void E_Dev_DevProp_IPAddressExit();
+    void CB_Dev_CycTime_UpdateChange(int index);
+    void CB_Dev_CycTime_AnswerChange(int index);
+    // Shows a refused edit's message and gives the control the focus again.
+    void refuse(const QString& message, QWidget* control);
+
+    AppContext& context_;
+    TFPROFINETCatalog& catalog_;
+    TFPROFINET_Modules_Def& modules_;
+    RuleTable deviceTable_;
+    QString droppedQuestion_;  // what the last load could not read; asked before saving
+    bool refusing_ = false;
+};
+
+}  // namespace lumicor

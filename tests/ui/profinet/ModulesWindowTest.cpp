@@ -1,0 +1,131 @@
+#include "ui/profinet/ProfinetWindowFixture.h"
+
+namespace lumicor {
+namespace {
+
+using namespace testing;
+using WC = profinet::TModulesWorkingCopy;
+
+constexpr int field(int column) { return column + 1; }
+
+struct ModulesWindow : ProfinetWindowFixture {
+    ModulesWindow()
+    {
+        openNetwork();
+        addFromCatalogue();
+    }
+
+    profinet::TPROFINET_Device& device() { return *network.List_PROFINET_Device.back(); }
+    RuleTable& slotTable() { return modules.ASG_SlotModule->table(); }
+    RuleTable& parameters() { return modules.ASG_ModProp->table(); }
+
+    // The slot table row of slot number and subslot text start ("" for a slot without module).
+    int slotRow(const QString& slot, const QString& subslot = {})
+    {
+        for (int row = 1; row <= slotTable().rowCount(); ++row) {
+            if (slotTable().cell(row, field(WC::Slot)) == slot && slotTable().cell(row, field(WC::Subslot)).startsWith(subslot))
+                return row;
+        }
+        return 0;
+    }
+
+    // Presses "Modules", lets edit work in the modules window, then presses button there.
+    void editModules(const std::function<void()>& edit, bool ok)
+    {
+        onNextModal([this, edit, ok](QWidget* modal) {
+            ASSERT_EQ(modal, &modules);
+            edit();
+            QTest::mouseClick(ok ? modules.Btn_OK : modules.Btn_Cancel, Qt::LeftButton);
+        });
+        QTest::mouseClick(network.Btn_Modules, Qt::LeftButton);
+    }
+
+    // The module choices the slot table offers in the module cell of row.
+    QStringList moduleChoices(int row)
+    {
+        const QModelIndex cell = modules.ASG_SlotModule->tableModel()->index(row - 1, WC::Module);
+        return cell.data(RuleTableModel::ChoicesRole).toStringList();
+    }
+};
+
+TEST_F(ModulesWindow, ModuleChoiceIsWrittenBackOnOkOnly)
+{
+    const QString slotOneBefore = slotNumbered(device(), 1)->Selected_Module ? "module" : "none";
+    editModules(
+        [this] {
+            const int row = slotRow("1");
+            ASSERT_GT(row, 0);
+            EXPECT_EQ(moduleChoices(row), (QStringList{"", "Mixed module (A-1)"}));
+            chooseInCell(*modules.ASG_SlotModule, {row, field(WC::Module)}, "Mixed module (A-1)");
+        },
+        false);
+    EXPECT_EQ(slotOneBefore, "none");
+    EXPECT_EQ(slotNumbered(device(), 1)->Selected_Module, nullptr);
+
+    editModules(
+        [this] {
+            chooseInCell(*modules.ASG_SlotModule, {slotRow("1"), field(WC::Module)}, "Mixed module (A-1)");
+            const int row = slotRow("1", "1 - Channel 1");
+            ASSERT_GT(row, 0);
+            EXPECT_EQ(slotTable().cell(row, field(WC::Submodule)), "Input byte");
+            EXPECT_EQ(slotTable().cell(row, field(WC::Input)), "1");
+            typeInCell(*modules.ASG_SlotModule, {row, field(WC::Mnemonic)}, "inputs");
+        },
+        true);
+    const profinet::TPROFINET_Slot* slotOne = slotNumbered(device(), 1);
+    ASSERT_NE(slotOne->Selected_Module, nullptr);
+    EXPECT_EQ(slotOne->Selected_Module->choiceText(), "Mixed module (A-1)");
+
+    // Saved and read again: the choice is part of the network file.
+    QTest::mouseClick(network.Btn_OK, Qt::LeftButton);
+    openNetwork();
+    ASSERT_NE(slotNumbered(device(), 1)->Selected_Module, nullptr);
+}
+
+TEST_F(ModulesWindow, EmptyModuleChoiceLeavesOneRowAndFixedSlotsCannotChange)
+{
+    editModules(
+        [this] {
+            const int accessPointRow = slotRow("0", "1 - Head");
+            ASSERT_GT(accessPointRow, 0);
+            EXPECT_EQ(slotTable().cell(accessPointRow, field(WC::Module)), "Net head (NET-1)");
+            for (const int column : {WC::Module, WC::Submodule})
+                EXPECT_FALSE(modules.ASG_SlotModule->tableModel()->index(accessPointRow - 1, column).flags()
+                             & Qt::ItemIsEditable);
+            const int rowsBefore = slotTable().rowCount();
+            chooseInCell(*modules.ASG_SlotModule, {slotRow("2"), field(WC::Module)}, "");
+            EXPECT_LT(slotTable().rowCount(), rowsBefore);
+            const int emptied = slotRow("2");
+            EXPECT_EQ(slotTable().cell(emptied, field(WC::Subslot)), "");
+            EXPECT_EQ(slotRow("2", "1"), 0);
+        },
+        false);
+    ASSERT_NE(slotNumbered(device(), 2)->Selected_Module, nullptr);
+}
+
+TEST_F(ModulesWindow, DiscreteParameterIsStoredAsItsValue)
+{
+    editModules(
+        [this] {
+            const int row = slotRow("2", "1");
+            ASSERT_GT(row, 0);
+            chooseInCell(*modules.ASG_SlotModule, {row, field(WC::Submodule)}, "Output word");
+            ASSERT_EQ(parameters().cell(1, 1), "Settings");
+            ASSERT_EQ(parameters().cell(2, field(WC::ParameterName)), "Mode");
+            const QModelIndex value = modules.ASG_ModProp->tableModel()->index(1, WC::Value);
+            EXPECT_EQ(value.data(RuleTableModel::ChoicesRole).toStringList(), (QStringList{"Off", "On", "Many"}));
+            chooseInCell(*modules.ASG_ModProp, {2, field(WC::Value)}, "On");
+            typeInCell(*modules.ASG_ModProp, {3, field(WC::Value)}, "55");
+            typeInCell(*modules.ASG_ModProp, {2, field(WC::ParameterMnemonic)}, "mode");
+        },
+        true);
+    const profinet::TPROFINET_Subslot& subslot = slotNumbered(device(), 2)->SubSlotList.front();
+    ASSERT_FALSE(subslot.ParametersList.empty());
+    const auto& group = subslot.ParametersList.front();
+    EXPECT_EQ(group.Parameters_List[0].FValue, "1");
+    EXPECT_EQ(group.Parameters_List[0].FMnemonic, "mode");
+    EXPECT_EQ(group.Parameters_List[1].FValue, "55");
+}
+
+}  // namespace
+}  // namespace lumicor

@@ -1,0 +1,217 @@
+#include "ui/profinet/ProfinetWindowFixture.h"
+
+#include "core/profinet/network/NetworkEditing.h"
+
+namespace lumicor {
+namespace {
+
+using namespace testing;
+
+struct NetworkWindow : ProfinetWindowFixture {
+    QString networkFile() const { return profinet::networkFilePath(dir.path()); }
+
+    // Types text into an edit and leaves it for the device grid, as a user moves on.
+    void typeAndLeave(QLineEdit* edit, const QString& text)
+    {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        network.ACG_ListDevice->setFocus();
+    }
+
+    // Moves a combo box's choice to the item with that text with the arrow keys.
+    static void chooseInCombo(QComboBox* combo, const QString& text)
+    {
+        const int target = combo->findText(text);
+        ASSERT_GE(target, 0) << text.toStdString();
+        combo->setFocus();
+        while (combo->currentIndex() != target) {
+            const int before = combo->currentIndex();
+            QTest::keyClick(combo, before < target ? Qt::Key_Down : Qt::Key_Up);
+            if (combo->currentIndex() == before)
+                break;  // refused and put back
+        }
+    }
+
+    // A network file of count devices, written as the window's OK writes it.
+    void writeNetworkOf(int count)
+    {
+        profinet::ProfinetNetwork devices;
+        for (int i = 0; i < count; ++i) {
+            profinet::AddedDevice added = profinet::addDeviceFromCatalogue(
+                dir.path(), catalogDir.path() + "/GSDML-net.xml", "T_Dap", "Net head", "CAT_Head");
+            ASSERT_NE(added.device, nullptr) << added.reason.toStdString();
+            added.device->FNameOfStation = QStringLiteral("io-%1").arg(i);
+            devices.push_back(std::move(added.device));
+        }
+        ASSERT_TRUE(profinet::Save_PROFINET_Netword_Project(devices, dir.path()).ok);
+    }
+
+    RuleTable& grid() { return network.ACG_ListDevice->table(); }
+};
+
+TEST_F(NetworkWindow, AddedDeviceIsListedWithItsStationNameAndSavedOnOk)
+{
+    openNetwork();
+    EXPECT_EQ(grid().rowCount(), 1);
+    EXPECT_TRUE(grid().rowIsEmpty(1));
+    EXPECT_FALSE(network.P_Device_Properties->isEnabled());
+
+    addFromCatalogue();
+    ASSERT_EQ(network.List_PROFINET_Device.size(), 1u);
+    EXPECT_EQ(grid().cell(1, 1), "0");
+    EXPECT_EQ(grid().cell(1, 5), "ACME-NET");
+    EXPECT_EQ(network.E_Dev_DevProp_NameStation->text(), "ACME-NET");
+    EXPECT_TRUE(QFile::exists(dir.path() + "/GSDML/GSDML-net.xml"));
+
+    typeAndLeave(network.E_Dev_DevProp_IPAddress, "192.168.1.1");
+    QTest::mouseClick(network.CB_Dev_DevProp_Reset_Data, Qt::LeftButton);
+    QTest::mouseClick(network.Btn_OK, Qt::LeftButton);
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.lastText().toStdString();
+    EXPECT_EQ(network.result(), QDialog::Accepted);
+
+    openNetwork();
+    ASSERT_EQ(network.List_PROFINET_Device.size(), 1u);
+    EXPECT_EQ(network.E_Dev_DevProp_IPAddress->text(), "192.168.1.1");
+    EXPECT_TRUE(network.CB_Dev_DevProp_Reset_Data->isChecked());
+    EXPECT_EQ(grid().cell(1, 5), "ACME-NET");
+}
+
+TEST_F(NetworkWindow, NameOfStationAndIpAddressAreCheckedWhenLeft)
+{
+    writeNetworkOf(1);
+    openNetwork();
+    const profinet::TPROFINET_Device& device = *network.List_PROFINET_Device[0];
+    typeAndLeave(network.E_Dev_DevProp_NameStation, QString(31, 'a'));
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(device.FNameOfStation, QString(31, 'a'));
+    EXPECT_EQ(grid().cell(1, 5), QString(31, 'a'));
+
+    typeAndLeave(network.E_Dev_DevProp_NameStation, QString(32, 'b'));
+    EXPECT_EQ(boxes.texts(), QStringList{"PROFINET Name of Station must have 31 characters or less"});
+    EXPECT_TRUE(network.E_Dev_DevProp_NameStation->hasFocus());
+    EXPECT_EQ(device.FNameOfStation, QString(31, 'a'));
+
+    typeAndLeave(network.E_Dev_DevProp_NameStation, "plc-1");
+    typeAndLeave(network.E_Dev_DevProp_IPAddress, "192.168.1.256");
+    EXPECT_EQ(boxes.lastText(), "IP Address must be Valid (Ex. 192.168.1.112)");
+    EXPECT_TRUE(network.E_Dev_DevProp_IPAddress->hasFocus());
+    EXPECT_TRUE(device.FIPAddress.isEmpty());
+    typeAndLeave(network.E_Dev_DevProp_IPAddress, "192.168.1.1");
+    EXPECT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(device.FIPAddress, "192.168.1.1");
+}
+
+TEST_F(NetworkWindow, UpdateAndAnswerTimesAreCheckedAndTheAnswerTimeShown)
+{
+    writeNetworkOf(1);
+    openNetwork();
+    const profinet::TPROFINET_Device& device = *network.List_PROFINET_Device[0];
+    EXPECT_EQ(network.CB_Dev_CycTime_Update->count(), 4);
+    chooseInCombo(network.CB_Dev_CycTime_Update, "2");
+    chooseInCombo(network.CB_Dev_CycTime_Update, "4");
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.lastText().toStdString();
+    chooseInCombo(network.CB_Dev_CycTime_Update, "2");
+    chooseInCombo(network.CB_Dev_CycTime_Update, "1");
+    EXPECT_EQ(boxes.texts(), QStringList{"Update Time must be major or equal to 2"});
+    EXPECT_EQ(network.CB_Dev_CycTime_Update->currentText(), "2");
+    EXPECT_EQ(device.FUpdateTime, 1);
+
+    chooseInCombo(network.CB_Dev_CycTime_Answer, "121");
+    EXPECT_EQ(device.FAnswerTime, 118);
+    EXPECT_EQ(network.L_Dev_CycTime_Answer_Real->text(), "242");
+    chooseInCombo(network.CB_Dev_CycTime_Update, "16");
+    EXPECT_EQ(network.CB_Dev_CycTime_Update->currentText(), "16");
+    EXPECT_EQ(network.L_Dev_CycTime_Answer_Real->text(), "1936");
+    EXPECT_EQ(boxes.lastText(), "Answer Time must be lower or equal to 1920");
+    EXPECT_TRUE(network.CB_Dev_CycTime_Answer->hasFocus());
+}
+
+TEST_F(NetworkWindow, EleventhDeviceIsRefusedBeforeTheCatalogueOpens)
+{
+    writeNetworkOf(10);
+    openNetwork();
+    EXPECT_EQ(grid().rowCount(), 10);
+    bool catalogueOpened = false;
+    onNextModal([&](QWidget* modal) {
+        catalogueOpened = true;
+        qobject_cast<QDialog*>(modal)->reject();
+    });
+    QTest::mouseClick(network.Btn_Add_Catalog, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(catalogueOpened);
+    EXPECT_EQ(boxes.texts(), QStringList{"Error!! Maximun number devices are already present"});
+}
+
+TEST_F(NetworkWindow, CancelAfterAddingAndDeletingLeavesTheFileUnchanged)
+{
+    writeNetworkOf(2);
+    const QByteArray before = readFile(networkFile());
+    openNetwork();
+    addFromCatalogue();
+    EXPECT_EQ(grid().rowCount(), 3);
+    EXPECT_EQ(network.ACG_ListDevice->currentRow(), 3);
+    network.ACG_ListDevice->selectRow(0);
+    QTest::mouseClick(network.Btn_Delete_Device, Qt::LeftButton);
+    EXPECT_EQ(grid().cell(1, 5), "io-1");
+    EXPECT_EQ(grid().cell(1, 1), "0");
+    QTest::mouseClick(network.Btn_Cancel, Qt::LeftButton);
+    EXPECT_EQ(readFile(networkFile()), before);
+
+    openNetwork();
+    EXPECT_EQ(grid().rowCount(), 2);
+    EXPECT_EQ(grid().cell(1, 5), "io-0");
+}
+
+TEST_F(NetworkWindow, DoubleClickAddsBelowTheRowsAndOpensModulesOnARow)
+{
+    writeNetworkOf(1);
+    openNetwork();
+    EXPECT_EQ(network.windowTitle(), "PROFINET Network Access");
+    EXPECT_EQ(grid().column(5).title, "Name of GSDML");
+    QStringList opened;
+    const auto recordModal = [&opened](QWidget* modal) {
+        opened << modal->objectName();
+        qobject_cast<QDialog*>(modal)->reject();
+    };
+    QWidget* rows = network.ACG_ListDevice->viewport();
+    onNextModal(recordModal);
+    QTest::mouseDClick(rows, Qt::LeftButton, {}, QPoint(20, rows->height() - 10));
+    onNextModal(recordModal);
+    QTest::mouseDClick(rows, Qt::LeftButton, {},
+                       network.ACG_ListDevice->visualRect(network.ACG_ListDevice->model()->index(0, 1)).center());
+    EXPECT_EQ(opened, (QStringList{"TFPROFINETCatalog", "TFPROFINET_Modules_Def"}));
+}
+
+TEST_F(NetworkWindow, ActionsWithoutADeviceAreRefused)
+{
+    openNetwork();
+    QTest::mouseClick(network.Btn_Delete_Device, Qt::LeftButton);
+    QTest::mouseClick(network.Btn_Modules, Qt::LeftButton);
+    EXPECT_EQ(boxes.texts(), (QStringList{"Error!! Select a Device before Delete",
+                                          "Error!! Select a Device before Managed Modules"}));
+}
+
+TEST_F(NetworkWindow, DevicesThatCouldNotBeLoadedAreNamedBeforeTheSave)
+{
+    writeNetworkOf(2);
+    QFile::remove(dir.path() + "/GSDML/GSDML-net.xml");
+    const QByteArray before = readFile(networkFile());
+    openNetwork();
+    EXPECT_TRUE(network.List_PROFINET_Device.empty());
+    boxes.answerNext(MessageAnswer::No);
+    QTest::mouseClick(network.Btn_OK, Qt::LeftButton);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.lastText().startsWith("These devices of the network file could not be loaded"));
+    EXPECT_TRUE(boxes.lastText().contains("GSDML-net.xml"));
+    EXPECT_TRUE(boxes.lastText().endsWith("Save the network without them?"));
+    EXPECT_TRUE(network.isVisible());
+    EXPECT_EQ(readFile(networkFile()), before);
+
+    QTest::mouseClick(network.Btn_OK, Qt::LeftButton);
+    EXPECT_EQ(network.result(), QDialog::Accepted);
+    EXPECT_NE(readFile(networkFile()), before);
+}
+
+}  // namespace
+}  // namespace lumicor
