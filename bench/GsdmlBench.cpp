@@ -1,5 +1,5 @@
+#include "core/common/XmlCursor.h"
 #include "core/profinet/gsdml/Gsdml.h"
-#include "core/profinet/gsdml/XmlCursor.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -207,7 +207,7 @@ void BM_GsdmlCursorWalk(benchmark::State& state)
     for (auto _ : state) {
         QFile file(path);
         file.open(QIODevice::ReadOnly);
-        lumicor::gsdml::XmlCursor cursor(file.readAll());
+        lumicor::XmlCursor cursor(file.readAll());
         cursor.enterRoot();
         cursor.leave(1);
         if (!cursor.finishDocument())

@@ -16,10 +16,11 @@ struct XmlLoadResult {
 
 // Reads a project file through readFileInside: folder is where its real path must lie (the
 // file's own folder when empty). Whitespace-only element texts are kept, so a value of blanks
-// survives a round trip. A document that is not well-formed is refused, whatever the fault:
-// a second root element, text outside the root, an undefined entity, a character reference to
-// no character, a duplicate attribute. Only the five predefined entities and character
-// references are replaced; nothing outside the document is ever loaded.
+// survives a round trip. A document that is not well-formed is refused, whatever the fault, as
+// XmlCursor finds it: a second root element, text outside the root, an undefined entity, a
+// character reference to no character, a duplicate attribute, a control character. Only the
+// five predefined entities and character references are replaced; nothing outside the document
+// is ever loaded.
 XmlLoadResult loadXmlFile(const QString& path, pugi::xml_document& document, const QString& folder = {},
                           qint64 maxBytes = readLimit::projectXml);
 XmlLoadResult loadXmlBuffer(const QByteArray& bytes, pugi::xml_document& document);

@@ -12,18 +12,19 @@ TEST(XmlLoad, RefusesWhatIsNotWellFormedWithLineAndColumn)
         const char* document;
         const char* error;
     } cases[] = {
-        {"<Par_Gen/>\n<Par_Gen/>", "line 2, column 1: a second root element"},
-        {"<Par_Gen/>\ntrailing", "line 2, column 1: text outside the root element"},
-        {"", "line 1, column 1: no root element"},
-        {"<a>A&#0;B</a>", "line 1, column 5: character reference &#0; to no character"},
-        {"<a>\n  <b>&undefined_entity;</b>\n</a>", "line 2, column 6: undefined entity &undefined_entity;"},
+        {"<Par_Gen/>\n<Par_Gen/>", "line 2, column 1: content after the document element"},
+        {"<Par_Gen/>\ntrailing", "line 2, column 1: text after the document element"},
+        {"", "line 1, column 1: no document element"},
+        {"<a>A&#0;B</a>", "line 1, column 5: character reference to no character"},
+        {"<a>\n  <b>&undefined_entity;</b>\n</a>", "line 2, column 6: undefined entity"},
         {"<a>1 & 2</a>", "line 1, column 6: \"&\" that begins no reference"},
-        {"<a><b v=\"&#x1;\"/></a>", "line 1, column 10: attribute v: character reference &#x1; to no character"},
-        {"<a><row x=\"1\" y=\"1<2\"/></a>", "line 1, column 19: attribute y: \"<\" in an attribute value"},
-        {"<a>\n<row Key=\"1\" Value=\"2\" Key=\"3\"/></a>", "line 2, column 1: attribute Key given twice"},
+        {"<a><b v=\"&#x1;\"/></a>", "line 1, column 10: character reference to no character"},
+        {"<a><row x=\"1\" y=\"1<2\"/></a>", "line 1, column 19: \"<\" in an attribute value"},
+        {"<a>\n<row Key=\"1\" Value=\"2\" Key=\"3\"/></a>", "line 2, column 24: attribute given twice"},
         {"<a>\n<b>\n  </c>\n</a>", "line 3, column 3: end tag does not match the start tag"},
         {"<a><b>", "line 1, column 7: element not closed"},
         {"<a>\xC3\xA9\xC3\xA9\x01</a>", "line 1, column 6: a control character that XML does not allow"},
+        {"\xEF\xBB\xBF<a>\n<b></a>", "line 2, column 4: end tag does not match the start tag"},
     };
     for (const auto& c : cases) {
         pugi::xml_document document;
@@ -49,6 +50,15 @@ TEST(XmlLoad, ReplacesPredefinedEntitiesAndCharacterReferences)
     EXPECT_STREQ(root.child("w").text().get(), " ");
     EXPECT_EQ(serializeXml(document, XmlLayout::Compact),
               QByteArray("<r a=\"&lt;A\xE2\x82\xAC&quot; b\"><t>A&amp;B\n</t><c><![CDATA[&x;]]></c><w> </w></r>"));
+}
+
+TEST(XmlLoad, ReadsADocumentAfterAByteOrderMark)
+{
+    pugi::xml_document document;
+    const XmlLoadResult loaded = loadXmlBuffer("\xEF\xBB\xBF<r a=\"&#x20AC;\">\xC3\xA9</r>", document);
+    ASSERT_TRUE(loaded.ok) << loaded.error.toStdString();
+    EXPECT_STREQ(rootElement(document).attribute("a").value(), "\xE2\x82\xAC");
+    EXPECT_STREQ(rootElement(document).text().get(), "\xC3\xA9");
 }
 
 }  // namespace

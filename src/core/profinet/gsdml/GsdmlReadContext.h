@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/profinet/gsdml/XmlCursor.h"
+#include "core/common/XmlCursor.h"
 
 #include <QString>
 #include <utility>

@@ -1,11 +1,9 @@
-#include "core/profinet/gsdml/XmlCursor.h"
+#include "core/common/XmlCursor.h"
 
 #include <gtest/gtest.h>
 
 namespace lumicor {
 namespace {
-
-using gsdml::XmlCursor;
 
 // Walks the whole document, skipping everything below the root, as the decoder does with the
 // parts it does not keep.
@@ -58,6 +56,10 @@ TEST(XmlCursor, RefusesDocumentsThatAreNotWellFormed)
         {"<a v='1' w='2' v='3'/>", "attribute given twice"},
         {"<a>A&#0;B</a>", "character reference to no character"},
         {"<a><skipped>&undefined_entity;</skipped></a>", "undefined entity"},
+        {"<a>text\x01</a>", "a control character that XML does not allow"},
+        {"<a\x0B/>", "a control character that XML does not allow"},
+        {"<a><!-- \x1F --></a>", "a control character that XML does not allow"},
+        {"<a>\x02</b>", "a control character that XML does not allow"},
     };
     for (const auto& c : cases) {
         QString error;
@@ -76,6 +78,7 @@ TEST(XmlCursor, ReportsTheLineAndColumnOfAFault)
         {"<a>\n  <b>\n  </c>\n</a>", "line 3, column 3"},
         {"<a>\n<b v=\"x\" w='\u00e9\u00e9 &bad; '/></a>", "line 2, column 16"},
         {"<a x='1'\n   y='2' x='3'/>", "line 2, column 10"},
+        {"<a>\n  <b>long enough to span words\x08</b>\n</a>", "line 2, column 31"},
     };
     for (const auto& c : cases) {
         XmlCursor cursor(c.document);

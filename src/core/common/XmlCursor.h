@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace lumicor::gsdml {
+namespace lumicor {
 
 // Compares element and attribute names, eight bytes at a time.
 inline bool sameName(std::string_view name, std::string_view other)
@@ -69,7 +69,7 @@ public:
     // section, decoded; child elements are skipped. Empty when it has none.
     std::string readTextAndLeave();
     // After the document element has been left: checks that only blanks, comments and
-    // processing instructions follow.
+    // processing instructions follow, and that no control character stands anywhere.
     bool finishDocument();
 
     int depth() const { return int(open_.size()); }
@@ -125,6 +125,7 @@ private:
     QByteArray document_;
     const char* position_ = nullptr;
     const char* end_ = nullptr;
+    const char* control_ = nullptr;  // the first control character XML does not allow
     std::vector<OpenElement> open_;
     bool innermostIsEmpty_ = false;
     std::string_view lastName_;
@@ -133,4 +134,4 @@ private:
     qsizetype errorOffset_ = 0;
 };
 
-}  // namespace lumicor::gsdml
+}  // namespace lumicor

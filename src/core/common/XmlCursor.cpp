@@ -1,4 +1,4 @@
-#include "core/profinet/gsdml/XmlCursor.h"
+#include "core/common/XmlCursor.h"
 
 #include "core/common/Xml.h"
 
@@ -8,7 +8,7 @@
 #include <array>
 #include <cstring>
 
-namespace lumicor::gsdml {
+namespace lumicor {
 namespace {
 
 constexpr bool isBlank(char c)
@@ -95,6 +95,34 @@ const char* findValueEnd(const char* p, const char* end, char quote, bool& plain
         if (c == quote)
             return p;
         plain = plain && c != '&' && c != '<' && c != '\t' && c != '\n' && c != '\r';
+    }
+    return nullptr;
+}
+
+constexpr const char* controlFault = "a control character that XML does not allow";
+
+bool isControl(char c)
+{
+    return quint8(c) < 0x20 && c != '\t' && c != '\n' && c != '\r';
+}
+
+// The first control character XML allows nowhere, or null. A word holding no byte below 0x20
+// is passed over whole; the others (mostly line ends) are looked at byte by byte.
+const char* findControl(const char* p, const char* end)
+{
+    constexpr quint64 below = ones * 0x20;
+    for (; end - p >= 8; p += 8) {
+        const quint64 word = loadWord(p);
+        if (((word - below) & ~word & (ones << 7)) == 0)
+            continue;
+        for (int index = 0; index < 8; ++index) {
+            if (isControl(p[index]))
+                return p + index;
+        }
+    }
+    for (; p < end; ++p) {
+        if (isControl(*p))
+            return p;
     }
     return nullptr;
 }
@@ -341,11 +369,17 @@ XmlCursor::XmlCursor(QByteArray document)
     // QByteArray keeps a NUL after its last byte; the scanners stop on it.
     position_ = document_.constData();
     end_ = position_ + document_.size();
+    control_ = findControl(position_, end_);
 }
 
 bool XmlCursor::fail(const char* what)
 {
     if (error_.isEmpty()) {
+        // A control character up to the fault found is the first fault of the document.
+        if (control_ && control_ <= position_) {
+            position_ = control_;
+            what = controlFault;
+        }
         error_ = QString::fromLatin1(what);
         errorOffset_ = position_ - document_.constData();
     }
@@ -607,7 +641,13 @@ bool XmlCursor::finishDocument()
         return false;
     if (!open_.empty())
         return fail("element not closed");
-    return readPrologOrEpilogue(false);
+    if (!readPrologOrEpilogue(false))
+        return false;
+    if (control_) {
+        position_ = control_;
+        return fail(controlFault);
+    }
+    return true;
 }
 
 XmlCursor::ElementMark XmlCursor::mark() const
@@ -663,4 +703,4 @@ std::string XmlCursor::decodeText(std::string_view raw)
     return decodeValue(raw, false);
 }
 
-}  // namespace lumicor::gsdml
+}  // namespace lumicor
