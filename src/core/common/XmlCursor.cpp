@@ -100,6 +100,10 @@ const char* findValueEnd(const char* p, const char* end, char quote, bool& plain
 }
 
 constexpr const char* controlFault = "a control character that XML does not allow";
+// Faults whose message also shows what stands at the fault: the reference or the name.
+constexpr const char* undefinedEntityFault = "undefined entity";
+constexpr const char* noCharacterFault = "character reference to no character";
+constexpr const char* repeatedAttributeFault = "attribute given twice";
 
 bool isControl(char c)
 {
@@ -133,11 +137,11 @@ std::size_t appendReference(std::string& out, std::string_view raw, std::size_t 
 const char* referenceFault(std::string_view raw, std::size_t at)
 {
     if (at + 1 < raw.size() && raw[at + 1] == '#')
-        return "character reference to no character";
+        return noCharacterFault;
     const std::size_t end = raw.find(';', at + 1);
     const bool named = end != std::string_view::npos && end > at + 1
                        && std::all_of(raw.begin() + qsizetype(at) + 1, raw.begin() + qsizetype(end), isNameCharacter);
-    return named ? "undefined entity" : "\"&\" that begins no reference";
+    return named ? undefinedEntityFault : "\"&\" that begins no reference";
 }
 
 // The first byte of a raw value that is not well-formed, or npos: a "&" that begins no known
@@ -194,7 +198,7 @@ const char* scanStartTag(const char* p, const char* end, std::string_view& name,
 {
     const auto tagEnd = [&](const char* after) -> const char* {
         if (const XmlCursor::Attribute* twice = repeatedAttribute(attributes)) {
-            what = "attribute given twice";
+            what = repeatedAttributeFault;
             faultAt = twice->name.data();
             return nullptr;
         }
@@ -372,6 +376,28 @@ XmlCursor::XmlCursor(QByteArray document)
     control_ = findControl(position_, end_);
 }
 
+namespace {
+
+// The reference ("&name;", "&#0;") or the name that begins at p, shortened when long.
+QString shownAt(const char* p, const char* end)
+{
+    constexpr std::ptrdiff_t longest = 40;
+    const char* stop = p;
+    if (*p == '&') {
+        while (stop < end && stop - p < longest && *stop != ';')
+            ++stop;
+        if (stop < end && *stop == ';')
+            ++stop;
+    } else {
+        while (stop < end && stop - p < longest && isNameCharacter(*stop))
+            ++stop;
+    }
+    const bool cut = stop < end && stop - p == longest;
+    return QString::fromUtf8(p, stop - p) + (cut ? QStringLiteral("...") : QString());
+}
+
+}  // namespace
+
 bool XmlCursor::fail(const char* what)
 {
     if (error_.isEmpty()) {
@@ -381,6 +407,8 @@ bool XmlCursor::fail(const char* what)
             what = controlFault;
         }
         error_ = QString::fromLatin1(what);
+        if (what == undefinedEntityFault || what == noCharacterFault || what == repeatedAttributeFault)
+            error_ += QStringLiteral(": ") + shownAt(position_, end_);
         errorOffset_ = position_ - document_.constData();
     }
     return false;
