@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 
 namespace lumicor::cli {
 namespace {
@@ -20,8 +21,11 @@ void printTableHelp(QTextStream& out)
            "row of the column titles), or imports one: ';', ',' or tab separated, columns matched by title.\n"
            "An import saves the project file only when every row passes the checks of the table's window.\n\n"
            "Tables:\n";
+    qsizetype width = 0;
     for (const ProjectTable& table : projectTables())
-        out << "  " << table.name.leftJustified(14) << "  " << table.fileName << "\n";
+        width = std::max(width, table.name.size());
+    for (const ProjectTable& table : projectTables())
+        out << "  " << table.name.leftJustified(width) << "  " << table.fileName << "\n";
     out << "\nbroker-users and bridges have one line per topic, the user's (bridge's) cells repeated on each.\n";
 }
 

@@ -8,6 +8,7 @@
 #include "core/mqtt/Bridges.h"
 #include "core/mqtt/BrokerUsers.h"
 #include "core/mqtt/SetTopicRules.h"
+#include "core/profinet/mapping/ProfinetMasterMapping.h"
 
 namespace lumicor::testing {
 namespace {
@@ -120,6 +121,21 @@ void writeBridgesFile(const QString& projectFolder)
     saveXmlFile(document, projectFilesFor(projectFolder).mqttBridges, nullptr, XmlLayout::Compact);
 }
 
+void writeProfinetMappingFile(const QString& projectFolder)
+{
+    ProfinetMasterMapping mapping;
+    mapping.load(QString());
+    const QStringList rows[] = {
+        {"Y", "192.168.1.10", "0", "32", "0", "16", "100", "io-device-1", "32", "16", "Pumps; \"east\""},
+        {"N", "192.168.1.11", "32", "8", "16", "8", "250", "io-device-2", "8", "8", ""},
+    };
+    for (int row = 1; row <= 2; ++row)
+        mapping.table.setRowTexts(row, rows[row - 1]);
+    pugi::xml_document document;
+    mapping.buildDocument(document);
+    saveXmlFile(document, projectFilesFor(projectFolder).profinetMaster, nullptr, XmlLayout::Indented);
+}
+
 void writeFullProject(const QString& projectFolder)
 {
     writeBacnetFile(projectFolder, 40, 12);
@@ -128,6 +144,7 @@ void writeFullProject(const QString& projectFolder)
     writeSetTopicFile(projectFolder, 30);
     writeBrokerUsersFile(projectFolder);
     writeBridgesFile(projectFolder);
+    writeProfinetMappingFile(projectFolder);
 }
 
 }  // namespace lumicor::testing

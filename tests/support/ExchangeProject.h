@@ -13,6 +13,7 @@ void writeHttpRestFile(const QString& projectFolder, int rows);
 void writeSetTopicFile(const QString& projectFolder, int rows);
 void writeBrokerUsersFile(const QString& projectFolder);
 void writeBridgesFile(const QString& projectFolder);
+void writeProfinetMappingFile(const QString& projectFolder);
 
 // All of the above with a few dozen rows each.
 void writeFullProject(const QString& projectFolder);

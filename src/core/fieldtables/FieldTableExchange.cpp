@@ -1,7 +1,7 @@
 #include "core/fieldtables/FieldTableExchange.h"
 
 #include "core/app/ProjectFiles.h"
-#include "core/common/Xml.h"
+#include "core/tables/TableFileExchange.h"
 
 namespace lumicor {
 namespace {
@@ -34,72 +34,13 @@ Faults modbusFaults(bool writeTable)
             {2347, M::ReadPosition}, {2348, M::ReadBit}, {2349, M::ReadNPoint}};
 }
 
-// An empty row as the window's show leaves it: Enable ticked where the table has one.
-QStringList emptyRow(const RuleTable& table, bool enableFirst)
-{
-    QStringList row;
-    for (int c = 1; c <= table.fieldCount(); ++c)
-        row << (enableFirst && c == 1 ? QStringLiteral("Y") : QString());
-    return row;
-}
-
-// Why a loaded file cannot be exchanged: unreadable, or (for an import, which saves) holding
-// rows that the tables cannot show and the save would drop.
-QString loadProblem(const TableFile& file, bool importing)
-{
-    if (file.xml().unreadable())
-        return file.xml().problemMessage();
-    if (importing && file.rowsNotShown() > 0)
-        return file.openingMessages().first() + QStringLiteral(" Nothing was imported.");
-    return {};
-}
-
-CsvExchange exportTable(const TableFile& file, RuleTable& table, const std::vector<int>& titles,
-                        const Catalogue& catalogue)
-{
-    CsvExchange result;
-    result.error = loadProblem(file, false);
-    if (!result.error.isEmpty())
-        return result;
-    setColumnTitles(table, titles, catalogue);
-    result.csv = exportTableCsv(table);
-    result.notes = file.openingMessages();
-    return result;
-}
-
-// Imports into the loaded table and, when the file passes, writes the project file as the
-// window's OK does.
-template <typename Model>
-CsvExchange importTable(const QString& path, Model& model, RuleTable& table, const std::vector<int>& titles,
-                        const CsvTableRules& rules, const QByteArray& csv, const Catalogue& catalogue)
-{
-    CsvExchange result;
-    result.error = loadProblem(model.file, true);
-    if (!result.error.isEmpty())
-        return result;
-    setColumnTitles(table, titles, catalogue);
-    const CsvImport imported = importTableCsv(csv, table, rules, catalogue);
-    result.notes = imported.notes;
-    if (imported.fault.failed()) {
-        result.error = imported.fault.text();
-        return result;
-    }
-    replaceRows(table, imported.rows, rules.emptyRow);
-    pugi::xml_document document;
-    model.buildDocument(document);
-    QString error;
-    if (!saveXmlFile(document, path, &error, XmlLayout::Indented))
-        result.error = model.file.xml().saveFailedMessage(error);
-    return result;
-}
-
 }  // namespace
 
 CsvTableRules bacnetCsvRules(const BacnetSlaveObjects& objects, bool writeTable, const Catalogue& catalogue)
 {
     const RuleTable& table = writeTable ? objects.write : objects.read;
     CsvTableRules rules;
-    rules.emptyRow = emptyRow(table, false);
+    rules.emptyRow = emptyTableRow(table, false);
     rules.keyColumn = BacnetSlaveObjects::DataType;
     rules.capacity = table.rowCount();
     rules.faultColumns = bacnetFaults(writeTable);
@@ -116,7 +57,7 @@ CsvTableRules modbusCsvRules(const ModbusTcpMasterRules& model, bool writeTable,
     const RuleTable& table = writeTable ? model.write : model.read;
     const int key = writeTable ? int{ModbusTcpMasterRules::WriteIp} : int{ModbusTcpMasterRules::ReadIp};
     CsvTableRules rules;
-    rules.emptyRow = emptyRow(table, true);
+    rules.emptyRow = emptyTableRow(table, true);
     rules.keyColumn = key;
     rules.capacity = table.rowCount();
     rules.faultColumns = modbusFaults(writeTable);
@@ -132,7 +73,7 @@ CsvTableRules httpRestCsvRules(const HttpRestRules& model, const Catalogue& cata
 {
     using H = HttpRestRules;
     CsvTableRules rules;
-    rules.emptyRow = emptyRow(model.table, true);
+    rules.emptyRow = emptyTableRow(model.table, true);
     rules.keyColumn = H::Endpoint;
     rules.capacity = model.table.rowCount();
     rules.faultColumns = {{2526, H::Endpoint}, {2527, H::Endpoint}, {2528, H::Method}};
@@ -149,7 +90,7 @@ CsvExchange exportBacnetTable(const QString& projectFolder, bool writeTable, con
     const ProjectFiles files = projectFilesFor(projectFolder);
     BacnetSlaveObjects objects;
     objects.load(files.bacnetSlave, files.parGen);
-    return exportTable(objects.file, writeTable ? objects.write : objects.read,
+    return exportTableFile(objects.file, writeTable ? objects.write : objects.read,
                        writeTable ? BacnetSlaveObjects::WriteTitles : BacnetSlaveObjects::ReadTitles, catalogue);
 }
 
@@ -159,7 +100,7 @@ CsvExchange importBacnetTable(const QString& projectFolder, bool writeTable, con
     const ProjectFiles files = projectFilesFor(projectFolder);
     BacnetSlaveObjects objects;
     objects.load(files.bacnetSlave, files.parGen);
-    return importTable(files.bacnetSlave, objects, writeTable ? objects.write : objects.read,
+    return importTableFile(files.bacnetSlave, objects, writeTable ? objects.write : objects.read,
                        writeTable ? BacnetSlaveObjects::WriteTitles : BacnetSlaveObjects::ReadTitles,
                        bacnetCsvRules(objects, writeTable, catalogue), csv, catalogue);
 }
@@ -168,7 +109,7 @@ CsvExchange exportModbusTable(const QString& projectFolder, bool writeTable, con
 {
     ModbusTcpMasterRules rules;
     rules.load(projectFilesFor(projectFolder).modbusTcpMaster);
-    return exportTable(rules.file, writeTable ? rules.write : rules.read,
+    return exportTableFile(rules.file, writeTable ? rules.write : rules.read,
                        writeTable ? ModbusTcpMasterRules::WriteTitles : ModbusTcpMasterRules::ReadTitles, catalogue);
 }
 
@@ -178,7 +119,7 @@ CsvExchange importModbusTable(const QString& projectFolder, bool writeTable, con
     const QString path = projectFilesFor(projectFolder).modbusTcpMaster;
     ModbusTcpMasterRules rules;
     rules.load(path);
-    return importTable(path, rules, writeTable ? rules.write : rules.read,
+    return importTableFile(path, rules, writeTable ? rules.write : rules.read,
                        writeTable ? ModbusTcpMasterRules::WriteTitles : ModbusTcpMasterRules::ReadTitles,
                        modbusCsvRules(rules, writeTable, catalogue), csv, catalogue);
 }
@@ -187,7 +128,7 @@ CsvExchange exportHttpRestTable(const QString& projectFolder, const Catalogue& c
 {
     HttpRestRules rules;
     rules.load(projectFilesFor(projectFolder).httpRestServer);
-    return exportTable(rules.file, rules.table, HttpRestRules::Titles, catalogue);
+    return exportTableFile(rules.file, rules.table, HttpRestRules::Titles, catalogue);
 }
 
 CsvExchange importHttpRestTable(const QString& projectFolder, const QByteArray& csv, const Catalogue& catalogue)
@@ -195,7 +136,7 @@ CsvExchange importHttpRestTable(const QString& projectFolder, const QByteArray& 
     const QString path = projectFilesFor(projectFolder).httpRestServer;
     HttpRestRules rules;
     rules.load(path);
-    return importTable(path, rules, rules.table, HttpRestRules::Titles, httpRestCsvRules(rules, catalogue), csv,
+    return importTableFile(path, rules, rules.table, HttpRestRules::Titles, httpRestCsvRules(rules, catalogue), csv,
                        catalogue);
 }
 

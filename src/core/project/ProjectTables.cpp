@@ -4,6 +4,7 @@
 #include "core/mqtt/BridgesCsv.h"
 #include "core/mqtt/BrokerUsersCsv.h"
 #include "core/mqtt/SetTopicCsv.h"
+#include "core/profinet/mapping/ProfinetMappingExchange.h"
 #include "core/project/ProjectCheck.h"
 
 namespace lumicor {
@@ -68,6 +69,7 @@ const std::vector<ProjectTable>& projectTables()
         setTopic("subscribe", MqttTable::Subscribe),
         table("broker-users", "MQTTBroker.xml", &exportBrokerUsersFile, &importBrokerUsersFile),
         table("bridges", "MQTT_Bridges.xml", &exportBridgesFile, &importBridgesFile),
+        table("profinet-mapping", "PROFINET_Master.xml", &exportProfinetMappingTable, &importProfinetMappingTable),
     };
     return tables;
 }

@@ -1,12 +1,15 @@
 #include "ui/profinet/MasterMappingWindow.h"
 
+#include "core/profinet/mapping/ProfinetMappingExchange.h"
+
 namespace lumicor {
 
 TFPROFINET_Master_Access::TFPROFINET_Master_Access(AppContext& context, QWidget* parent)
     : FieldTableWindow(context, "TFPROFINET_Master_Access", QSize(1180, 337), parent)
 {
     ACG = addTable(mapping.table, ProfinetMasterMapping::IpAddress,
-                   {true, [this](const QString& rows) { return context_.text(1950) + rows; }});
+                   {true, [this](const QString& rows) { return context_.text(1950) + rows; }, "profinet-mapping",
+                    [this] { return profinetMappingCsvRules(mapping, context_.catalogue); }});
     ACG->setObjectName(QStringLiteral("ACG"));
     Set_Lang();
 }
@@ -15,7 +18,7 @@ void TFPROFINET_Master_Access::Set_Lang()
 {
     setFrameTexts(1900, 1901, 1902, 1903, 1908, 1909);
     rowButtons->setTexts(context_.catalogue, 1904, 1910);
-    setColumnTexts(ACG, {1914, 1915, 1916, 1917, 1918, 1919, 1920, 1921, 1922, 1923, 1924, 1925},
+    setColumnTexts(ACG, ProfinetMasterMapping::Titles,
                    {1926, 1927, 1928, 1929, 1930, 1931, 1932, 1933, 1934, 1935, 1936});
 }
 

@@ -51,7 +51,7 @@ TEST_F(TableExchangeTest, ExportThenImportOfEveryTableGivesTheSameProjectFile)
 {
     const std::vector<std::pair<const char*, int>> tables = {
         {"bacnet-read", 9}, {"bacnet-write", 9}, {"modbus-read", 103}, {"modbus-write", 103}, {"http-rest", 103},
-        {"publish", 9},     {"subscribe", 9},    {"broker-users", 9},  {"bridges", 9}};
+        {"publish", 9},     {"subscribe", 9},    {"broker-users", 9},  {"bridges", 9}, {"profinet-mapping", 27}};
     ASSERT_EQ(tables.size(), projectTables().size());
     for (const auto& [table, variant] : tables) {
         SCOPED_TRACE(table);

@@ -20,6 +20,10 @@ public:
     enum Column { Enable = 1, IpAddress, StartInput, NumInput, StartOutput, NumOutput, TimePoll, NameOfStation,
                   ProfinetNumInput, ProfinetNumOutput, Mnemonic };
 
+    // The catalogue entries of the column titles, the row number's first.
+    inline static const std::vector<int> Titles = {1914, 1915, 1916, 1917, 1918, 1919,
+                                                   1920, 1921, 1922, 1923, 1924, 1925};
+
     ProfinetMasterMapping();
 
     // The window's show: every row reset (Enable "Y", the rest empty), then the file if it exists.

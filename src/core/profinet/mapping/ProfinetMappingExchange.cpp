@@ -1,0 +1,43 @@
+#include "core/profinet/mapping/ProfinetMappingExchange.h"
+
+#include "core/app/ProjectFiles.h"
+#include "core/tables/TableFileExchange.h"
+
+namespace lumicor {
+
+CsvTableRules profinetMappingCsvRules(const ProfinetMasterMapping& mapping, const Catalogue& catalogue)
+{
+    using M = ProfinetMasterMapping;
+    CsvTableRules rules;
+    rules.emptyRow = emptyTableRow(mapping.table, true);
+    rules.keyColumn = M::IpAddress;
+    rules.capacity = mapping.table.rowCount();
+    rules.faultColumns = {{1938, M::IpAddress}, {1939, M::StartInput},    {1940, M::NumInput},
+                          {1941, M::StartOutput}, {1942, M::NumOutput},   {1943, M::TimePoll},
+                          {1944, M::NameOfStation}, {1945, M::NameOfStation}, {1946, M::ProfinetNumInput},
+                          {1947, M::ProfinetNumOutput}, {1948, M::NumInput}, {1949, M::NumOutput}};
+    rules.check = [&mapping, &catalogue](const RuleTable& candidate) {
+        ProfinetMasterMapping probe = mapping;
+        probe.table = candidate;
+        return TableFault{probe.validate(catalogue)};
+    };
+    return rules;
+}
+
+CsvExchange exportProfinetMappingTable(const QString& projectFolder, const Catalogue& catalogue)
+{
+    ProfinetMasterMapping mapping;
+    mapping.load(projectFilesFor(projectFolder).profinetMaster);
+    return exportTableFile(mapping.file, mapping.table, ProfinetMasterMapping::Titles, catalogue);
+}
+
+CsvExchange importProfinetMappingTable(const QString& projectFolder, const QByteArray& csv, const Catalogue& catalogue)
+{
+    const QString path = projectFilesFor(projectFolder).profinetMaster;
+    ProfinetMasterMapping mapping;
+    mapping.load(path);
+    return importTableFile(path, mapping, mapping.table, ProfinetMasterMapping::Titles,
+                           profinetMappingCsvRules(mapping, catalogue), csv, catalogue);
+}
+
+}  // namespace lumicor

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/profinet/mapping/ProfinetMasterMapping.h"
+#include "core/tables/TableCsv.h"
+
+namespace lumicor {
+
+// Spreadsheet exchange of the master data mapping table. The import rules run the window's OK
+// checks on the candidate; they refer to the mapping and the catalogue, which must outlive them.
+CsvTableRules profinetMappingCsvRules(const ProfinetMasterMapping& mapping, const Catalogue& catalogue);
+
+// The project's PROFINET_Master.xml, loaded as its window loads it; an import saves the file only
+// when the whole CSV file passes.
+CsvExchange exportProfinetMappingTable(const QString& projectFolder, const Catalogue& catalogue);
+CsvExchange importProfinetMappingTable(const QString& projectFolder, const QByteArray& csv, const Catalogue& catalogue);
+
+}  // namespace lumicor

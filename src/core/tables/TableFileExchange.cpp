@@ -1,0 +1,35 @@
+#include "core/tables/TableFileExchange.h"
+
+namespace lumicor {
+
+QStringList emptyTableRow(const RuleTable& table, bool enableFirst)
+{
+    QStringList row;
+    for (int c = 1; c <= table.fieldCount(); ++c)
+        row << (enableFirst && c == 1 ? QStringLiteral("Y") : QString());
+    return row;
+}
+
+QString tableFileExchangeProblem(const TableFile& file, bool importing)
+{
+    if (file.xml().unreadable())
+        return file.xml().problemMessage();
+    if (importing && file.rowsNotShown() > 0)
+        return file.openingMessages().first() + QStringLiteral(" Nothing was imported.");
+    return {};
+}
+
+CsvExchange exportTableFile(const TableFile& file, RuleTable& table, const std::vector<int>& titles,
+                            const Catalogue& catalogue)
+{
+    CsvExchange result;
+    result.error = tableFileExchangeProblem(file, false);
+    if (!result.error.isEmpty())
+        return result;
+    setColumnTitles(table, titles, catalogue);
+    result.csv = exportTableCsv(table);
+    result.notes = file.openingMessages();
+    return result;
+}
+
+}  // namespace lumicor

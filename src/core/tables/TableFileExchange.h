@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/common/Xml.h"
+#include "core/tables/TableCsv.h"
+#include "core/tables/TableFile.h"
+
+namespace lumicor {
+
+// An empty row as a table window's show leaves it: Enable ticked where the table has one.
+QStringList emptyTableRow(const RuleTable& table, bool enableFirst);
+
+// Why a loaded table file cannot be exchanged: unreadable, or (for an import, which saves)
+// holding rows that the table cannot show and the save would drop. Empty when it can.
+QString tableFileExchangeProblem(const TableFile& file, bool importing);
+
+// Exports one loaded table of a table file with its column titles.
+CsvExchange exportTableFile(const TableFile& file, RuleTable& table, const std::vector<int>& titles,
+                            const Catalogue& catalogue);
+
+// Imports into the loaded table and, when the whole file passes, writes the project file as the
+// window's OK does. Model gives the file (file) and the document (buildDocument).
+template <typename Model>
+CsvExchange importTableFile(const QString& path, Model& model, RuleTable& table, const std::vector<int>& titles,
+                            const CsvTableRules& rules, const QByteArray& csv, const Catalogue& catalogue)
+{
+    CsvExchange result;
+    result.error = tableFileExchangeProblem(model.file, true);
+    if (!result.error.isEmpty())
+        return result;
+    setColumnTitles(table, titles, catalogue);
+    const CsvImport imported = importTableCsv(csv, table, rules, catalogue);
+    result.notes = imported.notes;
+    if (imported.fault.failed()) {
+        result.error = imported.fault.text();
+        return result;
+    }
+    replaceRows(table, imported.rows, rules.emptyRow);
+    pugi::xml_document document;
+    model.buildDocument(document);
+    QString error;
+    if (!saveXmlFile(document, path, &error, XmlLayout::Indented))
+        result.error = model.file.xml().saveFailedMessage(error);
+    return result;
+}
+
+}  // namespace lumicor
