@@ -26,16 +26,17 @@ RowGap findRowGap(const RuleTable& table, int keyColumn)
 QString rowGapMessage(const RowGap& gap, const QString& keyTitle)
 {
     const QString key = keyTitle.trimmed();
+    const QString filledRows = gap.rowsLost == 1 ? QStringLiteral("1 filled row")
+                                                 : QStringLiteral("%1 filled rows").arg(gap.rowsLost);
     if (gap.emptyRowUsed)
         return QStringLiteral("Row %1 has no %2, so it would not be saved, nor any row after it "
-                              "(%3 filled rows in all). Fill in or delete row %1.")
+                              "(%3 in all). Fill in or delete row %1.")
             .arg(gap.emptyRow)
-            .arg(key)
-            .arg(gap.rowsLost);
-    return QStringLiteral("Row %1 is empty, so the %2 filled rows after it would not be saved. "
-                          "Fill in or delete row %1.")
+            .arg(key, filledRows);
+    const QString lost = gap.rowsLost == 1 ? QStringLiteral("the filled row") : QStringLiteral("the ") + filledRows;
+    return QStringLiteral("Row %1 is empty, so %2 after it would not be saved. Fill in or delete row %1.")
         .arg(gap.emptyRow)
-        .arg(gap.rowsLost);
+        .arg(lost);
 }
 
 }  // namespace lumicor

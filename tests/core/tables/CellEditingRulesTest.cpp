@@ -35,6 +35,8 @@ TEST(RowGap, CountsTheFilledRowsASaveUpToTheFirstEmptyKeyWouldLeaveOut)
     EXPECT_EQ(gap.rowsLost, 2);
     EXPECT_EQ(rowGapMessage(gap, "Topic").toStdString(),
               "Row 3 is empty, so the 2 filled rows after it would not be saved. Fill in or delete row 3.");
+    EXPECT_EQ(rowGapMessage({3, 1, false}, "Topic").toStdString(),
+              "Row 3 is empty, so the filled row after it would not be saved. Fill in or delete row 3.");
 
     table.setRowTexts(3, {"Y", " ", "note"});
     gap = findRowGap(table, 2);
