@@ -33,7 +33,7 @@ protected:
     }
     CliRun jobs() const
     {
-        return runCli({"jobs", "--variant", "9", "--ip", "10.0.0.1", "--program-folder", dir.path(), project});
+        return runCli({"jobs", "--variant", "9", "--ip", "127.0.0.1", "--program-folder", dir.path(), project});
     }
 
     QTemporaryDir dir;
@@ -160,7 +160,7 @@ TEST_F(HostileProject, RepeatedOptionsAreUsageErrors)
         {"compile", "--variant", "9", "--variant", "103", project},
         {"check", "--variant", "9", "--variant", "9", project},
         {"ede", "--variant", "9", project, out, "--time", "12:00:00 01/01/2025", "--time", "12:00:00 01/01/2025"},
-        {"jobs", "--variant", "9", "--ip", "10.0.0.1", "--ip", "10.0.0.2", "--program-folder", dir.path(), project},
+        {"jobs", "--variant", "9", "--ip", "127.0.0.1", "--ip", "127.0.0.2", "--program-folder", dir.path(), project},
         {"texts", "--language", "English", "--language", "Deutsch"},
     };
     for (const QStringList& arguments : cases) {
