@@ -2,6 +2,7 @@
 
 #include "core/tables/RowGap.h"
 #include "ui/common/RowGapCheck.h"
+#include "ui/common/WindowFrame.h"
 
 #include <QHBoxLayout>
 #include <QShowEvent>
@@ -42,13 +43,7 @@ FieldTableWindow::FieldTableWindow(AppContext& context, const char* objectName, 
     bottom->addWidget(rowButtons, 1);
     bottom->addWidget(Btn_OK);
     bottom->addWidget(Btn_Cancel);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 8);
-    layout->addWidget(titlePanel);
-    body_->setContentsMargins(8, 0, 8, 0);
-    layout->addLayout(body_, 1);
-    bottom->setContentsMargins(8, 0, 8, 0);
-    layout->addLayout(bottom);
+    layOutWindowFrame(*this, titlePanel, body_, bottom);
 }
 
 RuleTableView* FieldTableWindow::makeView(RuleTable& table, int keyColumn, RuleTableActions::TableRules rules,

@@ -3,6 +3,7 @@
 #include "core/mqtt/SetTopicCsv.h"
 #include "core/tables/RowGap.h"
 #include "ui/common/RowGapCheck.h"
+#include "ui/common/WindowFrame.h"
 #include "ui/mqtt/TopicTemplateDialog.h"
 
 #include <QHBoxLayout>
@@ -79,20 +80,14 @@ TFMQTT_Set_Topic::TFMQTT_Set_Topic(AppContext& context, QWidget* parent)
     }
     // The tables take every pixel the window gains.
     auto* bottom = new QHBoxLayout;
-    bottom->setContentsMargins(8, 0, 8, 0);
     bottom->addWidget(CB_Allow_CR_LF);
     bottom->addSpacing(40);
     bottom->addWidget(rowButtons, 1);
     bottom->addWidget(Btn_OK);
     bottom->addWidget(Btn_Cancel);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 8);
-    layout->addWidget(titlePanel);
     auto* body = new QVBoxLayout;
-    body->setContentsMargins(8, 0, 8, 0);
     body->addWidget(PageControl1);
-    layout->addLayout(body, 1);
-    layout->addLayout(bottom);
+    layOutWindowFrame(*this, titlePanel, body, bottom);
 
     actions_ = new RuleTableActions(context, rowButtons, this);
     const auto deleteQuestion = [this](const QString& rows) { return context_.text(1523) + rows; };

@@ -3,6 +3,7 @@
 #include "core/profinet/catalogue/CatalogAddDevice.h"
 #include "core/profinet/catalogue/CatalogProblemsText.h"
 #include "ui/common/PictureButton.h"
+#include "ui/common/WindowFrame.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -63,15 +64,11 @@ TFPROFINETCatalog::TFPROFINETCatalog(AppContext& context, profinet::TCat_Root& C
     buttons->addStretch(1);
     buttons->addWidget(Btn_OK);
     buttons->addWidget(Btn_Cancel);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 8);
-    layout->addWidget(titlePanel);
     auto* body = new QVBoxLayout;
-    body->setContentsMargins(8, 0, 8, 0);
     body->addWidget(TW_Catalog, 1);
     body->addWidget(L_Problems);
     body->addLayout(buttons);
-    layout->addLayout(body, 1);
+    layOutWindowFrame(*this, titlePanel, body);
     Set_Lang();
 }
 

@@ -1,5 +1,7 @@
 #include "ui/profinet/ModulesWindow.h"
 
+#include "ui/common/WindowFrame.h"
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QShowEvent>
@@ -104,18 +106,12 @@ TFPROFINET_Modules_Def::TFPROFINET_Modules_Def(AppContext& context, QWidget* par
     connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* bottom = new QHBoxLayout;
-    bottom->setContentsMargins(8, 0, 8, 0);
     bottom->addStretch(1);
     bottom->addWidget(Btn_OK);
     bottom->addWidget(Btn_Cancel);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 8);
-    layout->addWidget(titlePanel);
     auto* body = new QVBoxLayout;
-    body->setContentsMargins(8, 0, 8, 0);
     body->addWidget(splitter, 1);
-    layout->addLayout(body, 1);
-    layout->addLayout(bottom);
+    layOutWindowFrame(*this, titlePanel, body, bottom);
     Set_Lang();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/profinet/network/NetworkEditing.h"
 #include "core/profinet/network/NetworkSaveQuestion.h"
+#include "ui/common/WindowFrame.h"
 #include "ui/profinet/CatalogWindow.h"
 #include "ui/profinet/ModulesWindow.h"
 
@@ -103,19 +104,13 @@ TFPROFINET_Network_Access::TFPROFINET_Network_Access(AppContext& context, TFPROF
     left->addWidget(ACG_ListDevice, 1);
     left->addLayout(deviceButtons);
     auto* body = new QHBoxLayout;
-    body->setContentsMargins(8, 0, 8, 0);
     body->addLayout(left, 1);
     body->addWidget(ScrollBox1);
     auto* bottom = new QHBoxLayout;
-    bottom->setContentsMargins(8, 0, 8, 0);
     bottom->addStretch(1);
     bottom->addWidget(Btn_OK);
     bottom->addWidget(Btn_Cancel);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 8);
-    layout->addWidget(titlePanel);
-    layout->addLayout(body, 1);
-    layout->addLayout(bottom);
+    layOutWindowFrame(*this, titlePanel, body, bottom);
     Set_Lang();
 }
 
