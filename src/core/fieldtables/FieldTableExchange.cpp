@@ -38,51 +38,23 @@ Faults modbusFaults(bool writeTable)
 
 CsvTableRules bacnetCsvRules(const BacnetSlaveObjects& objects, bool writeTable, const Catalogue& catalogue)
 {
-    const RuleTable& table = writeTable ? objects.write : objects.read;
-    CsvTableRules rules;
-    rules.emptyRow = emptyTableRow(table, false);
-    rules.keyColumn = BacnetSlaveObjects::DataType;
-    rules.capacity = table.rowCount();
-    rules.faultColumns = bacnetFaults(writeTable);
-    rules.check = [&objects, &catalogue, writeTable](const RuleTable& candidate) {
-        BacnetSlaveObjects probe = objects;
-        (writeTable ? probe.write : probe.read) = candidate;
-        return TableFault{probe.validate(catalogue)};
-    };
-    return rules;
+    using B = BacnetSlaveObjects;
+    return modelTableCsvRules(objects, writeTable ? &B::write : &B::read, B::DataType, false, bacnetFaults(writeTable),
+                              catalogue);
 }
 
 CsvTableRules modbusCsvRules(const ModbusTcpMasterRules& model, bool writeTable, const Catalogue& catalogue)
 {
-    const RuleTable& table = writeTable ? model.write : model.read;
-    const int key = writeTable ? int{ModbusTcpMasterRules::WriteIp} : int{ModbusTcpMasterRules::ReadIp};
-    CsvTableRules rules;
-    rules.emptyRow = emptyTableRow(table, true);
-    rules.keyColumn = key;
-    rules.capacity = table.rowCount();
-    rules.faultColumns = modbusFaults(writeTable);
-    rules.check = [&model, &catalogue, writeTable](const RuleTable& candidate) {
-        ModbusTcpMasterRules probe = model;
-        (writeTable ? probe.write : probe.read) = candidate;
-        return TableFault{probe.validate(catalogue)};
-    };
-    return rules;
+    using M = ModbusTcpMasterRules;
+    return modelTableCsvRules(model, writeTable ? &M::write : &M::read, writeTable ? int{M::WriteIp} : int{M::ReadIp},
+                              true, modbusFaults(writeTable), catalogue);
 }
 
 CsvTableRules httpRestCsvRules(const HttpRestRules& model, const Catalogue& catalogue)
 {
     using H = HttpRestRules;
-    CsvTableRules rules;
-    rules.emptyRow = emptyTableRow(model.table, true);
-    rules.keyColumn = H::Endpoint;
-    rules.capacity = model.table.rowCount();
-    rules.faultColumns = {{2526, H::Endpoint}, {2527, H::Endpoint}, {2528, H::Method}};
-    rules.check = [&model, &catalogue](const RuleTable& candidate) {
-        HttpRestRules probe = model;
-        probe.table = candidate;
-        return TableFault{probe.validate(catalogue)};
-    };
-    return rules;
+    return modelTableCsvRules(model, &H::table, H::Endpoint, true,
+                              {{2526, H::Endpoint}, {2527, H::Endpoint}, {2528, H::Method}}, catalogue);
 }
 
 CsvExchange exportBacnetTable(const QString& projectFolder, bool writeTable, const Catalogue& catalogue)

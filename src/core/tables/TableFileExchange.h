@@ -9,6 +9,26 @@ namespace lumicor {
 // An empty row as a table window's show leaves it: Enable ticked where the table has one.
 QStringList emptyTableRow(const RuleTable& table, bool enableFirst);
 
+// The import rules of one table of a model that validates as a whole (model.validate): the
+// window's OK checks run on a copy of the model holding the candidate in place of the table.
+// The rules refer to the model and the catalogue, which must outlive them.
+template <typename Model>
+CsvTableRules modelTableCsvRules(const Model& model, RuleTable Model::*table, int keyColumn, bool enableFirst,
+                                 std::vector<std::pair<int, int>> faultColumns, const Catalogue& catalogue)
+{
+    CsvTableRules rules;
+    rules.emptyRow = emptyTableRow(model.*table, enableFirst);
+    rules.keyColumn = keyColumn;
+    rules.capacity = (model.*table).rowCount();
+    rules.faultColumns = std::move(faultColumns);
+    rules.check = [&model, &catalogue, table](const RuleTable& candidate) {
+        Model probe = model;
+        probe.*table = candidate;
+        return TableFault{probe.validate(catalogue)};
+    };
+    return rules;
+}
+
 // Why a loaded table file cannot be exchanged: unreadable, or (for an import, which saves)
 // holding rows that the table cannot show and the save would drop. Empty when it can.
 QString tableFileExchangeProblem(const TableFile& file, bool importing);

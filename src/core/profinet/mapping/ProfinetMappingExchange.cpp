@@ -8,20 +8,12 @@ namespace lumicor {
 CsvTableRules profinetMappingCsvRules(const ProfinetMasterMapping& mapping, const Catalogue& catalogue)
 {
     using M = ProfinetMasterMapping;
-    CsvTableRules rules;
-    rules.emptyRow = emptyTableRow(mapping.table, true);
-    rules.keyColumn = M::IpAddress;
-    rules.capacity = mapping.table.rowCount();
-    rules.faultColumns = {{1938, M::IpAddress}, {1939, M::StartInput},    {1940, M::NumInput},
-                          {1941, M::StartOutput}, {1942, M::NumOutput},   {1943, M::TimePoll},
-                          {1944, M::NameOfStation}, {1945, M::NameOfStation}, {1946, M::ProfinetNumInput},
-                          {1947, M::ProfinetNumOutput}, {1948, M::NumInput}, {1949, M::NumOutput}};
-    rules.check = [&mapping, &catalogue](const RuleTable& candidate) {
-        ProfinetMasterMapping probe = mapping;
-        probe.table = candidate;
-        return TableFault{probe.validate(catalogue)};
-    };
-    return rules;
+    return modelTableCsvRules(mapping, &M::table, M::IpAddress, true,
+                              {{1938, M::IpAddress}, {1939, M::StartInput}, {1940, M::NumInput},
+                               {1941, M::StartOutput}, {1942, M::NumOutput}, {1943, M::TimePoll},
+                               {1944, M::NameOfStation}, {1945, M::NameOfStation}, {1946, M::ProfinetNumInput},
+                               {1947, M::ProfinetNumOutput}, {1948, M::NumInput}, {1949, M::NumOutput}},
+                              catalogue);
 }
 
 CsvExchange exportProfinetMappingTable(const QString& projectFolder, const Catalogue& catalogue)
