@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <sstream>
+#include <string_view>
 
 namespace lumicor {
 namespace {
@@ -14,7 +15,68 @@ namespace {
 // references is safe. Whitespace-only texts are kept: a value of blanks survives a round trip.
 constexpr unsigned parseOptions = pugi::parse_default | pugi::parse_ws_pcdata_single;
 
+QString codePointText(char32_t codePoint)
+{
+    return QStringLiteral("U+%1").arg(uint(codePoint), 4, 16, QLatin1Char('0')).toUpper();
+}
+
+// The same test on UTF-8, as pugixml holds the values.
+QString characterXmlCannotHold(std::string_view utf8)
+{
+    for (std::size_t at = 0; at < utf8.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(utf8[at]);
+        if (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r')
+            return codePointText(byte);
+        if (byte == 0xEF && utf8.substr(at + 1, 1) == "\xBF" && at + 2 < utf8.size()
+            && (utf8[at + 2] == '\xBE' || utf8[at + 2] == '\xBF'))
+            return codePointText(utf8[at + 2] == '\xBE' ? 0xFFFE : 0xFFFF);
+    }
+    return {};
+}
+
+// The first value of the document that XML cannot hold, named for the user: "<row> number 2,
+// attribute Endpoint: the control character U+000F cannot be written to an XML file".
+QString firstUnwritableValue(const pugi::xml_node& node)
+{
+    for (const pugi::xml_node& child : node.children()) {
+        if (child.type() != pugi::node_element) {
+            const QString character = characterXmlCannotHold(std::string_view(child.value()));
+            if (!character.isEmpty())
+                return QStringLiteral("the text of <%1>: the character %2 cannot be written to an XML file")
+                    .arg(QString::fromUtf8(node.name()), character);
+            continue;
+        }
+        for (const pugi::xml_attribute& attribute : child.attributes()) {
+            const QString character = characterXmlCannotHold(std::string_view(attribute.value()));
+            if (character.isEmpty())
+                continue;
+            int number = 1;
+            for (pugi::xml_node before = child.previous_sibling(child.name()); before;
+                 before = before.previous_sibling(child.name()))
+                ++number;
+            return QStringLiteral("<%1> number %2, attribute %3: the character %4 cannot be written to an XML file")
+                .arg(QString::fromUtf8(child.name()))
+                .arg(number)
+                .arg(QString::fromUtf8(attribute.name()), character);
+        }
+        const QString inside = firstUnwritableValue(child);
+        if (!inside.isEmpty())
+            return inside;
+    }
+    return {};
+}
+
 }  // namespace
+
+QString characterXmlCannotHold(const QString& text)
+{
+    for (const QChar character : text) {
+        const char16_t code = character.unicode();
+        if ((code < 0x20 && code != u'\t' && code != u'\n' && code != u'\r') || code == 0xFFFE || code == 0xFFFF)
+            return codePointText(code);
+    }
+    return {};
+}
 
 QString textPosition(const QByteArray& text, qsizetype offset)
 {
@@ -77,6 +139,12 @@ QByteArray serializeXml(const pugi::xml_document& document, XmlLayout layout)
 
 bool saveXmlFile(const pugi::xml_document& document, const QString& path, QString* error, XmlLayout layout)
 {
+    const QString unwritable = firstUnwritableValue(document);
+    if (!unwritable.isEmpty()) {
+        if (error)
+            *error = unwritable;
+        return false;
+    }
     const SaveResult result = saveFileAtomically(path, serializeXml(document, layout));
     if (!result.ok && error)
         *error = result.error;

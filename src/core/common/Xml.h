@@ -39,7 +39,12 @@ enum class XmlLayout { Indented, Compact };
 // Serialises a document the way every project file is written: no XML declaration, UTF-8.
 QByteArray serializeXml(const pugi::xml_document& document, XmlLayout layout = XmlLayout::Indented);
 
-// Writes the document through the atomic save routine; on failure error holds the reason.
+// The first character of text that an XML file cannot hold (a control character other than tab,
+// line feed and carriage return, U+FFFE or U+FFFF) as "U+000F"; empty when there is none.
+QString characterXmlCannotHold(const QString& text);
+
+// Writes the document through the atomic save routine; on failure error holds the reason. A
+// document holding a character XML cannot hold is not written: it could never be read back.
 bool saveXmlFile(const pugi::xml_document& document, const QString& path, QString* error = nullptr,
                  XmlLayout layout = XmlLayout::Indented);
 

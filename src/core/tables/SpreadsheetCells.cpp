@@ -1,5 +1,7 @@
 #include "core/tables/SpreadsheetCells.h"
 
+#include "core/common/Xml.h"
+
 namespace lumicor {
 namespace {
 
@@ -45,8 +47,15 @@ std::optional<QString> SpreadsheetCells::take(int column, const QString& cell, Q
             reason = QStringLiteral("\"%1\" is not a check-box value (Y/N, 1/0, true/false, X or empty)").arg(cell);
         return text;
     }
-    if (definition.kind != ColumnKind::FixedList || cell.trimmed().isEmpty())
-        return cell;
+    if (definition.kind != ColumnKind::FixedList || cell.trimmed().isEmpty()) {
+        // Refused here, where the user can see which cell holds it, rather than when saving.
+        const QString character = characterXmlCannotHold(cell);
+        if (character.isEmpty())
+            return cell;
+        reason = QStringLiteral("the cell holds the control character %1, which a project file cannot hold")
+                     .arg(character);
+        return std::nullopt;
+    }
     const QHash<QString, QString>& items = choices_[static_cast<size_t>(column - 1)];
     const auto found = items.constFind(folded(cell));
     if (found != items.constEnd())

@@ -1,4 +1,7 @@
 #include "core/common/Xml.h"
+#include "support/TestFiles.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -59,6 +62,37 @@ TEST(XmlLoad, ReadsADocumentAfterAByteOrderMark)
     ASSERT_TRUE(loaded.ok) << loaded.error.toStdString();
     EXPECT_STREQ(rootElement(document).attribute("a").value(), "\xE2\x82\xAC");
     EXPECT_STREQ(rootElement(document).text().get(), "\xC3\xA9");
+}
+
+// Tab, line feed and carriage return are written as references and read back as they were; a
+// character no XML file can hold stops the save, so a file is never written that cannot be read.
+TEST(XmlSave, WritesOnlyWhatCanBeReadBack)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Rules.xml"));
+    testing::writeFile(path, "<Rules/>");
+    pugi::xml_document document;
+    pugi::xml_node rules = document.append_child("Rules");
+    rules.append_child("row").append_attribute("Endpoint") = "a\tb\nc\r";
+    ASSERT_TRUE(saveXmlFile(document, path));
+    pugi::xml_document reread;
+    ASSERT_TRUE(loadXmlFile(path, reread).ok);
+    EXPECT_STREQ(rootElement(reread).child("row").attribute("Endpoint").value(), "a\tb\nc\r");
+
+    const QByteArray saved = testing::readFile(path);
+    for (const char* unwritable : {"\x0foff", "x\xEF\xBF\xBF"}) {
+        rules.append_child("row").append_attribute("Endpoint") = unwritable;
+        QString error;
+        EXPECT_FALSE(saveXmlFile(document, path, &error));
+        EXPECT_TRUE(error.startsWith(QStringLiteral("<row> number 2, attribute Endpoint: the character U+")))
+            << error.toStdString();
+        EXPECT_EQ(testing::readFile(path), saved);
+        rules.remove_child(rules.last_child());
+    }
+    rules.append_child(pugi::node_pcdata).set_value("\x01");
+    QString error;
+    EXPECT_FALSE(saveXmlFile(document, path, &error));
+    EXPECT_EQ(error, QStringLiteral("the text of <Rules>: the character U+0001 cannot be written to an XML file"));
 }
 
 }  // namespace

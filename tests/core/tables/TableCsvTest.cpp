@@ -97,6 +97,8 @@ TEST_F(TableCsvTest, RefusesTheFirstBadLineNamingLineAndColumn)
         {"Name\n1\n2\n3\n4\n5\n6\n7\n", "line 7: the table has 5 rows; the file holds 7"},
         {"", "line 1: the file is empty; its first line must hold the column titles"},
         {"Name;Note\na;\"never closed\n", "line 2, column 2: a quoted cell has no closing quote"},
+        {"Name;Note\na;\x0foff\n",
+         "line 2, column 2 (Note): the cell holds the control character U+000F, which a project file cannot hold"},
     };
     for (const Case& test : cases) {
         const CsvImport result = import(test.csv);
