@@ -1,10 +1,19 @@
 #include "core/tables/CellEntry.h"
 
+#include "core/common/Xml.h"
+
 namespace lumicor {
 namespace {
 
 // Lists up to this length are short enough to pick from.
 constexpr int longListLength = 20;
+
+// " in \"Title\"" for messages; empty for a column without a title.
+QString inColumn(const TableColumn& column)
+{
+    const QString title = column.title.trimmed();
+    return title.isEmpty() ? QString() : QStringLiteral(" in \"%1\"").arg(title);
+}
 
 }  // namespace
 
@@ -39,8 +48,7 @@ CellEntry checkListEntry(const TableColumn& column, const QString& typed)
         if (choice.compare(text, Qt::CaseInsensitive) == 0)
             return {true, choice, {}};
     }
-    const QString title = column.title.trimmed();
-    const QString name = title.isEmpty() ? QString() : QStringLiteral(" in \"%1\"").arg(title);
+    const QString name = inColumn(column);
     if (range)
         return {false, {}, QStringLiteral("\"%1\" cannot be stored%2: enter a number from %3 to %4.")
                                .arg(typed, name)
@@ -48,6 +56,18 @@ CellEntry checkListEntry(const TableColumn& column, const QString& typed)
                                .arg(range->maximum)};
     return {false, {}, QStringLiteral("\"%1\" cannot be stored%2: choose one of %3.")
                            .arg(typed, name, column.choices.join(QStringLiteral(", ")))};
+}
+
+CellEntry checkTypedEntry(const TableColumn& column, const QString& typed)
+{
+    if (column.kind == ColumnKind::FixedList)
+        return checkListEntry(column, typed);
+    const QString character = characterXmlCannotHold(typed);
+    if (character.isEmpty())
+        return {true, typed, {}};
+    return {false, {}, QStringLiteral("The text cannot be stored%1: it holds the control character %2, which a "
+                                      "project file cannot hold.")
+                           .arg(inColumn(column), character)};
 }
 
 }  // namespace lumicor

@@ -23,5 +23,8 @@ struct CellEntry {
     QString refusal;  // when refused: what the cell allows
 };
 CellEntry checkListEntry(const TableColumn& column, const QString& typed);
+// Any text typed or pasted into a cell's editor: a fixed-list cell as above; every other cell
+// takes the text as typed unless it holds a character no project file can hold.
+CellEntry checkTypedEntry(const TableColumn& column, const QString& typed);
 
 }  // namespace lumicor

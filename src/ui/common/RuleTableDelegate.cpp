@@ -151,18 +151,15 @@ void RuleTableDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
         const QString typed = combo->property(typedTextProperty).toString();
         if (combo->isEditable() && typed.compare(text, Qt::CaseInsensitive) == 0)
             text = typed;
-    } else if (auto* number = qobject_cast<QLineEdit*>(editor); number && numberRange(column)) {
-        text = number->text();
+    } else if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+        text = line->text();
     } else {
         return QStyledItemDelegate::setModelData(editor, model, index);
     }
-    if (column.kind == ColumnKind::FixedList) {
-        const CellEntry entry = checkListEntry(column, text);
-        if (!entry.accepted)
-            return refuse(entry.refusal);
-        text = entry.text;
-    }
-    model->setData(index, text, Qt::EditRole);
+    const CellEntry entry = checkTypedEntry(column, text);
+    if (!entry.accepted)
+        return refuse(entry.refusal);
+    model->setData(index, entry.text, Qt::EditRole);
 }
 
 void RuleTableDelegate::refuse(const QString& message) const

@@ -46,7 +46,7 @@ TEST(RowGap, CountsTheFilledRowsASaveUpToTheFirstEmptyKeyWouldLeaveOut)
               "Fill in or delete row 3.");
 }
 
-TEST(CellEntry, TypedTextMustMatchAnEntryIgnoringCase)
+TEST(CellEntry, TypedTextIsCheckedAgainstTheColumn)
 {
     TableColumn type;
     type.kind = ColumnKind::FixedList;
@@ -58,6 +58,8 @@ TEST(CellEntry, TypedTextMustMatchAnEntryIgnoringCase)
     position.choices = numberChoices(1499);
     TableColumn bit = position;
     bit.choices = numberChoices(7);
+    TableColumn endpoint;
+    endpoint.title = QStringLiteral("Endpoint");
 
     EXPECT_FALSE(numberRange(type));
     EXPECT_FALSE(numberRange(bit)) << "a short list stays a list";
@@ -80,9 +82,12 @@ TEST(CellEntry, TypedTextMustMatchAnEntryIgnoringCase)
         {position, "1500", {}, "\"1500\" cannot be stored in \"Position\": enter a number from 0 to 1499."},
         {position, "-1", {}, "\"-1\" cannot be stored in \"Position\": enter a number from 0 to 1499."},
         {bit, "12", {}, "\"12\" cannot be stored in \"Position\": choose one of 0, 1, 2, 3, 4, 5, 6, 7."},
+        {endpoint, " /api\tv ", " /api\tv ", {}},
+        {endpoint, "a\x0f" "b", {}, "The text cannot be stored in \"Endpoint\": it holds the control character U+000F, "
+                                  "which a project file cannot hold."},
     };
     for (const Case& c : cases) {
-        const CellEntry entry = checkListEntry(c.column, c.typed);
+        const CellEntry entry = checkTypedEntry(c.column, c.typed);
         EXPECT_EQ(entry.accepted, c.refusal.isEmpty()) << c.typed.toStdString();
         EXPECT_EQ(entry.text.toStdString(), c.stored.toStdString());
         EXPECT_EQ(entry.refusal.toStdString(), c.refusal.toStdString());

@@ -1,6 +1,7 @@
 #include "../common/TableWindowCases.h"
 
 #include <QAbstractItemView>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -140,6 +141,24 @@ TEST_F(FieldEditing, HttpRestEndpointIsSavedTrimmed)
     QTest::mouseClick(opened.ok, Qt::LeftButton);
     EXPECT_TRUE(boxes.shown.empty()) << boxes.lastText().toStdString();
     EXPECT_TRUE(readFile(context.state.files.httpRestServer).contains("Endpoint=\"/api/v1/energy\""));
+}
+
+// A control character pasted into a cell's editor would make a file that cannot be read back.
+TEST_F(FieldEditing, PastedControlCharactersAreRefusedAtTheCell)
+{
+    useVariant(103);
+    OpenedTableWindow opened = openHttpRest(context);
+    RuleTableView& view = *opened.view;
+    typeInCell(view, {1, H::Endpoint}, "/api");
+    view.setCurrentCell({1, H::Endpoint});
+    QTest::keyClick(&view, Qt::Key_F2);
+    QApplication::clipboard()->setText(QStringLiteral("/a\x0f" "b"));
+    QTest::keyClick(keyTarget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(keyTarget(), Qt::Key_V, Qt::ControlModifier);
+    pressEnterAtOnce();
+    EXPECT_EQ(view.table().cell(1, H::Endpoint), "/api");
+    EXPECT_EQ(boxes.lastText(), "The text cannot be stored in \"Endpoint\": it holds the control character U+000F, "
+                                "which a project file cannot hold.");
 }
 
 TEST_F(FieldEditing, TitlesWithoutHintTextShowNoTooltip)
