@@ -2,6 +2,7 @@
 
 #include "core/mqtt/BridgesCsv.h"
 #include "core/tables/RowFault.h"
+#include "ui/common/WindowFrame.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -115,16 +116,10 @@ void TFMQTT_Bridges::layOut()
     bottom->addWidget(Btn_OK);
     bottom->addWidget(Btn_Cancel);
     auto* body = new QVBoxLayout;
-    body->setContentsMargins(8, 6, 8, 8);
     body->addLayout(bridgeButtons);
     body->addWidget(ACG_Bridges, 2);
     body->addWidget(ACG_BridgeTopics, 4);
-    body->addLayout(bottom);
-    auto* window = new QVBoxLayout(this);
-    window->setContentsMargins(0, 0, 0, 0);
-    window->setSpacing(0);
-    window->addWidget(titlePanel);
-    window->addLayout(body);
+    layOutWindowFrame(*this, titlePanel, body, bottom);
 }
 
 void TFMQTT_Bridges::Set_Lang()

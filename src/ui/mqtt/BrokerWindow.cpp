@@ -2,6 +2,7 @@
 
 #include "core/mqtt/BrokerUsersCsv.h"
 #include "core/tables/RowFault.h"
+#include "ui/common/WindowFrame.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -133,17 +134,11 @@ void TFMQTT_Broker::layOut()
     bottom->addWidget(Btn_OK);
     bottom->addWidget(Btn_Cancel);
     auto* body = new QVBoxLayout;
-    body->setContentsMargins(8, 6, 8, 8);
     body->addLayout(userRow);
     body->addWidget(ACG_Users, 2);
     body->addWidget(LTopics_User);
     body->addWidget(ACG_UserTopics, 3);
-    body->addLayout(bottom);
-    auto* window = new QVBoxLayout(this);
-    window->setContentsMargins(0, 0, 0, 0);
-    window->setSpacing(0);
-    window->addWidget(titlePanel);
-    window->addLayout(body);
+    layOutWindowFrame(*this, titlePanel, body, bottom);
 }
 
 void TFMQTT_Broker::Set_Lang()
