@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <sstream>
-#include <string_view>
 
 namespace lumicor {
 namespace {
@@ -20,34 +19,20 @@ QString codePointText(char32_t codePoint)
     return QStringLiteral("U+%1").arg(uint(codePoint), 4, 16, QLatin1Char('0')).toUpper();
 }
 
-// The same test on UTF-8, as pugixml holds the values.
-QString characterXmlCannotHold(std::string_view utf8)
-{
-    for (std::size_t at = 0; at < utf8.size(); ++at) {
-        const auto byte = static_cast<unsigned char>(utf8[at]);
-        if (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r')
-            return codePointText(byte);
-        if (byte == 0xEF && utf8.substr(at + 1, 1) == "\xBF" && at + 2 < utf8.size()
-            && (utf8[at + 2] == '\xBE' || utf8[at + 2] == '\xBF'))
-            return codePointText(utf8[at + 2] == '\xBE' ? 0xFFFE : 0xFFFF);
-    }
-    return {};
-}
-
 // The first value of the document that XML cannot hold, named for the user: "<row> number 2,
-// attribute Endpoint: the control character U+000F cannot be written to an XML file".
+// attribute Endpoint: the character U+000F cannot be written to an XML file".
 QString firstUnwritableValue(const pugi::xml_node& node)
 {
     for (const pugi::xml_node& child : node.children()) {
         if (child.type() != pugi::node_element) {
-            const QString character = characterXmlCannotHold(std::string_view(child.value()));
+            const QString character = characterXmlCannotHold(QString::fromUtf8(child.value()));
             if (!character.isEmpty())
                 return QStringLiteral("the text of <%1>: the character %2 cannot be written to an XML file")
                     .arg(QString::fromUtf8(node.name()), character);
             continue;
         }
         for (const pugi::xml_attribute& attribute : child.attributes()) {
-            const QString character = characterXmlCannotHold(std::string_view(attribute.value()));
+            const QString character = characterXmlCannotHold(QString::fromUtf8(attribute.value()));
             if (character.isEmpty())
                 continue;
             int number = 1;
