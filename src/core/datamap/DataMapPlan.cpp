@@ -109,6 +109,16 @@ QString mapTableName(MapTable table)
     return {};
 }
 
+std::optional<MapTable> mapTableNamed(const QString& name)
+{
+    for (const MapTable table : {MapTable::BacnetRead, MapTable::BacnetWrite, MapTable::ModbusRead, MapTable::ModbusWrite,
+                                 MapTable::Publish, MapTable::Subscribe, MapTable::ProfinetMapping}) {
+        if (mapTableName(table) == name)
+            return table;
+    }
+    return std::nullopt;
+}
+
 int tableAreaBytes(MapTable table)
 {
     switch (table) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace lumicor {
@@ -52,6 +53,8 @@ AreaAccess accessOf(MapTable table, DataArea area);
 
 // The table's name as lumicor-cli names it ("bacnet-read").
 QString mapTableName(MapTable table);
+// The table of that lumicor-cli name; nullopt for a table that is not on the map.
+std::optional<MapTable> mapTableNamed(const QString& name);
 // The area size the table's window checks its positions against.
 int tableAreaBytes(MapTable table);
 // "input" or "output", as lumicor-cli names the areas.

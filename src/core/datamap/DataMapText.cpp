@@ -60,6 +60,20 @@ QString mapTableTitle(MapTable table, const Catalogue& catalogue)
     return {};
 }
 
+QString tableWindowTitle(MapTable table, const Catalogue& catalogue)
+{
+    switch (table) {
+    case MapTable::BacnetRead:
+    case MapTable::BacnetWrite: return catalogue.text(2600);
+    case MapTable::ModbusRead:
+    case MapTable::ModbusWrite: return catalogue.text(2300);
+    case MapTable::Publish:
+    case MapTable::Subscribe: return catalogue.text(1500);
+    case MapTable::ProfinetMapping: return catalogue.text(1900);
+    }
+    return {};
+}
+
 QString areaTitle(const AreaPlan& plan, const Catalogue& catalogue)
 {
     return formatFields(catalogue.text(plan.area == DataArea::Input ? 1120 : 1121),

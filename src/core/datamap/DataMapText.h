@@ -15,6 +15,8 @@ QString bitRangesText(const std::vector<BitRange>& bits);
 
 // The texts the window, lumicor-cli and the update question share.
 QString mapTableTitle(MapTable table, const Catalogue& catalogue);
+// The caption of the window that edits the table.
+QString tableWindowTitle(MapTable table, const Catalogue& catalogue);
 // "Input area (1500 bytes): ...".
 QString areaTitle(const AreaPlan& plan, const Catalogue& catalogue);
 // "Filled by: ..." and "Read by: ..." for the area.
