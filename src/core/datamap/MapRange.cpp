@@ -45,7 +45,8 @@ void bacnetRanges(const RuleTable& rows, const RangeSink& sink)
 {
     using B = BacnetSlaveObjects;
     const DataArea area = tableAccesses(sink.table).front().area;
-    for (int row = 1; row <= usedRowCount(rows, B::DataType); ++row) {
+    const int used = usedRowCount(rows, B::DataType);
+    for (int row = 1; row <= used; ++row) {
         const QString type = rows.cell(row, B::DataType);
         const std::optional<int> position = amount(rows, row, B::Position);
         if (bacnetObjectType(type) < 0 || !position)
@@ -72,7 +73,8 @@ struct ModbusColumns {
 void modbusRanges(const RuleTable& rows, const ModbusColumns& columns, const RangeSink& sink)
 {
     const DataArea area = tableAccesses(sink.table).front().area;
-    for (int row = 1; row <= usedRowCount(rows, columns.ip); ++row) {
+    const int used = usedRowCount(rows, columns.ip);
+    for (int row = 1; row <= used; ++row) {
         const std::optional<int> position = amount(rows, row, columns.position);
         const std::optional<int> points = amount(rows, row, columns.nPoint);
         if (!enabled(rows, row, columns.enable) || !position || !points || *points < 1)
@@ -91,7 +93,8 @@ void modbusRanges(const RuleTable& rows, const ModbusColumns& columns, const Ran
 void mqttRanges(const RuleTable& rows, int topic, int dimension, int position, int mnemonic, const RangeSink& sink)
 {
     const DataArea area = tableAccesses(sink.table).front().area;
-    for (int row = 1; row <= usedRowCount(rows, topic); ++row) {
+    const int used = usedRowCount(rows, topic);
+    for (int row = 1; row <= used; ++row) {
         const std::optional<int> first = amount(rows, row, position);
         const std::optional<int> size = amount(rows, row, dimension);
         if (first && size && *size > 0)
@@ -106,7 +109,8 @@ void profinetRanges(const RuleTable& rows, const RangeSink& sink)
     using P = ProfinetMasterMapping;
     int input = 0;
     int output = 0;
-    for (int row = 1; row <= usedRowCount(rows, P::IpAddress); ++row) {
+    const int used = usedRowCount(rows, P::IpAddress);
+    for (int row = 1; row <= used; ++row) {
         if (!enabled(rows, row, P::Enable))
             continue;
         const int inputs = amount(rows, row, P::NumInput).value_or(0);

@@ -1,5 +1,5 @@
 #include "core/datamap/DataMapText.h"
-#include "DataMapTestTables.h"
+#include "support/DataMapTestTables.h"
 
 #include <gtest/gtest.h>
 
