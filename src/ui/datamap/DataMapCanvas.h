@@ -20,7 +20,7 @@ public:
     void setMap(const DataMap* map, int bytesPerRow);
     void setZoom(double zoom);
     double zoom() const { return zoom_; }
-    const DataMapGeometry& geometry() const { return *geometry_; }
+    const DataMapGeometry& mapGeometry() const { return *geometry_; }
 
     // What a pointer at the widget point shows: the byte, the rows on it and its findings.
     QString toolTipAt(QPoint point) const;

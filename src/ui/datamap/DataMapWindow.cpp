@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QImage>
 #include <QPainter>
+#include <QShowEvent>
 #include <QSvgGenerator>
 #include <QVBoxLayout>
 #include <array>
@@ -84,8 +85,10 @@ TFDataMap::TFDataMap(AppContext& context, DataMap map, QWidget* parent)
     bottom->addWidget(Btn_Close);
     layOutWindowFrame(*this, titlePanel, body, bottom);
 
-    connect(CB_Bytes_Per_Row, &QComboBox::currentIndexChanged, this,
-            [this] { canvas->setMap(&map_, CB_Bytes_Per_Row->currentText().toInt()); });
+    connect(CB_Bytes_Per_Row, &QComboBox::currentIndexChanged, this, [this] {
+        canvas->setMap(&map_, CB_Bytes_Per_Row->currentText().toInt());
+        fitWidth();
+    });
     connect(Btn_Zoom_In, &QPushButton::clicked, this, [this] { zoomBy(1); });
     connect(Btn_Zoom_Out, &QPushButton::clicked, this, [this] { zoomBy(-1); });
     connect(canvas, &DataMapCanvas::zoomWheeled, this, &TFDataMap::zoomBy);
@@ -113,6 +116,21 @@ void TFDataMap::Set_Lang()
     const bool empty = std::all_of(map_.areas.begin(), map_.areas.end(),
                                    [](const AreaMap& area) { return area.ranges.empty(); });
     L_Note->setText(context_.text(empty ? 1145 : 1115));
+}
+
+void TFDataMap::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    fitWidth();
+}
+
+void TFDataMap::fitWidth()
+{
+    const double room = SB_Map->viewport()->width();
+    int step = naturalZoom;
+    while (step > 0 && canvas->mapGeometry().size().width() * zooms[static_cast<size_t>(step)] > room)
+        --step;
+    zoomBy(step - zoomStep_);
 }
 
 void TFDataMap::zoomBy(int steps)

@@ -41,9 +41,14 @@ public:
     QLabel* L_Note;
     QPushButton* Btn_Close;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void Set_Lang();
     void zoomBy(int steps);
+    // The largest zoom, natural size at most, at which a row fits the window's width.
+    void fitWidth();
     void rangeClicked(int area, int range);
     void exportPicture(bool svg);
 
