@@ -208,7 +208,7 @@ TEST_F(DataMapFromMainWindow, UpdateDeviceAsksBeforeCompilingOverlappingFills)
     QTest::mouseClick(window->stepButton(StepButton::CreateBin), Qt::LeftButton);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].icon, MessageIcon::Question);
-    EXPECT_TRUE(boxes.shown[0].text.startsWith("The data areas hold 1 overlapping ranges")) << boxes.lastText().toStdString();
+    EXPECT_TRUE(boxes.shown[0].text.startsWith("Overlapping ranges in the data areas: 1.")) << boxes.lastText().toStdString();
     EXPECT_FALSE(QFileInfo::exists(window->context().state.projectFolder + "/bin/network.json")) << "No stops the update";
 }
 
