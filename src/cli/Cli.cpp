@@ -18,7 +18,7 @@ const std::vector<Command>& commands()
 {
     static const std::vector<Command> table = {
         {"texts", "texts [--language NAME] [--language-dir DIR]", &runTexts},
-        {"check", "check --variant N PROJECT_DIR", &runCheck},
+        {"check", "check --variant N [--strict] PROJECT_DIR", &runCheck},
         {"jobs", "jobs --variant N --ip A.B.C.D [--option 0|1|2] [--read-back 0|1] [--bacnet-type 0|1] --program-folder DIR PROJECT_DIR", &runJobs},
         {"compile", "compile --variant N [--no-check] PROJECT_DIR", &runCompile},
         {"ede", "ede --variant N PROJECT_DIR OUT_FILE [--time \"hh:mm:ss dd/mm/yyyy\"] [--layout classic|standard]", &runEde},
@@ -26,6 +26,7 @@ const std::vector<Command>& commands()
         {"catalogue", "catalogue DIR", &runCatalogue},
         {"table", "table export|import --variant N PROJECT_DIR TABLE FILE.csv   (tables: table --help)", &runTable},
         {"device", "device GSDML_FILE [--dap NAME]", &runDevice},
+        {"map", "map --variant N PROJECT_DIR [--area input|output]", &runMap},
     };
     return table;
 }

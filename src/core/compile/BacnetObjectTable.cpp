@@ -40,16 +40,6 @@ static_assert(BacnetObjectTable::ShortForm.records * (BacnetObjectTable::ShortFo
 static_assert(BacnetObjectTable::ShortForm.records * BacnetObjectTable::RecordSize + BacnetObjectTable::PoolSize
               <= BacnetObjectTable::BankSize);
 
-int typeIndex(const QString& dataType)
-{
-    const QString upper = dataType.toUpper();
-    for (int type = 0; type < BacnetObjectTable::TypeCount; ++type) {
-        if (upper == QLatin1String(objectTypes[type].name))
-            return type;
-    }
-    return -1;
-}
-
 // A row that becomes a record, found while the lists are walked once.
 struct ObjectRow {
     pugi::xml_node node;
@@ -60,6 +50,16 @@ struct ObjectRow {
 };
 
 }  // namespace
+
+int bacnetObjectType(const QString& dataType)
+{
+    const QString upper = dataType.toUpper();
+    for (int type = 0; type < BacnetObjectTable::TypeCount; ++type) {
+        if (upper == QLatin1String(objectTypes[type].name))
+            return type;
+    }
+    return -1;
+}
 
 void BacnetObjectTable::Reset_BACnet_Tables()
 {
@@ -86,7 +86,7 @@ void BacnetObjectTable::Load_BACnet_Tables(const CompileProject& project, bool l
         for (const pugi::xml_node& node : elementChildren(requiredChild(root, list, slaveFile))) {
             ++position;
             ++rowNumber;
-            const int type = typeIndex(RowReader(node, slaveFile, QLatin1String(list), position).required("Data_Type"));
+            const int type = bacnetObjectType(RowReader(node, slaveFile, QLatin1String(list), position).required("Data_Type"));
             if (type >= 0)
                 byType[static_cast<size_t>(type)].push_back({node, write, list, position, rowNumber});
         }

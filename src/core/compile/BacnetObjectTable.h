@@ -43,4 +43,8 @@ private:
     std::array<quint32, TypeCount> counters_{};
 };
 
+// The record order of a row's Data_Type (upper-cased, not trimmed); -1 for a text that is
+// compiled into no record.
+int bacnetObjectType(const QString& dataType);
+
 }  // namespace lumicor

@@ -5,6 +5,10 @@
 #include "ui/settings/ParGenWindow.h"
 #include "core/app/Startup.h"
 #include "core/compile/DeviceCompiler.h"
+#include "core/datamap/ProjectMapTables.h"
+#include "core/tables/RowFault.h"
+#include "ui/common/RuleTableActions.h"
+#include "ui/datamap/DataMapWindow.h"
 #include "core/project/ProjectCheck.h"
 #include "ui/app/StepButtons.h"
 #include "core/settings/ProjectProductCode.h"
@@ -34,6 +38,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShowEvent>
+#include <optional>
 
 namespace lumicor {
 namespace {
@@ -115,6 +120,11 @@ void VUZudozazoRuvoRevi::createControls()
     Btn_Close = PictureButton::iconOnly(QStringLiteral("close"), 50, this);
     Btn_Close->setObjectName(QStringLiteral("Btn_Close"));
     Btn_Close->move(632, 8);
+    Btn_Data_Map = PictureButton::iconOnly(QStringLiteral("datamap"), 50, this);
+    Btn_Data_Map->setObjectName(QStringLiteral("Btn_Data_Map"));
+    Btn_Data_Map->move(458, 8);
+    Btn_Data_Map->setVisible(!dataMapPlan(context_.state.productVariant).empty());
+    connect(Btn_Data_Map, &QAbstractButton::clicked, this, &VUZudozazoRuvoRevi::Btn_Data_MapClick);
     for (size_t n = 0; n < L_Step.size(); ++n) {
         L_Step[n] = makeLabel(this, "", 16, 128 + 44 * static_cast<int>(n), true);
         L_Step[n]->setObjectName(QStringLiteral("L_Step_%1").arg(n + 1));
@@ -300,6 +310,7 @@ void VUZudozazoRuvoRevi::Set_Lang()
     Btn_Info->setToolTip(texts.text(12));
     Btn_Opz->setToolTip(texts.text(13));
     Btn_Close->setToolTip(texts.text(14));
+    Btn_Data_Map->setToolTip(texts.text(90));
     const int variant = context_.state.productVariant;
     for (const StepButtonSpec& definition : stepButtonSpecs()) {
         PictureButton* button = stepButton(definition.button);
@@ -328,6 +339,7 @@ void VUZudozazoRuvoRevi::fitStepButtons()
     Btn_Info->move(516 + extra, Btn_Info->y());
     Btn_Opz->move(574 + extra, Btn_Opz->y());
     Btn_Close->move(632 + extra, Btn_Close->y());
+    Btn_Data_Map->move(458 + extra, Btn_Data_Map->y());
     L_Ombrix->move(565 + extra, L_Ombrix->y());
     Shape1->resize(674 + extra, 1);
     setFixedWidth(694 + extra);
@@ -455,6 +467,10 @@ void VUZudozazoRuvoRevi::Update_Device()
             context_.boxes().error(fault);
             return;
         }
+        // Overlapping fills would make the device serve mixed values; the user may know better.
+        const int overlaps = projectDataMap(state.projectFolder, state.productVariant).count(FindingKind::Overlap);
+        if (overlaps > 0 && !context_.boxes().confirm(formatFields(context_.text(91), {QString::number(overlaps)})))
+            return;
     }
     const CompileResult result = Compile_Device_Files(state.projectFolder, state.productVariant);
     if (!result.message.isEmpty())
@@ -465,6 +481,42 @@ void VUZudozazoRuvoRevi::Update_Device()
         FBoot->BACnetType = GetBacknetType(state.files.parGen);
     FBoot->Form_Type = TFBoot::Ethernet;
     FBoot->exec();
+}
+
+void VUZudozazoRuvoRevi::Btn_Data_MapClick()
+{
+    const AppState& state = context_.state;
+    if (!state.configurationOpen())
+        return runAction(StepAction::RefuseNoProject);
+    std::optional<std::pair<MapTable, int>> chosen;
+    TFDataMap window(context_, projectDataMap(state.projectFolder, state.productVariant), this);
+    window.showRow = [&chosen](MapTable table, int row) {
+        chosen = {table, row};
+        return true;
+    };
+    window.exec();
+    if (chosen)
+        openTableAtRow(chosen->first, chosen->second);
+}
+
+void VUZudozazoRuvoRevi::openTableAtRow(MapTable table, int row)
+{
+    QDialog* tableWindow = nullptr;
+    switch (table) {
+    case MapTable::BacnetRead:
+    case MapTable::BacnetWrite: tableWindow = FBACnetSlaveSetAccess.get(); break;
+    case MapTable::ModbusRead:
+    case MapTable::ModbusWrite: tableWindow = FModbus_TCP_Master_Set_Access.get(); break;
+    case MapTable::Publish:
+    case MapTable::Subscribe: tableWindow = FMQTT_Set_Topic.get(); break;
+    case MapTable::ProfinetMapping: tableWindow = FPROFINET_Master_Access.get(); break;
+    }
+    // The window reloads its file when shown; the row is chosen after that.
+    QTimer::singleShot(0, tableWindow, [tableWindow, table, row] {
+        if (auto* actions = tableWindow->findChild<RuleTableActions*>())
+            actions->showRow(mapTableName(table), row);
+    });
+    tableWindow->exec();
 }
 
 void VUZudozazoRuvoRevi::Save_Setting()

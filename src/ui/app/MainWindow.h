@@ -2,6 +2,7 @@
 
 #include "core/app/AppContext.h"
 #include "core/app/StepAction.h"
+#include "core/datamap/DataMapPlan.h"
 #include "core/profinet/catalogue/CatalogLoader.h"
 #include "ui/common/LanguageAware.h"
 #include "ui/common/PictureButton.h"
@@ -54,6 +55,9 @@ public:
     // The update notice: asks the version service and shows or hides LL_Update.
     void Timer_UpdateTimer();
     void L_OmbrixClick();
+    // The data map of the open configuration's saved files; a click on a range opens its row's
+    // table window at that row.
+    void Btn_Data_MapClick();
 
     AppContext& context() { return context_; }
     PictureButton* stepButton(StepButton button) const;
@@ -70,6 +74,7 @@ public:
     PictureButton* Btn_Info;
     PictureButton* Btn_Opz;
     PictureButton* Btn_Close;
+    PictureButton* Btn_Data_Map;  // only in variants with tables that address the data areas
     QFrame* Shape1;
     QFrame* Shape2;
     LoadingIndicator* ILoadCat;  // shown with LLoadCat while the PROFINET catalogue loads
@@ -117,6 +122,8 @@ private:
     // Compiles the open configuration into its bin folder; a failure is shown and ends the step,
     // a success opens the update window.
     void Update_Device();
+    // Opens the window that edits the table, with the row selected once it is shown.
+    void openTableAtRow(MapTable table, int row);
 
     AppContext context_;
     std::map<StepButton, PictureButton*> stepButtons_;

@@ -1,9 +1,14 @@
 #include "ui/common/RuleTableActions.h"
 
 #include "core/tables/CsvFileSteps.h"
+#include "core/datamap/ProjectMapTables.h"
 #include "core/tables/SelectedRows.h"
+#include "ui/datamap/DataMapWindow.h"
 
 #include <QDir>
+#include <algorithm>
+#include <QStackedWidget>
+#include <QTabWidget>
 
 namespace lumicor {
 
@@ -22,9 +27,45 @@ int RuleTableActions::addTable(RuleTableView* view, TableRules rules)
     view->shareUndo(&undo_);
     if (rules.csvRules)
         view->setExchange([this, index] { exportTable(index); }, [this, index] { importTable(index); });
+    if (mapTableNamed(rules.csvName))
+        view->setDataMapAction([this] { return context_.text(1114); }, [this] { openDataMap(); });
     tables_.push_back({view, std::move(rules)});
     flags_ = CopiedFlags(static_cast<int>(tables_.size()));
     return index;
+}
+
+void RuleTableActions::openDataMap()
+{
+    const AppState& state = context_.state;
+    ProjectMapTables tables(state.projectFolder, state.productVariant);
+    for (const Registered& registered : tables_) {
+        if (const std::optional<MapTable> table = mapTableNamed(registered.rules.csvName))
+            tables.replace(*table, registered.view->table());
+    }
+    TFDataMap window(context_, buildDataMap(state.productVariant, tables.tables()), qobject_cast<QWidget*>(parent()));
+    window.showRow = [this](MapTable table, int row) { return showRow(mapTableName(table), row); };
+    window.exec();
+}
+
+bool RuleTableActions::showRow(const QString& csvName, int row)
+{
+    const auto registered = std::find_if(tables_.begin(), tables_.end(),
+                                         [&](const Registered& table) { return table.rules.csvName == csvName; });
+    if (registered == tables_.end())
+        return false;
+    RuleTableView* view = registered->view;
+    for (QWidget* page = view; page->parentWidget(); page = page->parentWidget()) {
+        auto* tabs = qobject_cast<QStackedWidget*>(page->parentWidget())
+                         ? qobject_cast<QTabWidget*>(page->parentWidget()->parentWidget())
+                         : nullptr;
+        if (tabs)
+            tabs->setCurrentWidget(page);
+    }
+    view->setCurrentCell({row, 1});
+    view->selectRow(row - 1);
+    view->scrollTo(view->currentIndex(), QAbstractItemView::PositionAtCenter);
+    view->setFocus();
+    return true;
 }
 
 void RuleTableActions::replaceAction(Button button, std::function<void()> action)

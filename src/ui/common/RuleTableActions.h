@@ -57,6 +57,10 @@ public:
     void exportTable(int table);
     void importTable(int table);
 
+    // Shows a row of the table of that CSV name: its page in front, the row selected. False when
+    // the window has no such table.
+    bool showRow(const QString& csvName, int row);
+
     TableUndo& undoStep() { return undo_; }
     // The proposed path of an exported file: NAME.csv in the project folder.
     QString proposedCsvPath(const QString& name) const;
@@ -67,6 +71,8 @@ private:
         TableRules rules;
     };
     void run(Button button);
+    // The data map with this window's rows in place of their saved files'.
+    void openDataMap();
     Registered& active();
     // The selected rows when there are several, else the current row; empty when none.
     std::vector<int> rowsToChange(RuleTableView* view) const;

@@ -77,6 +77,9 @@ public:
     TableUndo& undoStep() { return *undo_; }
     // The CSV export and import of this table, offered in the context menu.
     void setExchange(std::function<void()> exportCsv, std::function<void()> importCsv);
+    // "Data Map..." in the context menu, for a table whose rows address the data areas; the
+    // caption is read when the menu opens.
+    void setDataMapAction(std::function<QString()> caption, std::function<void()> open);
 
     // Grids that are not rule tables (one row per list item) take neither Enter jump nor
     // title auto-size.
@@ -131,6 +134,8 @@ private:
     QString findWhat_;
     std::function<void()> exportCsv_;
     std::function<void()> importCsv_;
+    std::function<QString()> dataMapCaption_;
+    std::function<void()> openDataMap_;
 };
 
 }  // namespace lumicor

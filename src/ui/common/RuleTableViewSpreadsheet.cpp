@@ -184,6 +184,12 @@ void RuleTableView::setExchange(std::function<void()> exportCsv, std::function<v
     importCsv_ = std::move(importCsv);
 }
 
+void RuleTableView::setDataMapAction(std::function<QString()> caption, std::function<void()> open)
+{
+    dataMapCaption_ = std::move(caption);
+    openDataMap_ = std::move(open);
+}
+
 void RuleTableView::showMenuAtCurrentCell()
 {
     // Shift+F10 opens the menu at the current cell, as the Menu key does.
@@ -212,6 +218,10 @@ void RuleTableView::contextMenuEvent(QContextMenuEvent* event)
         menu.addSeparator();
         menu.addAction(QStringLiteral("Export CSV..."), this, [this] { exportCsv_(); });
         menu.addAction(QStringLiteral("Import CSV..."), this, [this] { importCsv_(); });
+    }
+    if (openDataMap_) {
+        menu.addSeparator();
+        menu.addAction(dataMapCaption_(), this, [this] { openDataMap_(); });
     }
     menu.exec(event->globalPos());
 }

@@ -103,6 +103,7 @@ TEST_F(HostileProject, SpecialFilesAreRefusedWithoutWaiting)
     EXPECT_TRUE(ede.err.contains(QStringLiteral("BACnet_Slave.xml cannot be read: it is not a regular file")))
         << ede.err.toStdString();
     EXPECT_EQ(runCli({"check", "--variant", "9", project}).status, cli::Success);
+    EXPECT_EQ(runCli({"map", "--variant", "9", project}).status, cli::Success);
     QDir().mkpath(path(QStringLiteral("bin")));
     EXPECT_EQ(jobs().status, cli::Success);
     const CliRun compiled = compile("9");

@@ -4,6 +4,7 @@
 #include "ui/app/MainWindow.h"
 #include "ui/app/NewProjectDialog.h"
 #include "ui/app/OpenConfigurationDialog.h"
+#include "ui/datamap/DataMapWindow.h"
 #include "ui/fieldtables/BacnetSlaveWindow.h"
 #include "ui/fieldtables/EngUnitPicker.h"
 #include "ui/fieldtables/HttpRestWindow.h"
@@ -81,6 +82,8 @@ TEST_P(TextsFit, InEveryWindow)
         EXPECT_EQ(cutIn(*shown), "") << name;
     w.FBoot->Form_Type = TFBoot::Ethernet;
     EXPECT_EQ(cutIn(*w.FBoot), "") << "update (Ethernet)";
+    TFDataMap dataMap(w.context(), DataMap(), &w);
+    EXPECT_EQ(cutIn(dataMap), "") << "data map";
     w.FParGen->CT_BusSelection->setCurrentIndex(1);
     EXPECT_EQ(cutIn(*w.FParGen), "") << "settings, second tab";
 }
