@@ -87,19 +87,13 @@ TEST_P(TextsFit, InEveryWindow)
         {"engineering units", w.FBACnet_Eng_Unit.get()},
         {"Modbus rules", w.FModbus_TCP_Master_Set_Access.get()},
         {"HTTP/REST rules", w.FHTTPREST_Server.get()},
+        {"PROFINET catalogue", w.FPROFINETCatalog.get()},
+        {"PROFINET network", w.FPROFINET_Network_Access.get()},
+        {"PROFINET modules", w.FPROFINET_Modules_Def.get()},
+        {"PROFINET mapping", w.FPROFINET_Master_Access.get()},
     };
     for (const auto& [name, shown] : windows)
         EXPECT_EQ(cutIn(*shown), "") << name;
-    if (w.context().state.productVariant == 27) {
-        const std::pair<const char*, QWidget*> profinetWindows[] = {
-            {"PROFINET catalogue", w.FPROFINETCatalog.get()},
-            {"PROFINET network", w.FPROFINET_Network_Access.get()},
-            {"PROFINET modules", w.FPROFINET_Modules_Def.get()},
-            {"PROFINET mapping", w.FPROFINET_Master_Access.get()},
-        };
-        for (const auto& [name, shown] : profinetWindows)
-            EXPECT_EQ(cutIn(*shown), "") << name;
-    }
     w.FBoot->Form_Type = TFBoot::Ethernet;
     EXPECT_EQ(cutIn(*w.FBoot), "") << "update (Ethernet)";
     w.FParGen->CT_BusSelection->setCurrentIndex(1);
