@@ -29,6 +29,7 @@ for field in Maintainer Description Section; do
   [[ -n $(dpkg-deb -f "$deb" "$field") ]] || fail "control field $field is empty"
 done
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "shared-library dependencies were not computed"
+dpkg-deb -f "$deb" Depends | grep -q 'qt6-translations-l10n' || fail "the package does not depend on Qt's translations"
 
 dpkg-deb -x "$deb" "$work/root"
 usr=$work/root/usr
@@ -51,8 +52,9 @@ zcat "$usr/share/man/man1/lumicor-cli.1.gz" | grep -q '^\.TH LUMICOR-CLI 1' || f
 
 [[ $("$usr/bin/lumicor-cli" --version) == "lumicor-cli $version" ]] || fail "lumicor-cli --version does not print $version"
 texts=$("$usr/bin/lumicor-cli" texts --language Italiano --language-dir "$usr/share/lumicor/LANGUAGE")
-[[ $(wc -l <<<"$texts") == 2800 ]] || fail "lumicor-cli texts does not print 2800 entries"
+[[ $(wc -l <<<"$texts") == 2900 ]] || fail "lumicor-cli texts does not print 2900 entries"
 grep -qx $'15\tNuova configurazione' <<<"$texts" || fail "lumicor-cli texts does not read the shipped Italian file"
+grep -qx $'2800\tit' <<<"$texts" || fail "the shipped Italian file does not name its locale"
 
 # First start of the unpacked program for a new user: its folders go to the user's data folder
 # and nothing is written beside the program.

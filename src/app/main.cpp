@@ -35,6 +35,7 @@ int main(int argc, char* argv[])
     services.serialPorts = &serialPorts;
     services.fileChooser = &fileChooser;
     lumicor::VUZudozazoRuvoRevi mainWindow(QCoreApplication::applicationDirPath(), LUMICOR_PRODUCT_VARIANT, services);
+    messageBoxes.setCatalogue(&mainWindow.context().catalogue);
     lumicor::DownloadConfirmationEvent downloadConfirmation;
     mainWindow.show();
     return application.exec();

@@ -3,6 +3,7 @@
 #include "core/common/FileRead.h"
 #include "core/texts/LanguageFile.h"
 #include "core/texts/LanguageFolders.h"
+#include "core/texts/LanguageLocale.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -83,16 +84,24 @@ bool Catalogue::applyLanguageFile(const QString& path, const QString& languageFo
 QString Catalogue::loadLanguage(const QStringList& languageFolders, const QString& languageName)
 {
     resetToBuiltIn();
+    QString& locale = entries_[static_cast<size_t>(LocaleEntry)];
+    locale.clear();  // tells whether the file names its locale
+    QString loaded = QStringLiteral("English");
     const QString requested = firstFileIn(languageFolders, languageName + QStringLiteral(".lng"));
     if (!requested.isEmpty()) {
         // A file that exists but cannot be opened leaves the English texts in place.
         applyLanguageFile(requested, QFileInfo(requested).absolutePath());
-        return languageName;
+        loaded = languageName;
+    } else {
+        const QString english = firstFileIn(languageFolders, QStringLiteral("English.lng"));
+        if (!english.isEmpty())
+            applyLanguageFile(english, QFileInfo(english).absolutePath());
     }
-    const QString english = firstFileIn(languageFolders, QStringLiteral("English.lng"));
-    if (!english.isEmpty())
-        applyLanguageFile(english, QFileInfo(english).absolutePath());
-    return QStringLiteral("English");
+    if (locale.trimmed().isEmpty())
+        locale = knownLocale(loaded);
+    if (locale.isEmpty())
+        locale = builtIn()[static_cast<size_t>(LocaleEntry)];
+    return loaded;
 }
 
 }  // namespace lumicor

@@ -9,7 +9,10 @@ namespace lumicor {
 // The indexed message catalogue: every text the user sees, addressed by a fixed index.
 class Catalogue {
 public:
-    static constexpr int Size = 2800;
+    // Blocks of 100 per window up to 2799; 2800 to 2899 hold the pieces every window shares.
+    static constexpr int Size = 2900;
+    // The entry naming the language's locale ("it", "pt_BR"), which chooses Qt's own texts.
+    static constexpr int LocaleEntry = 2800;
 
     Catalogue();  // holds the built-in English texts
 
@@ -19,22 +22,27 @@ public:
 
     // Refills the catalogue for a language: the built-in English texts, then the language
     // file languageName.lng of the first folder holding one. When there is none, English.lng
-    // (if present) is read instead and the returned language name is "English".
+    // (if present) is read instead and the returned language name is "English". A file that
+    // names no locale gets the one its language name is known by (knownLocale), else English.
     QString loadLanguage(const QStringList& languageFolders, const QString& languageName);
     QString loadLanguage(const QString& languageFolder, const QString& languageName)
     {
         return loadLanguage(QStringList{languageFolder}, languageName);
     }
 
+    // The locale of the loaded language, for example "it".
+    QString locale() const { return text(LocaleEntry).trimmed(); }
+
     void resetToBuiltIn();
-    // Applies one language file of the folder on top of the current texts; false when it cannot
-    // be read (a link out of the folder, not a regular file, too large).
-    bool applyLanguageFile(const QString& path, const QString& languageFolder);
 
     // The built-in English texts, one per index.
     static const std::vector<QString>& builtIn();
 
 private:
+    // Applies one language file of the folder on top of the current texts; false when it cannot
+    // be read (a link out of the folder, not a regular file, too large).
+    bool applyLanguageFile(const QString& path, const QString& languageFolder);
+
     std::vector<QString> entries_;
 };
 

@@ -77,6 +77,7 @@ VUZudozazoRuvoRevi::VUZudozazoRuvoRevi(const QString& programFolder, int product
     createControls();
     layOutSteps();
     startApplication(context_.state, context_.catalogue, programFolder, productVariant);
+    qtTexts_.use(context_.catalogue.locale());
     setWindowTitle(context_.state.variant.windowTitle);
     L_SW_Code->setText(context_.state.variant.configuratorCode);
     L_SW_Desc->setText(context_.state.variant.description);
@@ -348,9 +349,11 @@ void VUZudozazoRuvoRevi::fitStepButtons()
 // The windows re-applied, in order: main window, new configuration, open configuration,
 // software options, broker users, client rules, bridges, Modbus TCP master rules, HTTP/REST
 // rules, BACnet slave objects, BACnet engineering units. The settings window, the template
-// picker and the PROFINET windows keep their start-up language until the next start.
+// picker and the PROFINET windows keep their start-up language until the next start. Qt's own
+// texts are made when a dialog or menu opens, so they follow at once everywhere.
 void VUZudozazoRuvoRevi::Change_Language()
 {
+    qtTexts_.use(context_.catalogue.locale());
     for (LanguageAware* window : languageWindows_)
         window->Set_Lang();
 }

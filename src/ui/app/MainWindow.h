@@ -6,6 +6,7 @@
 #include "core/profinet/catalogue/CatalogLoader.h"
 #include "ui/common/LanguageAware.h"
 #include "ui/common/PictureButton.h"
+#include "ui/common/QtTranslations.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -47,7 +48,8 @@ public:
     ~VUZudozazoRuvoRevi() override;
 
     void Set_Lang() override;
-    // Re-applies the texts of the windows that follow a language change at once.
+    // Re-applies the texts of the windows that follow a language change at once, and Qt's own
+    // texts for the new language's locale.
     void Change_Language();
     // The step dispatcher shared by every step and shell button.
     void Btn_Click(QAbstractButton* sender);
@@ -126,6 +128,7 @@ private:
     void openTableAtRow(MapTable table, int row);
 
     AppContext context_;
+    QtTranslations qtTexts_;
     std::map<StepButton, PictureButton*> stepButtons_;
     std::vector<LanguageAware*> languageWindows_;  // in the order Change_Language visits them
 };

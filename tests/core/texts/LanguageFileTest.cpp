@@ -3,6 +3,7 @@
 #include "support/TestFiles.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -98,8 +99,8 @@ TEST(LanguageFile, LineRules)
         {"STR9 = \u00B6kept /#/ comment \u00B6", 9, QStringLiteral("kept")},
         {"STR9 = a = b", 9, QStringLiteral("a = b")},
         {"STR9 = keeps\u00A0no-break\u00A0", 9, QStringLiteral("keeps\u00A0no-break\u00A0")},
-        {"STR2799 = last", 2799, QStringLiteral("last")},
-        {"STR2800 = beyond the end", 0, std::nullopt},
+        {"STR2899 = last", 2899, QStringLiteral("last")},
+        {"STR2900 = beyond the end", 0, std::nullopt},
         {"STR-1 = negative", 1, std::nullopt},
         {"STRx = not a number", 0, std::nullopt},
         {"STR1x = not a number", 1, std::nullopt},
@@ -158,27 +159,94 @@ TEST(LanguageFile, MissingFileFallsBackToEnglish)
     EXPECT_EQ(catalogue.text(1), QStringLiteral("Step 1"));
 }
 
-TEST(LanguageFile, ShippedItalianFileTranslatesTheMainWindowAndDialogs)
+struct LocaleCase {
+    const char* chosen;     // the language asked for
+    const char* fileName;   // the one file in the folder, if any
+    const char* content;
+    const char* locale;     // the locale expected of the catalogue
+};
+
+// The locale a language file names in entry 2800 wins; a file that names none (or a blank one)
+// gets the locale its name is known by, and an unknown name gets English.
+TEST(LanguageFile, LocaleOfTheLoadedLanguage)
+{
+    const LocaleCase cases[] = {
+        {"Italiano", "Italiano.lng", "STR0 = Inizio\n", "it"},
+        {"italiano", "italiano.lng", "STR0 = Inizio\n", "it"},
+        {"Brasileiro", "Brasileiro.lng", "STR2800 = pt_BR\n", "pt_BR"},
+        {"Deutsch", "Deutsch.lng", "STR2800 = de_CH /#/ Swiss German\n", "de_CH"},
+        {"Deutsch", "Deutsch.lng", "STR2800 = \xB6\xB6\n", "de"},
+        {"Klingon", "Klingon.lng", "STR0 = x\n", "en"},
+        {"Francais", nullptr, "", "en"},
+        {"Francais", "English.lng", "STR2800 = en_GB\n", "en_GB"},
+    };
+    for (const LocaleCase& c : cases) {
+        QTemporaryDir folder;
+        if (c.fileName)
+            writeFile(folder.filePath(QLatin1String(c.fileName)), c.content);
+        Catalogue catalogue;
+        catalogue.loadLanguage(folder.path(), QLatin1String(c.chosen));
+        EXPECT_EQ(catalogue.locale(), QLatin1String(c.locale)) << c.chosen << " " << c.content;
+        EXPECT_EQ(catalogue.text(Catalogue::LocaleEntry), QLatin1String(c.locale)) << c.chosen << " " << c.content;
+    }
+}
+
+// The format fields of a text in order: "%s", "%d", "%1", ...
+QStringList formatFields(const QString& text)
+{
+    static const QRegularExpression field(QStringLiteral("%(\\d+|[-+ #0-9.]*[a-zA-Z])"));
+    QStringList fields;
+    for (const QRegularExpressionMatch& match : field.globalMatch(text))
+        fields << match.captured();
+    return fields;
+}
+
+bool startsBlank(const QString& text) { return !text.isEmpty() && text.front().isSpace(); }
+bool endsBlank(const QString& text) { return !text.isEmpty() && text.back().isSpace(); }
+
+// The shipped Italian file translates every entry that has an English text, and only those.
+// Texts joined with values keep their blanks at both ends, and the format fields stay, in order.
+// After new English entries are added, the first list names the ones still to translate.
+TEST(LanguageFile, ShippedItalianFileIsComplete)
 {
     const QString folder = QDir::cleanPath(testing::testData(QStringLiteral("../../data/LANGUAGE")));
-    ASSERT_TRUE(testing::readFile(folder + QStringLiteral("/Italiano.lng")).startsWith("\xEF\xBB\xBF"));
+    const QByteArray bytes = testing::readFile(folder + QStringLiteral("/Italiano.lng"));
+    ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+    const QString unset = QStringLiteral("\x01unset");
+    std::vector<QString> italian(Catalogue::Size, unset);
+    applyLanguageText(decodeLanguageBytes(bytes), italian);
+
+    QStringList untranslated, withoutEnglish, blanksLost, fieldsLost;
+    for (int index = 0; index < Catalogue::Size; ++index) {
+        const QString& english = Catalogue::builtIn()[static_cast<size_t>(index)];
+        const QString& translated = italian[static_cast<size_t>(index)];
+        const QString entry = QString::number(index);
+        if (english.trimmed().isEmpty()) {
+            if (translated != unset)
+                withoutEnglish << entry;
+        } else if (translated == unset) {
+            untranslated << entry;
+        } else {
+            if (startsBlank(english) != startsBlank(translated) || endsBlank(english) != endsBlank(translated))
+                blanksLost << entry;
+            if (formatFields(english) != formatFields(translated))
+                fieldsLost << entry;
+        }
+    }
+    EXPECT_EQ(untranslated.join(QStringLiteral(", ")).toStdString(), "") << "entries without an Italian line";
+    EXPECT_EQ(withoutEnglish.join(QStringLiteral(", ")).toStdString(), "") << "Italian lines for entries without a text";
+    EXPECT_EQ(blanksLost.join(QStringLiteral(", ")).toStdString(), "") << "blanks at the ends not kept";
+    EXPECT_EQ(fieldsLost.join(QStringLiteral(", ")).toStdString(), "") << "format fields lost or reordered";
+
     Catalogue catalogue;
     ASSERT_EQ(catalogue.loadLanguage(folder, QStringLiteral("Italiano")), QStringLiteral("Italiano"));
+    EXPECT_EQ(catalogue.locale(), QStringLiteral("it"));
     EXPECT_EQ(catalogue.text(15), QStringLiteral("Nuova configurazione"));
     EXPECT_EQ(catalogue.text(9), QStringLiteral("Nessuna configurazione aperta "));
-    EXPECT_EQ(catalogue.text(11), QStringLiteral("Configurazione aperta del convertitore: "));
-    EXPECT_EQ(catalogue.text(103), QStringLiteral("OK"));
-    EXPECT_EQ(catalogue.text(205), QStringLiteral("Selezionare da questo elenco la configurazione da aprire"));
-
-    // The file sets every text of the main window and the two dialogs, and nothing else.
-    const QString unset = QStringLiteral("\x01unset");
-    std::vector<QString> entries(Catalogue::Size, unset);
-    applyLanguageText(decodeLanguageBytes(testing::readFile(folder + QStringLiteral("/Italiano.lng"))), entries);
-    for (int index = 0; index < Catalogue::Size; ++index) {
-        const bool ownBlock = index < 300;
-        const bool hasText = Catalogue::builtIn()[static_cast<size_t>(index)] != QStringLiteral(" ");
-        EXPECT_EQ(entries[static_cast<size_t>(index)] != unset, ownBlock && hasText) << index;
-    }
+    EXPECT_EQ(catalogue.text(1937), QStringLiteral("Errore riga "));
+    EXPECT_EQ(catalogue.text(2526), QStringLiteral("Errore riga %d!! L'endpoint non può iniziare con la barra rovesciata \"\\\""));
+    EXPECT_EQ(catalogue.text(2635),
+              QStringLiteral("!! [BACnet in lettura] La lunghezza con la variabile \"Analog Input\" deve essere compresa tra 1 e 4"));
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ std::map<int, QString> printedTexts(const QStringList& extra = {}, QString* raw 
     out.flush();
     std::map<int, QString> texts;
     const QStringList lines = output.split(QLatin1Char('\n'));
-    EXPECT_EQ(lines.size(), 2801);  // one line per entry and the final line break
+    EXPECT_EQ(lines.size(), 2901);  // one line per entry and the final line break
     for (const QString& line : lines) {
         const qsizetype tab = line.indexOf(QLatin1Char('\t'));
         if (tab > 0)
@@ -114,17 +114,19 @@ const TextCase builtInCases[] = {
     {2653, "!! [BACnet in Write] Length with variable \"Integer Value\" must be between 1 and 4"},
     {2662, "Swap Word"},
     {2708, "Select Engineering Unit"},
+    {2800, "en"},
+    {2804, "Confirm"},
 };
 
 // Slots without a text: the rest of each block, hints never given a text, the unused blocks.
 const int blankIndexes[] = {72, 99, 111, 208, 299, 322, 867, 900, 1199, 1238, 1304, 1454, 1519, 1603, 1606,
-                            1709, 1866, 1874, 1951, 2042, 2126, 2211, 2345, 2404, 2525, 2530, 2663, 2709, 2799};
+                            1709, 1866, 1874, 1951, 2042, 2126, 2211, 2345, 2404, 2525, 2530, 2663, 2709, 2799, 2805, 2899};
 
 TEST(TextsCommand, PrintsTheBuiltInTexts)
 {
     QString raw;
     const std::map<int, QString> texts = printedTexts({}, &raw);
-    ASSERT_EQ(texts.size(), 2800u);
+    ASSERT_EQ(texts.size(), 2900u);
     EXPECT_TRUE(raw.contains(QStringLiteral("\n2526\tError row %d!! Endpoints cannot be start with backslash \"\\\\\"\n")));
     for (const TextCase& c : builtInCases)
         EXPECT_EQ(texts.at(c.index), QString::fromUtf8(c.text)) << c.index;
@@ -155,6 +157,7 @@ TEST(TextsCommand, PrintsTheTextsOfALanguage)
     EXPECT_EQ(texts.at(0), QStringLiteral("Anfang"));
     EXPECT_EQ(texts.at(1500), QStringLiteral(" MQTT-Themen "));
     EXPECT_EQ(texts.at(1501), QStringLiteral("Set MQTT Topics"));
+    EXPECT_EQ(texts.at(2800), QStringLiteral("de")) << "the locale the language is known by";
 }
 
 }  // namespace

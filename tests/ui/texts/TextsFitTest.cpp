@@ -1,3 +1,4 @@
+#include "core/app/AppSettingsFile.h"
 #include "support/FakeServices.h"
 #include "support/TestFiles.h"
 #include "support/TextFit.h"
@@ -13,6 +14,10 @@
 #include "ui/mqtt/BrokerWindow.h"
 #include "ui/mqtt/SetTopicWindow.h"
 #include "ui/mqtt/TopicTemplateDialog.h"
+#include "ui/profinet/CatalogWindow.h"
+#include "ui/profinet/MasterMappingWindow.h"
+#include "ui/profinet/ModulesWindow.h"
+#include "ui/profinet/NetworkWindow.h"
 #include "ui/settings/ParGenWindow.h"
 #include "ui/update/TFAbout.h"
 #include "ui/update/TFBoot.h"
@@ -25,21 +30,27 @@
 namespace lumicor {
 namespace {
 
-// Every window, in English and in Italian, in the delivered build and in a series R build,
-// shows its texts whole.
+// Every window, in English and in Italian, in the delivered build, a series R build and the
+// PROFINET build, shows its texts whole. The program starts in the language, as after a
+// restart, so the windows that keep their start-up texts are in it too.
 class TextsFit : public ::testing::TestWithParam<std::tuple<int, const char*>> {
 protected:
     void SetUp() override
     {
         const auto [variant, language] = GetParam();
-        window = std::make_unique<VUZudozazoRuvoRevi>(programFolder.path(), variant, fakes.services());
+        const QString folder = programFolder.path();
+        QDir(folder).mkpath(QStringLiteral("LANGUAGE"));
+        testing::writeFile(folder + QStringLiteral("/LANGUAGE/Italiano.lng"),
+                           testing::readFile(QDir::cleanPath(testing::testData(QStringLiteral("../../data/LANGUAGE/Italiano.lng")))));
+        AppSettings settings;
+        settings.languageName = QLatin1String(language);
+        ASSERT_TRUE(writeAppSettings(folder + QStringLiteral("/Lumicor.xml"), settings));
+        window = std::make_unique<VUZudozazoRuvoRevi>(folder, variant, fakes.services());
+        ASSERT_EQ(window->context().state.settings.languageName, QLatin1String(language));
         AppState& state = window->context().state;
         QDir().mkpath(state.projectsFolder + QStringLiteral("/Plant/bin"));
         state.openConfiguration(QStringLiteral("Plant"));
-        testing::writeFile(state.languageFolder + QStringLiteral("/Italiano.lng"),
-                           testing::readFile(QDir::cleanPath(testing::testData(QStringLiteral("../../data/LANGUAGE/Italiano.lng")))));
-        window->context().catalogue.loadLanguage(state.languageFolder, QLatin1String(language));
-        window->Change_Language();
+        window->Change_Language();  // the status lines name the open configuration
     }
 
     // Shows the window as its step does (without blocking) and lists what it cuts.
@@ -77,6 +88,10 @@ TEST_P(TextsFit, InEveryWindow)
         {"engineering units", w.FBACnet_Eng_Unit.get()},
         {"Modbus rules", w.FModbus_TCP_Master_Set_Access.get()},
         {"HTTP/REST rules", w.FHTTPREST_Server.get()},
+        {"PROFINET catalogue", w.FPROFINETCatalog.get()},
+        {"PROFINET network", w.FPROFINET_Network_Access.get()},
+        {"PROFINET modules", w.FPROFINET_Modules_Def.get()},
+        {"PROFINET mapping", w.FPROFINET_Master_Access.get()},
     };
     for (const auto& [name, shown] : windows)
         EXPECT_EQ(cutIn(*shown), "") << name;
@@ -89,7 +104,7 @@ TEST_P(TextsFit, InEveryWindow)
 }
 
 INSTANTIATE_TEST_SUITE_P(VariantsAndLanguages, TextsFit,
-                         ::testing::Combine(::testing::Values(9, 103), ::testing::Values("English", "Italiano")));
+                         ::testing::Combine(::testing::Values(9, 103, 27), ::testing::Values("English", "Italiano")));
 
 }  // namespace
 }  // namespace lumicor
