@@ -35,6 +35,7 @@ const TableColumn& columnOf(const QModelIndex& index)
 // The text of an editable combo box as the user left it (typed or as it was); the combo box
 // itself would replace it by a list entry that matches ignoring case.
 constexpr char typedTextProperty[] = "typedText";
+constexpr char releasedProperty[] = "releasedByView";
 
 QRect centredIndicator(const QStyleOptionViewItem& option)
 {
@@ -160,6 +161,17 @@ void RuleTableDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
     if (!entry.accepted)
         return refuse(entry.refusal);
     model->setData(index, entry.text, Qt::EditRole);
+}
+
+void RuleTableDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const
+{
+    editor->setProperty(releasedProperty, true);
+    QStyledItemDelegate::destroyEditor(editor, index);
+}
+
+bool RuleTableDelegate::isReleased(const QWidget* editor)
+{
+    return editor && editor->property(releasedProperty).toBool();
 }
 
 void RuleTableDelegate::refuse(const QString& message) const
