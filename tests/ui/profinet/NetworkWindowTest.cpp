@@ -1,6 +1,9 @@
 #include "ui/profinet/ProfinetWindowFixture.h"
 
 #include "core/profinet/network/NetworkEditing.h"
+#include "ui/common/QtMessageBoxes.h"
+
+#include <QMessageBox>
 
 namespace lumicor {
 namespace {
@@ -48,6 +51,17 @@ struct NetworkWindow : ProfinetWindowFixture {
     }
 
     RuleTable& grid() { return network.ACG_ListDevice->table(); }
+
+    // Keys as the window system delivers them: to the focus widget of the window.
+    void typeIntoWindow(const QString& text)
+    {
+        for (const QChar character : text)
+            QTest::keyClick(network.windowHandle(), character.toLatin1());
+    }
+    void pressInWindow(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyClick(network.windowHandle(), key, modifiers);
+    }
 };
 
 TEST_F(NetworkWindow, AddedDeviceIsListedWithItsStationNameAndSavedOnOk)
@@ -100,6 +114,47 @@ TEST_F(NetworkWindow, NameOfStationAndIpAddressAreCheckedWhenLeft)
     typeAndLeave(network.E_Dev_DevProp_IPAddress, "192.168.1.1");
     EXPECT_EQ(boxes.shown.size(), 2u);
     EXPECT_EQ(device.FIPAddress, "192.168.1.1");
+}
+
+TEST_F(NetworkWindow, AnEntryCorrectedAfterARefusalIsStored)
+{
+    // Real message boxes, answered with Enter: the box takes the window's activation away.
+    QtMessageBoxes realBoxes;
+    context.services.messageBoxes = &realBoxes;
+    writeNetworkOf(2);
+    openNetwork();
+    const struct {
+        QLineEdit* edit;
+        QString refused;
+        QString corrected;
+        QString profinet::TPROFINET_Device::*field;
+    } cases[] = {
+        {network.E_Dev_DevProp_IPAddress, "192.168.1.256", "192.168.1.20", &profinet::TPROFINET_Device::FIPAddress},
+        {network.E_Dev_DevProp_NameStation, QString(32, 'a'), "abb-x", &profinet::TPROFINET_Device::FNameOfStation},
+    };
+    for (const auto& example : cases) {
+        QStringList shown;
+        example.edit->setFocus();
+        pressInWindow(Qt::Key_A, Qt::ControlModifier);
+        typeIntoWindow(example.refused);
+        onNextModal([&shown](QWidget* box) {
+            shown << qobject_cast<QMessageBox*>(box)->text();
+            QTest::keyClick(box->windowHandle(), Qt::Key_Return);
+        });
+        pressInWindow(Qt::Key_Tab);
+        ASSERT_EQ(shown.size(), 1) << example.refused.toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), example.edit);
+        pressInWindow(Qt::Key_A, Qt::ControlModifier);
+        typeIntoWindow(example.corrected);
+        pressInWindow(Qt::Key_Tab);
+        EXPECT_EQ(shown.size(), 1);
+
+        // Another device and back: the corrected entry is the device's.
+        QTest::mouseClick(network.ACG_ListDevice->viewport(), Qt::LeftButton, {}, cellCentre(*network.ACG_ListDevice, {2, 1}));
+        QTest::mouseClick(network.ACG_ListDevice->viewport(), Qt::LeftButton, {}, cellCentre(*network.ACG_ListDevice, {1, 1}));
+        EXPECT_EQ(example.edit->text(), example.corrected);
+        EXPECT_EQ(network.List_PROFINET_Device[0].get()->*example.field, example.corrected);
+    }
 }
 
 TEST_F(NetworkWindow, UpdateAndAnswerTimesAreCheckedAndTheAnswerTimeShown)
