@@ -332,6 +332,7 @@ void TFPROFINET_Network_Access::CB_Dev_CycTime_AnswerChange(int index)
     if (!device)
         return;
     const profinet::TimingChoice choice = profinet::chooseAnswerTime(*device, index, context_.catalogue);
+    CB_Dev_CycTime_Answer->setCurrentIndex(device->FAnswerTime);
     if (!choice.answerText.isEmpty())
         L_Dev_CycTime_Answer_Real->setText(choice.answerText);
     if (!choice.message.isEmpty())

@@ -68,6 +68,7 @@ TEST(NetworkEditing, AnswerTimeFollowsTheUpdateTimeAndIsLimitedTo1920Ms)
 
     const TimingChoice refused = chooseAnswerTime(*device, 118, catalogue);
     EXPECT_EQ(refused.message, QStringLiteral("Answer Time must be lower or equal to 1920"));
+    EXPECT_EQ(refused.answerText, QStringLiteral("48")) << "the stored factor 3 at 16 ms";
     EXPECT_EQ(device->FAnswerTime, 0);
     const TimingChoice taken = chooseAnswerTime(*device, 117, catalogue);
     EXPECT_EQ(taken.message, QString());

@@ -36,6 +36,17 @@ struct NetworkWindow : ProfinetWindowFixture {
         }
     }
 
+    // Picks the item with that text from the combo box's open list.
+    static void pickInCombo(QComboBox* combo, const QString& text)
+    {
+        const int target = combo->findText(text);
+        ASSERT_GE(target, 0) << text.toStdString();
+        combo->setFocus();
+        combo->showPopup();
+        combo->view()->setCurrentIndex(combo->model()->index(target, 0));
+        QTest::keyClick(combo->view(), Qt::Key_Return);
+    }
+
     // A network file of count devices, written as the window's OK writes it.
     void writeNetworkOf(int count)
     {
@@ -180,6 +191,16 @@ TEST_F(NetworkWindow, UpdateAndAnswerTimesAreCheckedAndTheAnswerTimeShown)
     EXPECT_EQ(network.L_Dev_CycTime_Answer_Real->text(), "1936");
     EXPECT_EQ(boxes.lastText(), "Answer Time must be lower or equal to 1920");
     EXPECT_TRUE(network.CB_Dev_CycTime_Answer->hasFocus());
+
+    // A refused factor goes back to the stored one, with its answer time.
+    chooseInCombo(network.CB_Dev_CycTime_Answer, "3");
+    EXPECT_EQ(network.L_Dev_CycTime_Answer_Real->text(), "48");
+    boxes.shown.clear();
+    pickInCombo(network.CB_Dev_CycTime_Answer, "121");
+    EXPECT_EQ(boxes.texts(), QStringList{"Answer Time must be lower or equal to 1920"});
+    EXPECT_EQ(network.CB_Dev_CycTime_Answer->currentText(), "3");
+    EXPECT_EQ(network.L_Dev_CycTime_Answer_Real->text(), "48");
+    EXPECT_EQ(device.FAnswerTime, 0);
 }
 
 TEST_F(NetworkWindow, EleventhDeviceIsRefusedBeforeTheCatalogueOpens)

@@ -86,10 +86,10 @@ TimingChoice chooseUpdateTime(TPROFINET_Device& device, int index, int answerInd
 TimingChoice chooseAnswerTime(TPROFINET_Device& device, int index, const Catalogue& catalogue)
 {
     double answer = 0;
-    const bool valid = device.CheckAnswerTime(index, answer);
-    if (valid)
-        device.FAnswerTime = index;
-    return {valid ? QString() : catalogue.text(2035), !valid, millisecondsText(answer)};
+    if (!device.CheckAnswerTime(index, answer))
+        return {catalogue.text(2035), true, answerTimeText(device)};
+    device.FAnswerTime = index;
+    return {{}, false, millisecondsText(answer)};
 }
 
 QString answerTimeText(const TPROFINET_Device& device)

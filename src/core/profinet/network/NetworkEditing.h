@@ -47,7 +47,7 @@ struct TimingChoice {
 // 2034 when the answer time now exceeds 1920 ms.
 TimingChoice chooseUpdateTime(TPROFINET_Device& device, int index, int answerIndex, const Catalogue& catalogue);
 // Choosing answer factor index: taken when the answer time is at most 1920 ms, else entry 2035
-// (the index stays).
+// (the index stays, and the answer text is the stored factor's).
 TimingChoice chooseAnswerTime(TPROFINET_Device& device, int index, const Catalogue& catalogue);
 // The answer time label of a device as it stands.
 QString answerTimeText(const TPROFINET_Device& device);
