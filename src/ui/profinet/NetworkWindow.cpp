@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QShowEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace lumicor {
@@ -214,6 +215,9 @@ void TFPROFINET_Network_Access::showEvent(QShowEvent* event)
     droppedQuestion_ = profinet::droppedDevicesQuestion(load, context_.catalogue);
     Show_Device_List();
     selectRow(List_PROFINET_Device.empty() ? -1 : 0);
+    // Told as soon as the window is up, not first when a save would drop them.
+    if (const QString unloaded = profinet::unloadedDevicesMessage(load, context_.catalogue); !unloaded.isEmpty())
+        QTimer::singleShot(0, this, [this, unloaded] { context_.boxes().warning(unloaded); });
 }
 
 bool TFPROFINET_Network_Access::eventFilter(QObject* watched, QEvent* event)

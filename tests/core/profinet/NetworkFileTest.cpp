@@ -4,10 +4,13 @@
 #include "core/profinet/network/NetworkFile.h"
 #include "core/profinet/network/ProjectGsdml.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
+#include <sys/stat.h>
 
 namespace lumicor::profinet {
 namespace {
@@ -244,9 +247,9 @@ TEST_F(NetworkFileTest, DeviceWithoutItsGsdmlCopyIsLeftOutAndReported)
     EXPECT_TRUE(loaded.error.isEmpty());
     ASSERT_EQ(loaded.devices.size(), 1u);
     ASSERT_EQ(loaded.skipped.size(), 3u);
-    EXPECT_EQ(loaded.skipped[0].position, 2);
+    EXPECT_EQ(loaded.skipped[0].number, 1);
     EXPECT_EQ(loaded.skipped[0].gsdmlFileName, QStringLiteral("GSDML-two.xml"));
-    EXPECT_TRUE(loaded.skipped[0].message.contains(QStringLiteral("device 2 (\"station-2\")")));
+    EXPECT_TRUE(loaded.skipped[0].message.contains(QStringLiteral("device #1 (\"station-2\")")));
     EXPECT_TRUE(loaded.skipped[0].message.contains(QStringLiteral("GSDML-two.xml is missing")));
     EXPECT_TRUE(loaded.skipped[1].message.contains(QStringLiteral("cannot be decoded")));
     EXPECT_TRUE(loaded.skipped[2].message.contains(QStringLiteral("is not the name of a file")));
@@ -256,7 +259,7 @@ TEST_F(NetworkFileTest, DeviceWithoutItsGsdmlCopyIsLeftOutAndReported)
     EXPECT_EQ(Load_PROFINET_Network_Project(project()).devices.size(), 1u);
 }
 
-TEST_F(NetworkFileTest, MissingOrBadRequiredNumberStopsLoadingAtThatDevice)
+TEST_F(NetworkFileTest, MissingOrBadRequiredNumberLeavesOutThatDeviceOnly)
 {
     const struct {
         const char* attribute;
@@ -264,7 +267,7 @@ TEST_F(NetworkFileTest, MissingOrBadRequiredNumberStopsLoadingAtThatDevice)
         bool remove;
         const char* expected;
     } cases[] = {
-        {"SendClock", false, true, "device 2 (\"station-2\"): the attribute SendClock is missing"},
+        {"SendClock", false, true, "device #1 (\"station-2\") of PROFINET_Master_Network.xml is left out: the attribute SendClock is missing"},
         {"AnswerTime", false, false, "the attribute AnswerTime is not a number"},
         {"StartAddIn", true, true, "slot 0, subslot 1: the attribute StartAddIn is missing"},
     };
@@ -280,10 +283,35 @@ TEST_F(NetworkFileTest, MissingOrBadRequiredNumberStopsLoadingAtThatDevice)
                 element.attribute(example.attribute).set_value("12a");
         });
         const NetworkLoad loaded = Load_PROFINET_Network_Project(project());
-        EXPECT_EQ(loaded.devices.size(), 1u) << example.attribute;
-        EXPECT_TRUE(loaded.error.contains(QLatin1String(example.expected))) << loaded.error.toStdString();
-        EXPECT_TRUE(loaded.error.contains(QStringLiteral("PROFINET_Master_Network.xml")));
+        ASSERT_EQ(loaded.devices.size(), 2u) << example.attribute;
+        EXPECT_EQ(loaded.devices[1]->FNameOfStation, QStringLiteral("station-3"));
+        EXPECT_TRUE(loaded.error.isEmpty());
+        ASSERT_EQ(loaded.skipped.size(), 1u);
+        EXPECT_TRUE(loaded.skipped[0].message.contains(QLatin1String(example.expected)))
+            << loaded.skipped[0].message.toStdString();
     }
+}
+
+TEST_F(NetworkFileTest, GsdmlCopiesAreReadAsRegularFilesOnly)
+{
+    // A special file given as the description to copy is refused at once, never read to the end.
+    const QString fifo = folder.filePath(QStringLiteral("GSDML-fifo.xml"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const struct {
+        QString source;
+        const char* reason;
+    } sources[] = {{fifo, "it is a FIFO"}, {QStringLiteral("/dev/zero"), "it is a device"}};
+    for (const auto& example : sources) {
+        const SaveResult copied = copyGsdmlIntoProject(project(), example.source);
+        EXPECT_FALSE(copied.ok);
+        EXPECT_TRUE(copied.error.contains(QLatin1String(example.reason))) << copied.error.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(projectGsdmlFolder(project()) + QStringLiteral("/zero")));
+
+    // A copy that is not a regular file is reported as what it is, not as missing.
+    QDir().mkpath(projectGsdmlFolder(project()) + QStringLiteral("/GSDML-dir.xml"));
+    EXPECT_EQ(decodeProjectGsdml(project(), QStringLiteral("GSDML-dir.xml")).reason,
+              QStringLiteral("the GSDML copy GSDML-dir.xml cannot be read: it is a folder, not a file"));
 }
 
 TEST_F(NetworkFileTest, BooleansAreTrueOnlyInTheirOwnSpelling)

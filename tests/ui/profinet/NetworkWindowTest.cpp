@@ -268,25 +268,48 @@ TEST_F(NetworkWindow, ActionsWithoutADeviceAreRefused)
                                           "Error!! Select a Device before Managed Modules"}));
 }
 
-TEST_F(NetworkWindow, DevicesThatCouldNotBeLoadedAreNamedBeforeTheSave)
+TEST_F(NetworkWindow, DevicesThatCouldNotBeLoadedAreNamedOnOpeningAndBeforeTheSave)
 {
-    writeNetworkOf(2);
-    QFile::remove(dir.path() + "/GSDML/GSDML-net.xml");
-    const QByteArray before = readFile(networkFile());
-    openNetwork();
-    EXPECT_TRUE(network.List_PROFINET_Device.empty());
-    boxes.answerNext(MessageAnswer::No);
-    QTest::mouseClick(network.Btn_OK, Qt::LeftButton);
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_TRUE(boxes.lastText().startsWith("These devices of the network file could not be loaded"));
-    EXPECT_TRUE(boxes.lastText().contains("GSDML-net.xml"));
-    EXPECT_TRUE(boxes.lastText().endsWith("Save the network without them?"));
-    EXPECT_TRUE(network.isVisible());
-    EXPECT_EQ(readFile(networkFile()), before);
+    const struct {
+        const char* fault;
+        std::function<void(NetworkWindow&)> make;
+        int loaded;
+        const char* reason;
+    } cases[] = {
+        {"UpdateTime not a number", [](NetworkWindow& test) {
+             QByteArray file = readFile(test.networkFile());
+             const qsizetype first = file.indexOf("UpdateTime=\"0\"");
+             writeFile(test.networkFile(), file.replace(first, 14, "UpdateTime=\"fast\""));
+         }, 1, "device #0 (\"io-0\") of PROFINET_Master_Network.xml is left out: the attribute UpdateTime is not a number"},
+        {"truncated file", [](NetworkWindow& test) {
+             const QByteArray file = readFile(test.networkFile());
+             writeFile(test.networkFile(), file.left(file.size() / 2));
+         }, 0, "The file PROFINET_Master_Network.xml cannot be read"},
+        {"GSDML copy deleted", [](NetworkWindow& test) { QFile::remove(test.dir.path() + "/GSDML/GSDML-net.xml"); }, 0,
+         "device #1 (\"io-1\") of PROFINET_Master_Network.xml is left out: the GSDML copy GSDML-net.xml is missing"},
+    };
+    for (const auto& example : cases) {
+        boxes.shown.clear();
+        writeNetworkOf(2);
+        example.make(*this);
+        const QByteArray before = readFile(networkFile());
+        openNetwork();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(network.List_PROFINET_Device.size(), size_t(example.loaded)) << example.fault;
+        ASSERT_EQ(boxes.shown.size(), 1u) << example.fault;
+        EXPECT_EQ(boxes.shown[0].icon, MessageIcon::Warning);
+        EXPECT_TRUE(boxes.lastText().startsWith("These devices of the network file could not be loaded"));
+        EXPECT_TRUE(boxes.lastText().contains(QLatin1String(example.reason))) << boxes.lastText().toStdString();
 
-    QTest::mouseClick(network.Btn_OK, Qt::LeftButton);
-    EXPECT_EQ(network.result(), QDialog::Accepted);
-    EXPECT_NE(readFile(networkFile()), before);
+        // The question before a save that would drop them stays.
+        boxes.answerNext(MessageAnswer::No);
+        QTest::mouseClick(network.Btn_OK, Qt::LeftButton);
+        ASSERT_EQ(boxes.shown.size(), 2u);
+        EXPECT_TRUE(boxes.lastText().endsWith("Save the network without them?"));
+        EXPECT_TRUE(network.isVisible());
+        EXPECT_EQ(readFile(networkFile()), before);
+        QTest::mouseClick(network.Btn_Cancel, Qt::LeftButton);
+    }
 }
 
 }  // namespace

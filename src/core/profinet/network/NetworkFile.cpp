@@ -244,11 +244,12 @@ private:
     QString fault_;
 };
 
-QString deviceLabel(int position, const pugi::xml_node& element)
+// Devices are numbered from 0, as the network window's list numbers them.
+QString deviceLabel(int number, const pugi::xml_node& element)
 {
     const QString name = attributeText(element, "NameOfStation");
-    return name.isEmpty() ? QStringLiteral("device %1").arg(position)
-                          : QStringLiteral("device %1 (\"%2\")").arg(position).arg(name);
+    return name.isEmpty() ? QStringLiteral("device #%1").arg(number)
+                          : QStringLiteral("device #%1 (\"%2\")").arg(number).arg(name);
 }
 
 }  // namespace
@@ -296,31 +297,32 @@ NetworkLoad Load_PROFINET_Network_Project(const QString& projectFolder)
         return result;
     }
     ProjectGsdmlCache copies(projectFolder);
-    int position = 0;
+    int number = 0;
     for (const pugi::xml_node& element : childElements(network)) {
-        ++position;
         const QString fileName = attributeText(element, "GSDML_FileName");
+        const auto leaveOut = [&](const QString& reason) {
+            result.skipped.push_back(
+                {number, fileName,
+                 QStringLiteral("The %1 of %2 is left out: %3.").arg(deviceLabel(number, element), networkFileName,
+                                                                       reason)});
+        };
         const ProjectGsdml& copy = copies.get(fileName);
         if (!copy.model) {
-            result.skipped.push_back(
-                {position, fileName,
-                 QStringLiteral("The %1 of %2 is left out: %3.").arg(deviceLabel(position, element), networkFileName,
-                                                                       copy.reason)});
-            continue;
+            leaveOut(copy.reason);
+        } else {
+            auto device = std::make_unique<TPROFINET_Device>();
+            device->FDeviceName = attributeText(element, "DeviceName");
+            device->FDeviceNameID = attributeText(element, "DeviceNameID");
+            device->FDeviceCategoryRef = attributeText(element, "DeviceCategoryRef");
+            device->setGSDML(copy.model);
+            device->ReadInfoFromGSDML();
+            DeviceReader reader(*device);
+            if (reader.read(element))
+                result.devices.push_back(std::move(device));
+            else
+                leaveOut(reader.fault());
         }
-        auto device = std::make_unique<TPROFINET_Device>();
-        device->FDeviceName = attributeText(element, "DeviceName");
-        device->FDeviceNameID = attributeText(element, "DeviceNameID");
-        device->FDeviceCategoryRef = attributeText(element, "DeviceCategoryRef");
-        device->setGSDML(copy.model);
-        device->ReadInfoFromGSDML();
-        DeviceReader reader(*device);
-        if (!reader.read(element)) {
-            result.error = QStringLiteral("Loading %1 stopped at the %2: %3.")
-                               .arg(networkFileName, deviceLabel(position, element), reader.fault());
-            return result;
-        }
-        result.devices.push_back(std::move(device));
+        ++number;
     }
     return result;
 }

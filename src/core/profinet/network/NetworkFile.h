@@ -20,9 +20,10 @@ inline constexpr int maxNetworkDevices = 10;
 
 QString networkFilePath(const QString& projectFolder);
 
-// A device of the file that could not be rebuilt and is left out.
+// A device of the file that could not be rebuilt (its GSDML copy is missing or unreadable, a
+// required number is missing or not a number) and is left out; the devices after it still load.
 struct SkippedDevice {
-    int position = 0;  // of its Device element, from 1
+    int number = 0;  // of its Device element, from 0 as the network window numbers devices
     QString gsdmlFileName;
     QString message;  // names the device and the reason
 };
@@ -30,8 +31,8 @@ struct SkippedDevice {
 struct NetworkLoad {
     ProfinetNetwork devices;
     std::vector<SkippedDevice> skipped;
-    // Why loading stopped before the end of the file (unreadable file, a required attribute
-    // missing or not a number); the devices read before stay in devices. Empty otherwise.
+    // Why the file could not be read at all (not well-formed, not a file, no network); empty
+    // otherwise.
     QString error;
     // Everything the user should hear before a save would drop something: the stop, then each
     // device left out.
