@@ -184,6 +184,42 @@ TEST_F(NetworkFileTest, LoadRebuildsEachDeviceAndLaysTheChoicesOverIt)
     EXPECT_TRUE(slotNumbered(device, 2)->SubSlotList.empty());
 }
 
+// Interface and port items without an ID, as older descriptions of drives and IO heads have them.
+TEST_F(NetworkFileTest, InterfaceAndPortItemsWithoutIdSurviveSaveAndLoad)
+{
+    QByteArray withoutIds = networkTestGsdml();
+    withoutIds.replace("<InterfaceSubmoduleItem ID=\"IF\" ", "<InterfaceSubmoduleItem ");
+    withoutIds.replace("<PortSubmoduleItem ID=\"P1\" ", "<PortSubmoduleItem ");
+    putCopy(QStringLiteral("GSDML-old.xml"), withoutIds);
+    ProfinetNetwork network;
+    network.push_back(deviceFromCopy(QStringLiteral("GSDML-old.xml"), QStringLiteral("drive-1")));
+    ASSERT_TRUE(Save_PROFINET_Netword_Project(network, project()).ok);
+    const QByteArray saved = testing::readFile(networkFilePath(project()));
+    EXPECT_TRUE(saved.contains("Submodule_ID=\"Interface@32768\""));
+    EXPECT_TRUE(saved.contains("Submodule_ID=\"Port@32769\""));
+
+    NetworkLoad loaded = Load_PROFINET_Network_Project(project());
+    ASSERT_EQ(loaded.devices.size(), 1u);
+    ASSERT_TRUE(Save_PROFINET_Netword_Project(loaded.devices, project()).ok);
+    EXPECT_EQ(testing::readFile(networkFilePath(project())), saved);
+
+    // A file written before the keys named them by an empty ID: found by subslot and ident number.
+    editFile([](pugi::xml_node network) {
+        for (pugi::xml_node subslot : network.child("Device").child("Slots").child("Slot").child("Subslots").children()) {
+            if (QByteArray(subslot.attribute("Submodule_ID").value()).contains('@'))
+                subslot.attribute("Submodule_ID").set_value("");
+        }
+    });
+    loaded = Load_PROFINET_Network_Project(project());
+    ASSERT_EQ(loaded.devices.size(), 1u);
+    const TPROFINET_Subslot& port = loaded.devices.front()->SlotList[0].SubSlotList[2];
+    ASSERT_EQ(port.FSubslotNum, 32769);
+    ASSERT_TRUE(port.Selected_SubModule);
+    EXPECT_EQ(port.Selected_SubModule->FName, QStringLiteral("Port 1"));
+    ASSERT_TRUE(Save_PROFINET_Netword_Project(loaded.devices, project()).ok);
+    EXPECT_EQ(testing::readFile(networkFilePath(project())), saved);
+}
+
 TEST_F(NetworkFileTest, CountMismatchesKeepTheRebuiltDefaultsAtThatLevel)
 {
     saveNetwork({QStringLiteral("GSDML-net.xml")});

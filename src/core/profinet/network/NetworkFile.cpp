@@ -185,7 +185,7 @@ private:
     {
         const QString submoduleId = attributeText(element, "Submodule_ID");
         if (submoduleId.isEmpty()) {
-            subslot.selectSubmodule(nullptr);
+            subslot.selectSubmodule(submoduleWithoutId(element, subslot));
         } else {
             for (const TPROFINET_Submodule* submodule : subslot.SubmodulesList) {
                 if (submodule->FID == submoduleId) {
@@ -206,6 +206,26 @@ private:
         }
         readParameters(element.child("Parameters"), subslot.ParametersList);
         return true;
+    }
+
+    // An empty Submodule_ID means no submodule, except in files written before interface and
+    // port items without an ID had a key: those named such an item by its subslot and ident
+    // number, which identify it when exactly one such item is offered there.
+    static const TPROFINET_Submodule* submoduleWithoutId(const pugi::xml_node& element, const TPROFINET_Subslot& subslot)
+    {
+        const std::optional<qint64> number = parseDecimal(attributeText(element, "SubslotNumber"));
+        const std::optional<qint64> ident = parseDecimal(attributeText(element, "Submodule_IdentNumber"));
+        if (!number || *number != subslot.FSubslotNum || !ident)
+            return nullptr;
+        const TPROFINET_Submodule* found = nullptr;
+        for (const TPROFINET_Submodule* submodule : subslot.SubmodulesList) {
+            if (!submodule->FIDMadeUp || submodule->FIdentNumber != *ident)
+                continue;
+            if (found)
+                return nullptr;
+            found = submodule;
+        }
+        return found;
     }
 
     static void readParameters(const pugi::xml_node& parameters, TParametersGroupList& groups)
