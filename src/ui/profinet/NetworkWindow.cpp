@@ -351,11 +351,11 @@ void TFPROFINET_Network_Access::Add_Device()
     if (catalog_.exec() != QDialog::Accepted)
         return;
     const profinet::CatalogSelection selection = catalog_.selection();
-    if (!selection.Selected_GSDML)
+    if (!selection.Selected_GSDML || !selection.accessPoint)
         return;
     profinet::AddedDevice added = profinet::addDeviceFromCatalogue(
-        context_.state.projectFolder, selection.Selected_GSDML->path + selection.Selected_GSDML->fileName,
-        selection.Selected_Device_ID, selection.Selected_Device, selection.Selected_CategoryRef);
+        context_.state.projectFolder, List_PROFINET_Device,
+        selection.Selected_GSDML->path + selection.Selected_GSDML->fileName, *selection.accessPoint);
     if (!added.device)
         return context_.boxes().error(added.reason);
     List_PROFINET_Device.push_back(std::move(added.device));

@@ -84,8 +84,7 @@ TEST(NetworkEditing, AddingFromTheCatalogueCopiesTheDescriptionIntoTheProject)
     QTemporaryDir project;
     const QString source = catalogue.filePath(QStringLiteral("GSDML-net.xml"));
     testing::writeFile(source, networkTestGsdml());
-    const AddedDevice added = addDeviceFromCatalogue(project.path(), source, QStringLiteral("T_Dap"),
-                                                     QStringLiteral("Net head"), QStringLiteral("CAT_Head"));
+    const AddedDevice added = addDeviceFromCatalogue(project.path(), {}, source, testing::netHeadAccessPoint());
     ASSERT_TRUE(added.device) << added.reason.toStdString();
     EXPECT_TRUE(QFileInfo::exists(projectGsdmlFolder(project.path()) + QStringLiteral("/GSDML-net.xml")));
     EXPECT_EQ(added.device->FNameOfStation, QStringLiteral("ACME-NET"));
@@ -94,7 +93,7 @@ TEST(NetworkEditing, AddingFromTheCatalogueCopiesTheDescriptionIntoTheProject)
               (QStringList{"0", "Acme Devices", "I/O", "Acme IO", "ACME-NET", ""}));
 
     testing::writeFile(source, "<ISO15745Profile/>");
-    const AddedDevice broken = addDeviceFromCatalogue(project.path(), source, {}, QStringLiteral("Net head"), {});
+    const AddedDevice broken = addDeviceFromCatalogue(project.path(), {}, source, testing::netHeadAccessPoint());
     EXPECT_FALSE(broken.device);
     EXPECT_TRUE(broken.reason.contains(QStringLiteral("cannot be decoded"))) << broken.reason.toStdString();
 }

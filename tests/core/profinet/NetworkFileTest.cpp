@@ -92,7 +92,7 @@ TEST_F(NetworkFileTest, SaveWritesDevicesSlotsSubslotsAndParametersInOrder)
     EXPECT_EQ(attributeNames(device),
               QStringList({"GSDML_FileName", "NameOfStation", "DeviceName", "DeviceNameID", "DeviceCategoryRef",
                            "IPAddress", "NewSessionSPI", "ResetDataOnFail", "UpdateTime", "SendClock",
-                           "ReductionRadio", "AnswerTime", "ObjectUUID_LocalIndex"}));
+                           "ReductionRadio", "AnswerTime", "ObjectUUID_LocalIndex", "DeviceAccessPointID"}));
     EXPECT_STREQ(device.attribute("GSDML_FileName").value(), "GSDML-net.xml");
     EXPECT_STREQ(device.attribute("NewSessionSPI").value(), "0");
     EXPECT_STREQ(device.attribute("ObjectUUID_LocalIndex").value(), "7");
@@ -218,6 +218,44 @@ TEST_F(NetworkFileTest, InterfaceAndPortItemsWithoutIdSurviveSaveAndLoad)
     EXPECT_EQ(port.Selected_SubModule->FName, QStringLiteral("Port 1"));
     ASSERT_TRUE(Save_PROFINET_Netword_Project(loaded.devices, project()).ok);
     EXPECT_EQ(testing::readFile(networkFilePath(project())), saved);
+}
+
+// Two access points with one name (and name text ID): the chosen one is kept by its ID.
+TEST_F(NetworkFileTest, TheChosenOfTwoAccessPointsOfOneNameIsKept)
+{
+    QByteArray twins = networkTestGsdml();
+    twins.replace("<ModuleInfo><Name TextId=\"T_Other\"/><InfoText TextId=\"T_DapInfo\"/></ModuleInfo>",
+                  "<ModuleInfo CategoryRef=\"CAT_Head\"><Name TextId=\"T_Dap\"/><InfoText TextId=\"T_DapInfo\"/>"
+                  "<OrderNumber Value=\"NET-2\"/></ModuleInfo>");
+    putCopy(QStringLiteral("GSDML-twins.xml"), twins);
+    ProfinetNetwork network;
+    network.push_back(deviceFromCopy(QStringLiteral("GSDML-twins.xml"), QStringLiteral("head-1")));
+    network.push_back(std::make_unique<TPROFINET_Device>());
+    TPROFINET_Device& second = *network.back();
+    second.FDeviceNameID = QStringLiteral("T_Dap");
+    second.FDeviceName = QStringLiteral("Net head");
+    second.FDeviceCategoryRef = QStringLiteral("CAT_Head");
+    second.FDeviceAccessPointID = QStringLiteral("DAP_2");
+    second.setGSDML(network.front()->GSDML());
+    second.ReadInfoFromGSDML();
+    EXPECT_EQ(second.FNameOfStation, QStringLiteral("OTHER"));
+    ASSERT_EQ(second.SlotList.size(), 1u);
+    ASSERT_TRUE(Save_PROFINET_Netword_Project(network, project()).ok);
+
+    NetworkLoad loaded = Load_PROFINET_Network_Project(project());
+    ASSERT_EQ(loaded.devices.size(), 2u);
+    EXPECT_EQ(loaded.devices[0]->SlotList.size(), 5u);
+    EXPECT_EQ(loaded.devices[1]->FDeviceAccessPointID, QStringLiteral("DAP_2"));
+    EXPECT_EQ(loaded.devices[1]->SlotList.size(), 1u);
+
+    // A file without the attribute loads as before: the first access point of that name.
+    editFile([](pugi::xml_node network) {
+        for (pugi::xml_node device : network.children())
+            device.remove_attribute("DeviceAccessPointID");
+    });
+    loaded = Load_PROFINET_Network_Project(project());
+    ASSERT_EQ(loaded.devices.size(), 2u);
+    EXPECT_EQ(loaded.devices[1]->SlotList.size(), 5u);
 }
 
 TEST_F(NetworkFileTest, CountMismatchesKeepTheRebuiltDefaultsAtThatLevel)

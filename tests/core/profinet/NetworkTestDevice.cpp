@@ -136,6 +136,16 @@ QByteArray networkTestGsdml(const QString& physicalSlots, const QString& sendClo
     return gsdmlDocument(process);
 }
 
+profinet::CatalogAccessPoint netHeadAccessPoint()
+{
+    profinet::CatalogAccessPoint accessPoint;
+    accessPoint.id = QStringLiteral("DAP_1");
+    accessPoint.nameId = QStringLiteral("T_Dap");
+    accessPoint.name = QStringLiteral("Net head");
+    accessPoint.categoryRef = accessPoint.category = QStringLiteral("CAT_Head");
+    return accessPoint;
+}
+
 std::unique_ptr<profinet::TPROFINET_Device> networkTestDevice(const QByteArray& gsdml, const QString& fileName)
 {
     auto model = std::make_shared<gsdml::TGSDML>();

@@ -53,7 +53,7 @@ struct NetworkWindow : ProfinetWindowFixture {
         profinet::ProfinetNetwork devices;
         for (int i = 0; i < count; ++i) {
             profinet::AddedDevice added = profinet::addDeviceFromCatalogue(
-                dir.path(), catalogDir.path() + "/GSDML-net.xml", "T_Dap", "Net head", "CAT_Head");
+                dir.path(), devices, catalogDir.path() + "/GSDML-net.xml", netHeadAccessPoint());
             ASSERT_NE(added.device, nullptr) << added.reason.toStdString();
             added.device->FNameOfStation = QStringLiteral("io-%1").arg(i);
             devices.push_back(std::move(added.device));

@@ -32,20 +32,21 @@ QString addDeviceRefusal(const ProfinetNetwork& devices, const Catalogue& catalo
     return devices.size() >= size_t(maxNetworkDevices) ? catalogue.text(2029) : QString();
 }
 
-AddedDevice addDeviceFromCatalogue(const QString& projectFolder, const QString& catalogueFile,
-                                   const QString& deviceNameId, const QString& deviceName,
-                                   const QString& deviceCategoryRef)
+AddedDevice addDeviceFromCatalogue(const QString& projectFolder, const ProfinetNetwork& network,
+                                   const QString& descriptionPath, const CatalogAccessPoint& accessPoint)
 {
-    const SaveResult copied = copyGsdmlIntoProject(projectFolder, catalogueFile);
+    (void)network;
+    const SaveResult copied = copyGsdmlIntoProject(projectFolder, descriptionPath);
     if (!copied.ok)
         return {nullptr, copied.error};
-    const ProjectGsdml copy = decodeProjectGsdml(projectFolder, QFileInfo(catalogueFile).fileName());
+    const ProjectGsdml copy = decodeProjectGsdml(projectFolder, QFileInfo(descriptionPath).fileName());
     if (!copy.model)
         return {nullptr, copy.reason};
     auto device = std::make_unique<TPROFINET_Device>();
-    device->FDeviceNameID = deviceNameId;
-    device->FDeviceName = deviceName;
-    device->FDeviceCategoryRef = deviceCategoryRef;
+    device->FDeviceNameID = accessPoint.nameId;
+    device->FDeviceName = accessPoint.name;
+    device->FDeviceCategoryRef = accessPoint.category;
+    device->FDeviceAccessPointID = accessPoint.id;
     device->setGSDML(copy.model);
     device->ReadInfoFromGSDML();
     return {std::move(device), {}};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/profinet/catalogue/CatalogFile.h"
 #include "core/profinet/network/NetworkFile.h"
 #include "core/texts/Catalogue.h"
 
@@ -21,15 +22,15 @@ QStringList answerFactorChoices();
 // Entry 2029 when the network already holds the most devices, else empty.
 QString addDeviceRefusal(const ProfinetNetwork& devices, const Catalogue& catalogue);
 
-// A device added from the catalogue: its description is copied into the project's GSDML folder
-// and the device is built from the copy with the access point the catalogue names.
+// A device added from the catalogue (the window's "Add From Catalog", lumicor-cli network add):
+// its description, the file at descriptionPath, is copied into the project's GSDML folder and the
+// device is built from the copy with the chosen access point.
 struct AddedDevice {
     std::unique_ptr<TPROFINET_Device> device;
     QString reason;  // why there is none: the copy failed or does not decode
 };
-AddedDevice addDeviceFromCatalogue(const QString& projectFolder, const QString& catalogueFile,
-                                   const QString& deviceNameId, const QString& deviceName,
-                                   const QString& deviceCategoryRef);
+AddedDevice addDeviceFromCatalogue(const QString& projectFolder, const ProfinetNetwork& network,
+                                   const QString& descriptionPath, const CatalogAccessPoint& accessPoint);
 
 // Leaving the name-of-station edit: stored when shorter than 32 characters, else entry 2031.
 QString setNameOfStation(TPROFINET_Device& device, const QString& text, const Catalogue& catalogue);

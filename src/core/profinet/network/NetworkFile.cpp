@@ -90,6 +90,7 @@ void writeDevice(pugi::xml_node network, const TPROFINET_Device& device)
     setNumber(element, "AnswerTime", device.FAnswerTime);
     const gsdml::TDeviceAccessPointItem* accessPoint = device.accessPoint();
     setNumber(element, "ObjectUUID_LocalIndex", accessPoint ? accessPoint->FObjectUUID_LocalIndex : 1);
+    setText(element, "DeviceAccessPointID", device.FDeviceAccessPointID);
     if (device.SlotList.empty())
         return;
     pugi::xml_node slotsElement = element.append_child("Slots");
@@ -334,6 +335,7 @@ NetworkLoad Load_PROFINET_Network_Project(const QString& projectFolder)
             device->FDeviceName = attributeText(element, "DeviceName");
             device->FDeviceNameID = attributeText(element, "DeviceNameID");
             device->FDeviceCategoryRef = attributeText(element, "DeviceCategoryRef");
+            device->FDeviceAccessPointID = attributeText(element, "DeviceAccessPointID");
             device->setGSDML(copy.model);
             device->ReadInfoFromGSDML();
             DeviceReader reader(*device);

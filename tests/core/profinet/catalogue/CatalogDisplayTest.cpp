@@ -105,6 +105,24 @@ TEST(CatalogDisplay, GroupNodesAndPathsLeadingNowhereSelectNothing)
     }
 }
 
+TEST(CatalogDisplay, AccessPointsOfOneNameAreToldApart)
+{
+    TestDevice twins;
+    twins.accessPoints = {{"DapTwin", {}, {}, "6ES7 151-1"}, {"DapTwin", {}, {}, "6ES7 151-2"}, {"DapTwin"},
+                          {"DapSingle", {}, {}, "6ES7 151-9"}};
+    twins.texts = {{"DapTwin", "IM151-3 PN"}, {"DapSingle", "IM151-8 PN"}};
+    TCat_Root root;
+    file(root, "GSDML-twins.xml", twins);
+    const CatalogDisplayTree tree = Show_Catalog(root);
+    EXPECT_EQ(testing::renderedTree(tree).mid(3), QStringList({
+                                                      "      1 IM151-3 PN [6ES7 151-1] (GSDML-twins.xml)",
+                                                      "      1 IM151-3 PN [6ES7 151-2] (GSDML-twins.xml)",
+                                                      "      1 IM151-3 PN [DAP3] (GSDML-twins.xml)",
+                                                      "      1 IM151-8 PN (GSDML-twins.xml)",
+                                                  }));
+    EXPECT_EQ(TW_CatalogClick(tree, {0, 0, 0, 1}).accessPoint->id, "DAP2");
+}
+
 TEST(CatalogDisplay, EmptyCatalogShowsNothing)
 {
     EXPECT_TRUE(Show_Catalog(TCat_Root{}).empty());
