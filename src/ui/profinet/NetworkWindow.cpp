@@ -276,10 +276,10 @@ void TFPROFINET_Network_Access::Show_Data_Device(int index)
     E_Dev_DevProp_IPAddress->setText(device ? device->FIPAddress : QString());
     CB_Dev_DevProp_New_Session_SPI->setChecked(device && device->FNewSessionSPI);
     CB_Dev_DevProp_Reset_Data->setChecked(device && device->FResetDataOnFail);
+    updateTimes_ = device ? profinet::updateTimeChoices(*device) : profinet::UpdateTimeChoices{};
     CB_Dev_CycTime_Update->clear();
-    if (device)
-        CB_Dev_CycTime_Update->addItems(device->UpdateTimeVal);
-    CB_Dev_CycTime_Update->setCurrentIndex(device ? device->FUpdateTime : -1);
+    CB_Dev_CycTime_Update->addItems(updateTimes_.texts);
+    CB_Dev_CycTime_Update->setCurrentIndex(device ? profinet::updateTimeChoicePosition(updateTimes_, *device) : -1);
     CB_Dev_CycTime_Answer->setCurrentIndex(device ? device->FAnswerTime : -1);
     L_Dev_CycTime_Answer_Real->setText(device ? profinet::answerTimeText(*device) : QString());
     P_Device_Properties->setEnabled(device != nullptr);
@@ -315,15 +315,15 @@ void TFPROFINET_Network_Access::E_Dev_DevProp_IPAddressExit()
         refuse(message, E_Dev_DevProp_IPAddress);
 }
 
-void TFPROFINET_Network_Access::CB_Dev_CycTime_UpdateChange(int index)
+void TFPROFINET_Network_Access::CB_Dev_CycTime_UpdateChange(int position)
 {
     profinet::TPROFINET_Device* device = selectedDevice();
-    if (!device)
+    if (!device || position < 0 || size_t(position) >= updateTimes_.indexes.size())
         return;
-    const profinet::TimingChoice choice =
-        profinet::chooseUpdateTime(*device, index, CB_Dev_CycTime_Answer->currentIndex(), context_.catalogue);
+    const profinet::TimingChoice choice = profinet::chooseUpdateTime(
+        *device, updateTimes_.indexes[size_t(position)], CB_Dev_CycTime_Answer->currentIndex(), context_.catalogue);
     // The combo shows what the device holds: a refused choice goes back.
-    CB_Dev_CycTime_Update->setCurrentIndex(device->FUpdateTime);
+    CB_Dev_CycTime_Update->setCurrentIndex(profinet::updateTimeChoicePosition(updateTimes_, *device));
     if (!choice.answerText.isEmpty())
         L_Dev_CycTime_Answer_Real->setText(choice.answerText);
     if (!choice.message.isEmpty())

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/app/AppContext.h"
-#include "core/profinet/network/NetworkFile.h"
+#include "core/profinet/network/NetworkEditing.h"
 #include "core/tables/RuleTable.h"
 #include "ui/common/LanguageAware.h"
 #include "ui/common/RuleTableView.h"
@@ -75,7 +75,7 @@ private:
     void selectRow(int index);
     void E_Dev_DevProp_NameStationExit();
     void E_Dev_DevProp_IPAddressExit();
-    void CB_Dev_CycTime_UpdateChange(int index);
+    void CB_Dev_CycTime_UpdateChange(int position);
     void CB_Dev_CycTime_AnswerChange(int index);
     // Shows a refused edit's message and gives the control the focus again.
     void refuse(const QString& message, QWidget* control);
@@ -84,6 +84,7 @@ private:
     TFPROFINETCatalog& catalog_;
     TFPROFINET_Modules_Def& modules_;
     RuleTable deviceTable_;
+    profinet::UpdateTimeChoices updateTimes_;  // what the update time combo offers
     QString droppedQuestion_;  // what the last load could not read; asked before saving
     bool refusing_ = false;
 };

@@ -78,6 +78,41 @@ TEST(NetworkEditing, AnswerTimeFollowsTheUpdateTimeAndIsLimitedTo1920Ms)
     EXPECT_EQ(answerFactorChoices().at(117), QStringLiteral("120"));
 }
 
+TEST(NetworkEditing, ANewDeviceStartsAtTheSmallestUpdateTimeItAllows)
+{
+    const struct {
+        const char* sendClocks;
+        const char* ratios;
+        const char* minimumInterval;
+        int index;  // into UpdateTimeVal
+        int sendClock;
+        int ratio;
+        QStringList choices;  // sorted, without repeats
+        int shown;            // position among the choices
+    } cases[] = {
+        {"32", "1 2 4", "64", 1, 32, 2, {"1", "2", "4"}, 1},
+        {"8 16 32", "1 2 4 8", "64", 3, 8, 8, {"0.25", "0.5", "1", "2", "4", "8"}, 3},
+        {"8 16 32", "8 4 2 1", "64", 0, 8, 8, {"0.25", "0.5", "1", "2", "4", "8"}, 3},
+        {"32", "1 2", "9999", 1, 32, 2, {"1", "2"}, 1},  // none allowed: the slowest
+    };
+    for (const auto& example : cases) {
+        QByteArray gsdml = networkTestGsdml(QStringLiteral("0..3"), QLatin1String(example.sendClocks),
+                                            QLatin1String(example.ratios));
+        gsdml.replace("MinDeviceInterval=\"64\"", QByteArray("MinDeviceInterval=\"") + example.minimumInterval + '"');
+        auto device = networkTestDevice(gsdml);
+        ASSERT_TRUE(device);
+        startAtFastestUpdateTime(*device);
+        EXPECT_EQ(device->FUpdateTime, example.index) << example.sendClocks << " / " << example.ratios;
+        EXPECT_EQ(device->FSendClock, example.sendClock);
+        EXPECT_EQ(device->FReductionRadio, example.ratio);
+        const UpdateTimeChoices choices = updateTimeChoices(*device);
+        EXPECT_EQ(choices.texts, example.choices);
+        EXPECT_EQ(updateTimeChoicePosition(choices, *device), example.shown);
+        for (size_t position = 0; position < choices.indexes.size(); ++position)
+            EXPECT_EQ(device->UpdateTimeVal[choices.indexes[position]], choices.texts[qsizetype(position)]);
+    }
+}
+
 TEST(NetworkEditing, AddingFromTheCatalogueCopiesTheDescriptionIntoTheProject)
 {
     QTemporaryDir catalogue;
@@ -89,6 +124,8 @@ TEST(NetworkEditing, AddingFromTheCatalogueCopiesTheDescriptionIntoTheProject)
     EXPECT_TRUE(QFileInfo::exists(projectGsdmlFolder(project.path()) + QStringLiteral("/GSDML-net.xml")));
     EXPECT_EQ(added.device->FNameOfStation, QStringLiteral("ACME-NET"));
     EXPECT_EQ(added.device->SlotList.size(), 5u);
+    EXPECT_EQ(added.device->FUpdateTime, 1) << "2 ms, the smallest its interval of 2 ms allows";
+    EXPECT_EQ(added.device->FReductionRadio, 2);
     EXPECT_EQ(deviceListRow(*added.device, 0),
               (QStringList{"0", "Acme Devices", "I/O", "Acme IO", "ACME-NET", ""}));
 

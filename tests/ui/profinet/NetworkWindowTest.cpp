@@ -4,6 +4,7 @@
 #include "ui/common/QtMessageBoxes.h"
 
 #include <QMessageBox>
+#include <QRegularExpression>
 
 namespace lumicor {
 namespace {
@@ -84,6 +85,9 @@ TEST_F(NetworkWindow, AddedDeviceIsListedWithItsStationNameAndSavedOnOk)
 
     addFromCatalogue();
     ASSERT_EQ(network.List_PROFINET_Device.size(), 1u);
+    // The smallest update time the device's interval of 2 ms allows, from a sorted list.
+    EXPECT_EQ(network.CB_Dev_CycTime_Update->currentText(), "2");
+    EXPECT_EQ(network.List_PROFINET_Device[0]->FReductionRadio, 2);
     EXPECT_EQ(grid().cell(1, 1), "0");
     EXPECT_EQ(grid().cell(1, 5), "ACME-NET");
     EXPECT_EQ(network.E_Dev_DevProp_NameStation->text(), "ACME-NET");
@@ -277,9 +281,10 @@ TEST_F(NetworkWindow, DevicesThatCouldNotBeLoadedAreNamedOnOpeningAndBeforeTheSa
         const char* reason;
     } cases[] = {
         {"UpdateTime not a number", [](NetworkWindow& test) {
-             QByteArray file = readFile(test.networkFile());
-             const qsizetype first = file.indexOf("UpdateTime=\"0\"");
-             writeFile(test.networkFile(), file.replace(first, 14, "UpdateTime=\"fast\""));
+             QString file = QString::fromUtf8(readFile(test.networkFile()));
+             const QRegularExpressionMatch first = QRegularExpression(R"( UpdateTime="\d+")").match(file);
+             writeFile(test.networkFile(), file.replace(first.capturedStart(), first.capturedLength(),
+                                                        R"( UpdateTime="fast")").toUtf8());
          }, 1, "device #0 (\"io-0\") of PROFINET_Master_Network.xml is left out: the attribute UpdateTime is not a number"},
         {"truncated file", [](NetworkWindow& test) {
              const QByteArray file = readFile(test.networkFile());

@@ -4,6 +4,7 @@
 #include "core/profinet/network/ProjectGsdml.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 namespace lumicor::profinet {
 
@@ -49,7 +50,63 @@ AddedDevice addDeviceFromCatalogue(const QString& projectFolder, const ProfinetN
     device->FDeviceAccessPointID = accessPoint.id;
     device->setGSDML(copy.model);
     device->ReadInfoFromGSDML();
+    startAtFastestUpdateTime(*device);
     return {std::move(device), {}};
+}
+
+namespace {
+
+// The update time of index in units of 31.25 us; valid indexes only.
+qint64 updateTimeUnits(const TPROFINET_Device& device, int index)
+{
+    const qsizetype ratios = device.Values_ReductionRadio.size();
+    return qint64(device.Values_SendClock[index / ratios]) * device.Values_ReductionRadio[index % ratios];
+}
+
+}  // namespace
+
+void startAtFastestUpdateTime(TPROFINET_Device& device)
+{
+    int fastestAllowed = -1;
+    int slowest = -1;
+    for (int index = 0; index < device.UpdateTimeVal.size(); ++index) {
+        const qint64 units = updateTimeUnits(device, index);
+        if (units >= device.FMinDevInterval
+            && (fastestAllowed < 0 || units < updateTimeUnits(device, fastestAllowed)))
+            fastestAllowed = index;
+        if (slowest < 0 || units > updateTimeUnits(device, slowest))
+            slowest = index;
+    }
+    const int chosen = fastestAllowed >= 0 ? fastestAllowed : slowest;
+    if (chosen >= 0) {
+        device.CheckUpdateTime(chosen);
+        device.FUpdateTime = chosen;
+    }
+}
+
+UpdateTimeChoices updateTimeChoices(const TPROFINET_Device& device)
+{
+    std::vector<int> order;
+    for (int index = 0; index < device.UpdateTimeVal.size(); ++index)
+        order.push_back(index);
+    std::stable_sort(order.begin(), order.end(), [&](int left, int right) {
+        return updateTimeUnits(device, left) < updateTimeUnits(device, right);
+    });
+    UpdateTimeChoices choices;
+    for (const int index : order) {
+        if (choices.texts.contains(device.UpdateTimeVal[index]))
+            continue;
+        choices.texts << device.UpdateTimeVal[index];
+        choices.indexes.push_back(index);
+    }
+    return choices;
+}
+
+int updateTimeChoicePosition(const UpdateTimeChoices& choices, const TPROFINET_Device& device)
+{
+    if (device.FUpdateTime < 0 || device.FUpdateTime >= device.UpdateTimeVal.size())
+        return -1;
+    return int(choices.texts.indexOf(device.UpdateTimeVal[device.FUpdateTime]));
 }
 
 QString setNameOfStation(TPROFINET_Device& device, const QString& text, const Catalogue& catalogue)

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <vector>
 
 // The rules the network window applies to its device list and to the selected device's
 // properties. Each returns the message the window shows (empty when the edit is taken).
@@ -31,6 +32,21 @@ struct AddedDevice {
 };
 AddedDevice addDeviceFromCatalogue(const QString& projectFolder, const ProfinetNetwork& network,
                                    const QString& descriptionPath, const CatalogAccessPoint& accessPoint);
+
+// A new device's timing: the smallest update time its minimum device interval allows (the
+// largest offered when none does), with the send clock and reduction ratio that give it.
+void startAtFastestUpdateTime(TPROFINET_Device& device);
+
+// The update times offered for choice: sorted and without repeats (send clock and reduction
+// ratio give the same time in several ways), each choosing the first index of UpdateTimeVal
+// that gives it, so the stored index keeps its meaning.
+struct UpdateTimeChoices {
+    QStringList texts;
+    std::vector<int> indexes;  // the UpdateTimeVal index each text stores
+};
+UpdateTimeChoices updateTimeChoices(const TPROFINET_Device& device);
+// The position among the choices of the time the device's FUpdateTime gives; -1 when none.
+int updateTimeChoicePosition(const UpdateTimeChoices& choices, const TPROFINET_Device& device);
 
 // Leaving the name-of-station edit: stored when shorter than 32 characters, else entry 2031.
 QString setNameOfStation(TPROFINET_Device& device, const QString& text, const Catalogue& catalogue);
