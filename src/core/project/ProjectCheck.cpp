@@ -42,7 +42,7 @@ const std::vector<ProjectFileCheck>& projectFileChecks()
         {QStringLiteral("BACnet_Slave.xml"), 2600, &hasBacnetSlaveWindow,
          [](const QString& path, int, const Catalogue& catalogue) { return checkBacnetSlaveFile(path, catalogue); }},
         {QStringLiteral("PROFINET_Master_Network.xml"), 2000, hasStep(StepButton::ProfinetMasterAccess),
-         [](const QString& path, int, const Catalogue&) { return profinet::checkNetworkFile(path); }},
+         [](const QString& path, int, const Catalogue& catalogue) { return profinet::checkNetworkFile(path, catalogue); }},
         {QStringLiteral("PROFINET_Master.xml"), 1900, hasStep(StepButton::ProfinetMasterAccess),
          [](const QString& path, int, const Catalogue& catalogue) { return checkProfinetMasterFile(path, catalogue); }},
     };

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QShowEvent>
 #include <QSplitter>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace lumicor {
@@ -271,12 +272,21 @@ void TFPROFINET_Modules_Def::parameterCellEdited(int row, int column)
     const QString text = parameterTable_.cell(row, column);
     const int slot = slotRow->slot;
     const int subslot = slotRow->subslot;
-    if (column - 1 == WC::ParameterMnemonic)
+    if (column - 1 == WC::ParameterMnemonic) {
         workingCopy.setParameterMnemonic(slot, subslot, parameterRow->group, parameterRow->parameter, text);
-    else if (!parameterRow->valueChoices.isEmpty())
+        return;
+    }
+    if (!parameterRow->valueChoices.isEmpty()) {
         workingCopy.chooseParameterValue(slot, subslot, parameterRow->group, parameterRow->parameter, text);
-    else
-        workingCopy.typeParameterValue(slot, subslot, parameterRow->group, parameterRow->parameter, text);
+        return;
+    }
+    const QString refused = workingCopy.typeParameterValue(slot, subslot, parameterRow->group,
+                                                           parameterRow->parameter, text, context_.catalogue);
+    if (refused.isEmpty())
+        return;
+    // The cell shows the stored value again; the message comes once the editor has closed.
+    Show_Submodule_Parameters(parameterSlotRow_);
+    QTimer::singleShot(0, this, [this, refused] { context_.boxes().error(refused); });
 }
 
 }  // namespace lumicor

@@ -296,7 +296,7 @@ TEST_F(NetworkFileTest, ParameterValuesNeedMatchingGroupAndParameterCounts)
     ASSERT_EQ(loaded.devices.size(), 1u);
     const TParam& parameter =
         slotNumbered(*loaded.devices.front(), 2)->SubSlotList.back().ParametersList[0].Parameters_List[0];
-    EXPECT_TRUE(parameter.FValue.isEmpty());
+    EXPECT_EQ(parameter.FValue, QStringLiteral("0")) << "the description's default";
 
     editFile([](pugi::xml_node network) {
         pugi::xml_node slot2 = network.child("Device").child("Slots").find_child_by_attribute("SlotNumber", "2");

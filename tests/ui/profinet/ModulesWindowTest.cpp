@@ -114,8 +114,17 @@ TEST_F(ModulesWindow, DiscreteParameterIsStoredAsItsValue)
             ASSERT_EQ(parameters().cell(2, field(WC::ParameterName)), "Mode");
             const QModelIndex value = modules.ASG_ModProp->tableModel()->index(1, WC::Value);
             EXPECT_EQ(value.data(RuleTableModel::ChoicesRole).toStringList(), (QStringList{"Off", "On", "Many"}));
+            EXPECT_EQ(parameters().cell(2, field(WC::Value)), "On") << "the description's default";
+            EXPECT_EQ(parameters().cell(3, field(WC::Value)), "10");
+            chooseInCell(*modules.ASG_ModProp, {2, field(WC::Value)}, "Off");
             chooseInCell(*modules.ASG_ModProp, {2, field(WC::Value)}, "On");
             typeInCell(*modules.ASG_ModProp, {3, field(WC::Value)}, "55");
+            // A value its data type or allowed values do not permit is refused, naming both.
+            typeInCell(*modules.ASG_ModProp, {3, field(WC::Value)}, "150");
+            QCoreApplication::processEvents();
+            EXPECT_EQ(boxes.texts(),
+                      QStringList{"The value \"150\" is not allowed for the parameter \"Limit\". It allows: 0..100"});
+            EXPECT_EQ(parameters().cell(3, field(WC::Value)), "55");
             typeInCell(*modules.ASG_ModProp, {2, field(WC::ParameterMnemonic)}, "mode");
         },
         true);

@@ -1,6 +1,8 @@
 #include "core/profinet/network/ModulesWorkingCopy.h"
 
 #include "core/common/Helpers.h"
+#include "core/profinet/gsdml/GsdmlNumbers.h"
+#include "core/profinet/network/ParameterValues.h"
 
 namespace lumicor::profinet {
 namespace {
@@ -15,12 +17,14 @@ bool validIndex(int index, size_t size)
     return index >= 0 && size_t(index) < size;
 }
 
-// The text shown for a parameter's value: its choice text when it has choices.
+// The text shown for a parameter's value: its choice text when it has choices; an empty value
+// shows empty.
 QString valueText(const TParam& parameter)
 {
-    if (parameter.DiscreteList.empty())
+    if (parameter.DiscreteList.empty() || parameter.FValue.isEmpty())
         return parameter.FValue;
-    return parameter.GetDiscreteByValue(decimalOr(parameter.FValue, 0));
+    const std::optional<qint64> value = gsdml::parseWholeNumber(parameter.FValue.trimmed());
+    return value ? parameter.GetDiscreteByValue(qint32(*value)) : QString();
 }
 
 }  // namespace
@@ -158,7 +162,7 @@ std::vector<TModulesWorkingCopy::ParameterRow> TModulesWorkingCopy::parameterRow
             rows.push_back({int(group), int(index),
                             {parameter.FName, valueText(parameter), parameter.FAllowedValues, parameter.FDefaultValue,
                              parameter.FMnemonic},
-                            parameter.DiscreteSL});
+                            allowedChoices(parameter)});
         }
     }
     return rows;
@@ -176,15 +180,20 @@ TParam* TModulesWorkingCopy::parameterAt(int slot, int subslot, int group, int p
 void TModulesWorkingCopy::chooseParameterValue(int slot, int subslot, int group, int parameter, const QString& choice)
 {
     TParam* found = parameterAt(slot, subslot, group, parameter);
-    if (found && found->DiscreteSL.contains(choice))
+    if (found && allowedChoices(*found).contains(choice))
         found->FValue = QString::number(found->GetValueByDiscrete(choice));
 }
 
-void TModulesWorkingCopy::typeParameterValue(int slot, int subslot, int group, int parameter, const QString& text)
+QString TModulesWorkingCopy::typeParameterValue(int slot, int subslot, int group, int parameter, const QString& text,
+                                                const Catalogue& catalogue)
 {
     TParam* found = parameterAt(slot, subslot, group, parameter);
-    if (found && found->DiscreteList.empty())
+    if (!found || !found->DiscreteList.empty())
+        return {};
+    const QString fault = parameterValueFault(*found, text, catalogue);
+    if (fault.isEmpty())
         found->FValue = text;
+    return fault;
 }
 
 void TModulesWorkingCopy::setParameterMnemonic(int slot, int subslot, int group, int parameter, const QString& text)

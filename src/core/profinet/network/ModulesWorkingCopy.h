@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/profinet/network/ProfinetDevice.h"
+#include "core/texts/Catalogue.h"
 
 #include <QString>
 #include <QStringList>
@@ -35,7 +36,7 @@ public:
         int group = -1;
         int parameter = -1;  // -1 for the group's own row
         QStringList cells;  // ParameterColumnCount texts; a group row holds its name in the first
-        QStringList valueChoices;  // the discrete texts; empty when the value is typed
+        QStringList valueChoices;  // the discrete texts its allowed values permit; empty when the value is typed
     };
 
     // Prepare_Temp_Data: copies the device's slots.
@@ -63,10 +64,13 @@ public:
 
     // Show_Submodule_Parameters: a row per group followed by a row per parameter.
     std::vector<ParameterRow> parameterRows(int slot, int subslot) const;
-    // A choice from the value list stores its value as decimal text; unknown texts are ignored.
+    // A choice from the value list stores its value as decimal text; texts that are not among
+    // the allowed choices are ignored.
     void chooseParameterValue(int slot, int subslot, int group, int parameter, const QString& choice);
-    // A typed value is stored only for a parameter without choices.
-    void typeParameterValue(int slot, int subslot, int group, int parameter, const QString& text);
+    // A typed value is stored only for a parameter without choices, and only when its data type
+    // and allowed values permit it; otherwise the refusal's message is returned.
+    QString typeParameterValue(int slot, int subslot, int group, int parameter, const QString& text,
+                               const Catalogue& catalogue);
     void setParameterMnemonic(int slot, int subslot, int group, int parameter, const QString& text);
 
 private:

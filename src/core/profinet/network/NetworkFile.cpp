@@ -2,6 +2,7 @@
 
 #include "core/common/DecimalText.h"
 #include "core/common/Xml.h"
+#include "core/profinet/network/NetworkChecks.h"
 #include "core/profinet/network/ProjectGsdml.h"
 
 #include <QFileInfo>
@@ -265,15 +266,18 @@ private:
     QString fault_;
 };
 
-// Devices are numbered from 0, as the network window's list numbers them.
 QString deviceLabel(int number, const pugi::xml_node& element)
 {
-    const QString name = attributeText(element, "NameOfStation");
-    return name.isEmpty() ? QStringLiteral("device #%1").arg(number)
-                          : QStringLiteral("device #%1 (\"%2\")").arg(number).arg(name);
+    return networkDeviceLabel(number, attributeText(element, "NameOfStation"));
 }
 
 }  // namespace
+
+QString networkDeviceLabel(int number, const QString& nameOfStation)
+{
+    return nameOfStation.isEmpty() ? QStringLiteral("device #%1").arg(number)
+                                   : QStringLiteral("device #%1 (\"%2\")").arg(number).arg(nameOfStation);
+}
 
 QString networkFilePath(const QString& projectFolder)
 {
@@ -349,9 +353,10 @@ NetworkLoad Load_PROFINET_Network_Project(const QString& projectFolder)
     return result;
 }
 
-QString checkNetworkFile(const QString& path)
+QString checkNetworkFile(const QString& path, const Catalogue& catalogue)
 {
-    return Load_PROFINET_Network_Project(QFileInfo(path).path()).problems().join(QLatin1Char('\n'));
+    const NetworkLoad load = Load_PROFINET_Network_Project(QFileInfo(path).path());
+    return (load.problems() + networkFaults(load.devices, catalogue)).join(QLatin1Char('\n'));
 }
 
 }  // namespace lumicor::profinet

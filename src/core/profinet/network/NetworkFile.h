@@ -2,6 +2,7 @@
 
 #include "core/common/AtomicSave.h"
 #include "core/profinet/network/ProfinetDevice.h"
+#include "core/texts/Catalogue.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,6 +20,10 @@ using ProfinetNetwork = std::vector<std::unique_ptr<TPROFINET_Device>>;
 inline constexpr int maxNetworkDevices = 10;
 
 QString networkFilePath(const QString& projectFolder);
+
+// How messages name a device: "device #2" and its name of station in quotes when it has one.
+// Devices are numbered from 0, as the network window's list numbers them.
+QString networkDeviceLabel(int number, const QString& nameOfStation);
 
 // A device of the file that could not be rebuilt (its GSDML copy is missing or unreadable, a
 // required number is missing or not a number) and is left out; the devices after it still load.
@@ -44,8 +49,9 @@ SaveResult Save_PROFINET_Netword_Project(const ProfinetNetwork& devices, const Q
 // Reads the file of the project; a missing file gives an empty network.
 NetworkLoad Load_PROFINET_Network_Project(const QString& projectFolder);
 
-// The project check of the network file at path: the devices that would be left out and why
-// loading would stop, one line each; empty when every device loads.
-QString checkNetworkFile(const QString& path);
+// The project check of the network file at path: the devices that would be left out and why,
+// then the faults of the devices that load (networkFaults), one line each; empty when there are
+// none.
+QString checkNetworkFile(const QString& path, const Catalogue& catalogue);
 
 }  // namespace lumicor::profinet

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/profinet/network/NetworkFile.h"
+#include "core/texts/Catalogue.h"
+
+#include <QStringList>
+
+namespace lumicor::profinet {
+
+// What the project check reports about the devices of a network, one line each: parameters
+// whose stored value is empty or not allowed, named with their device, slot and subslot.
+QStringList networkFaults(const ProfinetNetwork& devices, const Catalogue& catalogue);
+
+}  // namespace lumicor::profinet
