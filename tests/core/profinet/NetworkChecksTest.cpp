@@ -45,5 +45,26 @@ TEST(NetworkChecks, ParameterValuesThatAreEmptyOrNotAllowedAreFaults)
     }
 }
 
+TEST(NetworkChecks, NamesAndAddressesAreCheckedAsTheWindowWarns)
+{
+    ProfinetNetwork network;
+    for (const char* station : {"io-1", "IO_2", "io-1"}) {
+        network.push_back(networkTestDevice(networkTestGsdml()));
+        network.back()->FNameOfStation = QLatin1String(station);
+        network.back()->FIPAddress = QStringLiteral("192.168.1.7");
+    }
+    network[1]->FIPAddress = QStringLiteral("192.168.1.8");
+    EXPECT_EQ(networkFaults(network, Catalogue()),
+              (QStringList{
+                  "The device #0 (\"io-1\"): The Name of Station \"io-1\" is also used by the Device # 2.",
+                  "The device #0 (\"io-1\"): The IP Address 192.168.1.7 is also used by the Device # 2.",
+                  "The device #1 (\"IO_2\"): The Name of Station \"IO_2\" does not follow the PROFINET rules: lower-case "
+                  "letters, digits, \"-\" and \".\"; labels of 1 to 63 characters separated by \".\", not starting or "
+                  "ending with \"-\".",
+                  "The device #2 (\"io-1\"): The Name of Station \"io-1\" is also used by the Device # 0.",
+                  "The device #2 (\"io-1\"): The IP Address 192.168.1.7 is also used by the Device # 0.",
+              }));
+}
+
 }  // namespace
 }  // namespace lumicor::profinet

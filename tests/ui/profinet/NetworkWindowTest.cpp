@@ -89,8 +89,11 @@ TEST_F(NetworkWindow, AddedDeviceIsListedWithItsStationNameAndSavedOnOk)
     EXPECT_EQ(network.CB_Dev_CycTime_Update->currentText(), "2");
     EXPECT_EQ(network.List_PROFINET_Device[0]->FReductionRadio, 2);
     EXPECT_EQ(grid().cell(1, 1), "0");
-    EXPECT_EQ(grid().cell(1, 5), "ACME-NET");
-    EXPECT_EQ(network.E_Dev_DevProp_NameStation->text(), "ACME-NET");
+    EXPECT_EQ(grid().cell(1, 5), "acme-net") << "ACME-NET made to follow the naming rules";
+    EXPECT_EQ(network.E_Dev_DevProp_NameStation->text(), "acme-net");
+    EXPECT_EQ(grid().column(7).title, "Input Bytes");
+    EXPECT_EQ(grid().cell(1, 7), "3");
+    EXPECT_EQ(grid().cell(1, 8), "0");
     EXPECT_TRUE(QFile::exists(dir.path() + "/GSDML/GSDML-net.xml"));
 
     typeAndLeave(network.E_Dev_DevProp_IPAddress, "192.168.1.1");
@@ -103,7 +106,7 @@ TEST_F(NetworkWindow, AddedDeviceIsListedWithItsStationNameAndSavedOnOk)
     ASSERT_EQ(network.List_PROFINET_Device.size(), 1u);
     EXPECT_EQ(network.E_Dev_DevProp_IPAddress->text(), "192.168.1.1");
     EXPECT_TRUE(network.CB_Dev_DevProp_Reset_Data->isChecked());
-    EXPECT_EQ(grid().cell(1, 5), "ACME-NET");
+    EXPECT_EQ(grid().cell(1, 5), "acme-net");
 }
 
 TEST_F(NetworkWindow, NameOfStationAndIpAddressAreCheckedWhenLeft)
@@ -205,6 +208,42 @@ TEST_F(NetworkWindow, UpdateAndAnswerTimesAreCheckedAndTheAnswerTimeShown)
     EXPECT_EQ(network.CB_Dev_CycTime_Answer->currentText(), "3");
     EXPECT_EQ(network.L_Dev_CycTime_Answer_Real->text(), "48");
     EXPECT_EQ(device.FAnswerTime, 0);
+}
+
+TEST_F(NetworkWindow, CopyDeleteAndWarningsAboutNamesAndAddresses)
+{
+    writeNetworkOf(2);
+    openNetwork();
+    network.ACG_ListDevice->selectRow(0);
+    typeAndLeave(network.E_Dev_DevProp_IPAddress, "192.168.1.10");
+    QTest::mouseClick(network.Btn_Copy_Device, Qt::LeftButton);
+    ASSERT_EQ(network.List_PROFINET_Device.size(), 3u);
+    EXPECT_EQ(network.ACG_ListDevice->currentRow(), 3);
+    EXPECT_EQ(grid().cell(3, 5), "io-0-2");
+    EXPECT_EQ(network.E_Dev_DevProp_NameStation->text(), "io-0-2");
+    EXPECT_TRUE(network.E_Dev_DevProp_IPAddress->text().isEmpty());
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.lastText().toStdString();
+
+    // Used twice or against the rules: stored, with a warning.
+    typeAndLeave(network.E_Dev_DevProp_NameStation, "io-1");
+    typeAndLeave(network.E_Dev_DevProp_IPAddress, "192.168.1.10");
+    typeAndLeave(network.E_Dev_DevProp_NameStation, "IO_3");
+    ASSERT_EQ(boxes.shown.size(), 3u);
+    for (const auto& shown : boxes.shown)
+        EXPECT_EQ(shown.icon, MessageIcon::Warning);
+    EXPECT_EQ(boxes.shown[0].text, "The Name of Station \"io-1\" is also used by the Device # 1.");
+    EXPECT_EQ(boxes.shown[1].text, "The IP Address 192.168.1.10 is also used by the Device # 0.");
+    EXPECT_TRUE(boxes.shown[2].text.startsWith("The Name of Station \"IO_3\" does not follow the PROFINET rules"));
+    EXPECT_EQ(network.List_PROFINET_Device[2]->FNameOfStation, "IO_3");
+
+    // Delete asks first.
+    boxes.shown.clear();
+    boxes.answerNext(MessageAnswer::No);
+    QTest::mouseClick(network.Btn_Delete_Device, Qt::LeftButton);
+    EXPECT_EQ(boxes.texts(), QStringList{"Are you sure to delete the Device # 2?"});
+    EXPECT_EQ(network.List_PROFINET_Device.size(), 3u);
+    QTest::mouseClick(network.Btn_Delete_Device, Qt::LeftButton);
+    EXPECT_EQ(network.List_PROFINET_Device.size(), 2u);
 }
 
 TEST_F(NetworkWindow, EleventhDeviceIsRefusedBeforeTheCatalogueOpens)

@@ -1,6 +1,7 @@
 #include "core/profinet/network/NetworkChecks.h"
 
 #include "core/profinet/network/ParameterValues.h"
+#include "core/profinet/network/StationNames.h"
 
 namespace lumicor::profinet {
 namespace {
@@ -29,8 +30,13 @@ void addParameterFaults(const TPROFINET_Device& device, int number, const Catalo
 QStringList networkFaults(const ProfinetNetwork& devices, const Catalogue& catalogue)
 {
     QStringList faults;
-    for (size_t number = 0; number < devices.size(); ++number)
+    for (size_t number = 0; number < devices.size(); ++number) {
+        const QString label = networkDeviceLabel(int(number), devices[number]->FNameOfStation);
+        for (const QString& warning : nameOfStationWarnings(devices, int(number), catalogue)
+                                          + ipAddressWarnings(devices, int(number), catalogue))
+            faults << QStringLiteral("The %1: %2").arg(label, warning);
         addParameterFaults(*devices[number], int(number), catalogue, faults);
+    }
     return faults;
 }
 

@@ -2,6 +2,8 @@
 
 #include "core/common/Helpers.h"
 #include "core/profinet/network/ProjectGsdml.h"
+#include "core/profinet/network/StationNames.h"
+#include "core/tables/RowFault.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -10,7 +12,8 @@ namespace lumicor::profinet {
 
 QStringList deviceListRow(const TPROFINET_Device& device, int index)
 {
-    QStringList cells = {QString::number(index), {}, {}, {}, device.FNameOfStation, {}};
+    QStringList cells = {QString::number(index), {}, {}, {}, device.FNameOfStation, {},
+                         QString::number(device.totalInputBytes()), QString::number(device.totalOutputBytes())};
     if (const gsdml::TGSDML* model = device.GSDML().get()) {
         const gsdml::TProfileBody& body = model->ProfileBody();
         cells[1] = body.DeviceIdentity.FVendorName.toQString();
@@ -36,7 +39,6 @@ QString addDeviceRefusal(const ProfinetNetwork& devices, const Catalogue& catalo
 AddedDevice addDeviceFromCatalogue(const QString& projectFolder, const ProfinetNetwork& network,
                                    const QString& descriptionPath, const CatalogAccessPoint& accessPoint)
 {
-    (void)network;
     const SaveResult copied = copyGsdmlIntoProject(projectFolder, descriptionPath);
     if (!copied.ok)
         return {nullptr, copied.error};
@@ -50,8 +52,27 @@ AddedDevice addDeviceFromCatalogue(const QString& projectFolder, const ProfinetN
     device->FDeviceAccessPointID = accessPoint.id;
     device->setGSDML(copy.model);
     device->ReadInfoFromGSDML();
+    const gsdml::TDeviceAccessPointItem* dap = device->accessPoint();
+    device->FNameOfStation = presetNameOfStation(
+        {device->FNameOfStation, dap ? dap->FDNS_CompatibleName.toQString() : QString(), accessPoint.name}, network);
     startAtFastestUpdateTime(*device);
     return {std::move(device), {}};
+}
+
+std::unique_ptr<TPROFINET_Device> copyForNetwork(const ProfinetNetwork& network, int index)
+{
+    const TPROFINET_Device& source = *network[size_t(index)];
+    std::unique_ptr<TPROFINET_Device> copy = copyOfDevice(source);
+    if (!copy)
+        return nullptr;
+    copy->FNameOfStation = presetNameOfStation({source.FNameOfStation, source.FDeviceName}, network);
+    copy->FIPAddress.clear();
+    return copy;
+}
+
+QString deleteDeviceQuestion(int index, const Catalogue& catalogue)
+{
+    return formatFields(catalogue.text(2044), {QString::number(index)});
 }
 
 namespace {

@@ -13,8 +13,8 @@
 // properties. Each returns the message the window shows (empty when the edit is taken).
 namespace lumicor::profinet {
 
-// The six cells of the device list's row for device index (counting from 0): number, vendor,
-// main family, product family, name of station and an empty mnemonic.
+// The cells of the device list's row for device index (counting from 0): number, vendor, main
+// family, product family, name of station, an empty mnemonic, total input and output bytes.
 QStringList deviceListRow(const TPROFINET_Device& device, int index);
 
 // The answer-time factors offered: "3" to "255".
@@ -32,6 +32,13 @@ struct AddedDevice {
 };
 AddedDevice addDeviceFromCatalogue(const QString& projectFolder, const ProfinetNetwork& network,
                                    const QString& descriptionPath, const CatalogAccessPoint& accessPoint);
+
+// "Copy Device": a device with the same description, access point, timing, options and choices
+// as device index, a name of station of its own (presetNameOfStation) and no IP address.
+std::unique_ptr<TPROFINET_Device> copyForNetwork(const ProfinetNetwork& network, int index);
+
+// Deleting device index: the question asked first (entry 2044).
+QString deleteDeviceQuestion(int index, const Catalogue& catalogue);
 
 // A new device's timing: the smallest update time its minimum device interval allows (the
 // largest offered when none does), with the send clock and reduction ratio that give it.

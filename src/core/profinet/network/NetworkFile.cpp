@@ -271,6 +271,26 @@ QString deviceLabel(int number, const pugi::xml_node& element)
     return networkDeviceLabel(number, attributeText(element, "NameOfStation"));
 }
 
+// A device rebuilt from model with the access point the Device element names, and the element's
+// settings and choices laid over it. Null, with the fault, when a required number is missing or
+// not a number.
+std::unique_ptr<TPROFINET_Device> rebuiltDevice(const pugi::xml_node& element,
+                                                std::shared_ptr<const gsdml::TGSDML> model, QString& fault)
+{
+    auto device = std::make_unique<TPROFINET_Device>();
+    device->FDeviceName = attributeText(element, "DeviceName");
+    device->FDeviceNameID = attributeText(element, "DeviceNameID");
+    device->FDeviceCategoryRef = attributeText(element, "DeviceCategoryRef");
+    device->FDeviceAccessPointID = attributeText(element, "DeviceAccessPointID");
+    device->setGSDML(std::move(model));
+    device->ReadInfoFromGSDML();
+    DeviceReader reader(*device);
+    if (reader.read(element))
+        return device;
+    fault = reader.fault();
+    return nullptr;
+}
+
 }  // namespace
 
 QString networkDeviceLabel(int number, const QString& nameOfStation)
@@ -332,25 +352,24 @@ NetworkLoad Load_PROFINET_Network_Project(const QString& projectFolder)
                                                                        reason)});
         };
         const ProjectGsdml& copy = copies.get(fileName);
-        if (!copy.model) {
+        QString fault;
+        if (!copy.model)
             leaveOut(copy.reason);
-        } else {
-            auto device = std::make_unique<TPROFINET_Device>();
-            device->FDeviceName = attributeText(element, "DeviceName");
-            device->FDeviceNameID = attributeText(element, "DeviceNameID");
-            device->FDeviceCategoryRef = attributeText(element, "DeviceCategoryRef");
-            device->FDeviceAccessPointID = attributeText(element, "DeviceAccessPointID");
-            device->setGSDML(copy.model);
-            device->ReadInfoFromGSDML();
-            DeviceReader reader(*device);
-            if (reader.read(element))
-                result.devices.push_back(std::move(device));
-            else
-                leaveOut(reader.fault());
-        }
+        else if (auto device = rebuiltDevice(element, copy.model, fault))
+            result.devices.push_back(std::move(device));
+        else
+            leaveOut(fault);
         ++number;
     }
     return result;
+}
+
+std::unique_ptr<TPROFINET_Device> copyOfDevice(const TPROFINET_Device& device)
+{
+    pugi::xml_document document;
+    writeDevice(document, device);
+    QString fault;
+    return rebuiltDevice(document.child("Device"), device.GSDML(), fault);
 }
 
 QString checkNetworkFile(const QString& path, const Catalogue& catalogue)

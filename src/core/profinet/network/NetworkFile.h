@@ -49,6 +49,10 @@ SaveResult Save_PROFINET_Netword_Project(const ProfinetNetwork& devices, const Q
 // Reads the file of the project; a missing file gives an empty network.
 NetworkLoad Load_PROFINET_Network_Project(const QString& projectFolder);
 
+// A device built as the file would give it back: the same description, access point, settings
+// and choices, with its own slots.
+std::unique_ptr<TPROFINET_Device> copyOfDevice(const TPROFINET_Device& device);
+
 // The project check of the network file at path: the devices that would be left out and why,
 // then the faults of the devices that load (networkFaults), one line each; empty when there are
 // none.

@@ -74,6 +74,32 @@ const TDeviceAccessPointItem* TPROFINET_Device::accessPoint() const
                                    : list->Get_DeviceAccessPointItemByID(FDeviceNameID, FDeviceCategoryRef, *FGSDML);
 }
 
+namespace {
+
+int totalBytes(const TSlotList& slotList, qint32 TPROFINET_Submodule::*length)
+{
+    int total = 0;
+    for (const TPROFINET_Slot& slot : slotList) {
+        for (const TPROFINET_Subslot& subslot : slot.SubSlotList) {
+            if (subslot.Selected_SubModule)
+                total += (*subslot.Selected_SubModule).*length;
+        }
+    }
+    return total;
+}
+
+}  // namespace
+
+int TPROFINET_Device::totalInputBytes() const
+{
+    return totalBytes(SlotList, &TPROFINET_Submodule::FDataLenIn);
+}
+
+int TPROFINET_Device::totalOutputBytes() const
+{
+    return totalBytes(SlotList, &TPROFINET_Submodule::FDataLenOut);
+}
+
 void TPROFINET_Device::ReadInfoFromGSDML()
 {
     SlotList.clear();

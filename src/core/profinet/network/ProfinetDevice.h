@@ -55,6 +55,10 @@ public:
     // description or a match.
     const gsdml::TDeviceAccessPointItem* accessPoint() const;
 
+    // The bytes of cyclic input (output) data of the chosen submodules of every slot.
+    int totalInputBytes() const;
+    int totalOutputBytes() const;
+
     // Builds the configuration tree from the description (replacing any earlier one).
     void ReadInfoFromGSDML();
     // Appends an empty slot for each listed number not yet present.
