@@ -139,4 +139,57 @@ CatalogSelection TW_CatalogClick(const CatalogDisplayTree& tree, const CatalogNo
             node->device.FCategoryRef};
 }
 
+namespace {
+
+bool deviceMatches(const CatalogNode& device, const QString& text)
+{
+    const CatalogAccessPoint& accessPoint = *device.accessPoint;
+    const CatalogFile& file = *device.file;
+    for (const QString* field : {&accessPoint.name, &accessPoint.orderNumber, &file.fileName, &file.vendor,
+                                 &file.mainFamily, &file.productFamily, &accessPoint.category, &accessPoint.subCategory}) {
+        if (field->contains(text, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+// The nodes of level that match or hold a match, each with its matching children.
+std::vector<CatalogNode> matchingNodes(const std::vector<CatalogNode>& level, const QString& text)
+{
+    std::vector<CatalogNode> kept;
+    for (const CatalogNode& node : level) {
+        if (node.kind == CatalogNodeKind::Device) {
+            if (deviceMatches(node, text))
+                kept.push_back(node);
+            continue;
+        }
+        std::vector<CatalogNode> children = matchingNodes(node.children, text);
+        if (children.empty())
+            continue;
+        CatalogNode group = node;
+        group.children = std::move(children);
+        kept.push_back(std::move(group));
+    }
+    return kept;
+}
+
+}  // namespace
+
+CatalogDisplayTree filteredCatalog(const CatalogDisplayTree& tree, const QString& text)
+{
+    const QString wanted = text.trimmed();
+    return wanted.isEmpty() ? tree : matchingNodes(tree, wanted);
+}
+
+std::vector<CatalogDetail> catalogDetails(const CatalogSelection& selection)
+{
+    if (!selection.Selected_GSDML || !selection.accessPoint)
+        return {};
+    const CatalogAccessPoint& accessPoint = *selection.accessPoint;
+    return {{2213, selection.Selected_GSDML->vendor},      {2214, accessPoint.orderNumber},
+            {2215, accessPoint.hardwareRelease},           {2216, accessPoint.softwareRelease},
+            {2217, accessPoint.info},                      {2218, selection.Selected_GSDML->fileName},
+            {2219, accessPoint.id}};
+}
+
 }  // namespace lumicor::profinet
