@@ -66,6 +66,22 @@ TEST_F(ModulesWorkingCopyTest, SlotTableHasARowPerSubslotAndOneForASlotWithoutMo
     EXPECT_TRUE(free.mnemonicEditable);
 }
 
+TEST(ModulesWorkingCopy, ModuleChoicesAreGroupedByTheirCategories)
+{
+    auto device = networkTestDevice(testing::categorisedTestGsdml());
+    ASSERT_TRUE(device);
+    W copy;
+    copy.Prepare_Temp_Data(*device);
+    // A module without an order number is offered by its name alone.
+    EXPECT_EQ(copy.moduleChoices(1), (QStringList{"", "Spare module", "Mixed module (A-1)", "Fixed module (B-1)"}));
+    EXPECT_EQ(copy.moduleChoiceGroups(1),
+              (std::vector<std::pair<int, QString>>{{2, "Inputs"}, {3, "Specials / Inputs"}}));
+    copy.chooseModule(1, QStringLiteral("Spare module"));
+    ASSERT_TRUE(copy.SlotList[1].Selected_Module);
+    EXPECT_EQ(copy.SlotList[1].Selected_Module->FID, QStringLiteral("MOD_C"));
+    EXPECT_TRUE(copy.moduleChoiceGroups(5).empty()) << "module C alone, without a category";
+}
+
 TEST_F(ModulesWorkingCopyTest, ChoosingModulesAndSubmodulesRebuildsTheirRows)
 {
     copy.chooseModule(2, QString());

@@ -17,6 +17,10 @@ QByteArray networkTestGsdml(const QString& physicalSlots = QStringLiteral("0..3"
                             const QString& sendClocks = QStringLiteral("32"),
                             const QString& ratios = QStringLiteral("1 2 4"));
 
+// networkTestGsdml with module categories: slot 1 also offers module C (no category, no order
+// number) and module B (category "Specials", sub-category "Inputs"); module A is in "Inputs".
+QByteArray categorisedTestGsdml();
+
 // The access point "Net head" of networkTestGsdml as the catalogue shows it.
 profinet::CatalogAccessPoint netHeadAccessPoint();
 

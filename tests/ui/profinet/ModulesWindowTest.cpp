@@ -136,5 +136,38 @@ TEST_F(ModulesWindow, DiscreteParameterIsStoredAsItsValue)
     EXPECT_EQ(group.Parameters_List[1].FValue, "55");
 }
 
+TEST_F(ModulesWindow, ChoicesAreGroupedInfoTextsAreTipsAndColumnsFitTheirTexts)
+{
+    auto categorised = networkTestDevice(categorisedTestGsdml());
+    ASSERT_TRUE(categorised);
+    modules.Prepare_Temp_Data(*categorised);
+    open(modules);
+    const int row = slotRow("1");
+    ASSERT_GT(row, 0);
+    modules.ASG_SlotModule->setCurrentCell({row, field(WC::Module)});
+    modules.ASG_SlotModule->edit(modules.ASG_SlotModule->currentIndex());
+    auto* combo = qobject_cast<QComboBox*>(modules.ASG_SlotModule->indexWidget(modules.ASG_SlotModule->currentIndex()));
+    ASSERT_NE(combo, nullptr);
+    QStringList items;
+    for (int index = 0; index < combo->count(); ++index)
+        items << combo->itemText(index);
+    EXPECT_EQ(items, (QStringList{"", "Spare module", "Inputs", "Mixed module (A-1)", "Specials / Inputs",
+                                  "Fixed module (B-1)"}));
+    EXPECT_FALSE(combo->model()->flags(combo->model()->index(2, 0)) & Qt::ItemIsEnabled) << "a title is not a choice";
+    combo->setCurrentIndex(3);
+    pressEnterIn(combo);
+    EXPECT_EQ(categorised->SlotList[1].Selected_Module, nullptr) << "nothing reaches the device before OK";
+    EXPECT_EQ(modules.workingCopy.SlotList[1].Selected_Module->FID, "MOD_A");
+
+    const QModelIndex moduleCell = modules.ASG_SlotModule->tableModel()->index(slotRow("1", "1") - 1, WC::Module);
+    EXPECT_EQ(moduleCell.data(Qt::ToolTipRole).toString(), "T_ModAInfo");
+    const QModelIndex submoduleCell = modules.ASG_SlotModule->tableModel()->index(slotRow("1", "1") - 1, WC::Submodule);
+    EXPECT_EQ(submoduleCell.data(Qt::ToolTipRole).toString(), "T_SmInInfo");
+
+    const QFontMetrics metrics(modules.ASG_SlotModule->font());
+    EXPECT_GE(modules.ASG_SlotModule->columnWidth(WC::Subslot), metrics.horizontalAdvance("32768 - Interface"));
+    modules.reject();
+}
+
 }  // namespace
 }  // namespace lumicor

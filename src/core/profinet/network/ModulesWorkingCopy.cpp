@@ -86,11 +86,51 @@ std::vector<TModulesWorkingCopy::SlotRow> TModulesWorkingCopy::slotRows() const
     return rows;
 }
 
+namespace {
+
+// The slot's modules grouped by category: the uncategorised first, then each category in the
+// order first met; the order within a group is the slot's.
+std::vector<const TPROFINET_Module*> groupedModules(const TPROFINET_Slot& slot)
+{
+    QStringList categories{QString()};
+    for (const TPROFINET_Module* module : slot.ModulesList) {
+        if (!categories.contains(module->FCategory))
+            categories << module->FCategory;
+    }
+    std::vector<const TPROFINET_Module*> grouped;
+    for (const QString& category : std::as_const(categories)) {
+        for (const TPROFINET_Module* module : slot.ModulesList) {
+            if (module->FCategory == category)
+                grouped.push_back(module);
+        }
+    }
+    return grouped;
+}
+
+}  // namespace
+
 QStringList TModulesWorkingCopy::moduleChoices(int slot) const
 {
     if (!validIndex(slot, SlotList.size()) || SlotList[size_t(slot)].ModNameList.isEmpty())
         return {};
-    return QStringList{QString()} + SlotList[size_t(slot)].ModNameList;
+    QStringList choices{QString()};
+    for (const TPROFINET_Module* module : groupedModules(SlotList[size_t(slot)]))
+        choices << module->choiceText();
+    return choices;
+}
+
+std::vector<std::pair<int, QString>> TModulesWorkingCopy::moduleChoiceGroups(int slot) const
+{
+    std::vector<std::pair<int, QString>> groups;
+    if (!validIndex(slot, SlotList.size()) || SlotList[size_t(slot)].ModNameList.isEmpty())
+        return groups;
+    int position = 1;  // after the empty entry
+    for (const TPROFINET_Module* module : groupedModules(SlotList[size_t(slot)])) {
+        if (!module->FCategory.isEmpty() && (groups.empty() || groups.back().second != module->FCategory))
+            groups.emplace_back(position, module->FCategory);
+        ++position;
+    }
+    return groups;
 }
 
 QStringList TModulesWorkingCopy::submoduleChoices(int slot, int subslot) const

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <utility>
 #include <vector>
 
 namespace lumicor::profinet {
@@ -49,8 +50,13 @@ public:
 
     // Compile_Def_Val_Table: the slot table's rows in order.
     std::vector<SlotRow> slotRows() const;
-    // An empty first entry, then the slot's module choices; empty when the slot offers none.
+    // An empty first entry, then the slot's module choices grouped by the description's
+    // categories: modules without one first, then each category in the order first met; empty
+    // when the slot offers none.
     QStringList moduleChoices(int slot) const;
+    // The category titles of moduleChoices, each with the position of its first module there;
+    // empty when the modules have no categories.
+    std::vector<std::pair<int, QString>> moduleChoiceGroups(int slot) const;
     // An empty first entry, then the subslot's submodule names.
     QStringList submoduleChoices(int slot, int subslot) const;
     // A module choice text selects that module and copies its subslots; any other text (the empty
