@@ -55,7 +55,7 @@ TEST(DeviceCommand, ChoosesTheNamedAccessPointAndReportsFailures)
     CliRun run = runCli({QStringLiteral("device"), path, QStringLiteral("--dap"), QStringLiteral("Other head")});
     ASSERT_EQ(run.status, cli::Success) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains(QStringLiteral("Access point: DAP_2 \"Other head\"\nName of station: OTHER\n")));
-    EXPECT_TRUE(run.out.contains(QStringLiteral("Update times [ms]: 2\nSlot 0 (fixed): module \"Other head ()\"")));
+    EXPECT_TRUE(run.out.contains(QStringLiteral("Update times [ms]: 2\nSlot 0 (fixed): module \"Other head\"")));
 
     run = runCli({QStringLiteral("device"), path, QStringLiteral("--dap"), QStringLiteral("DAP_9")});
     EXPECT_EQ(run.status, cli::Failure);
