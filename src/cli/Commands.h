@@ -15,5 +15,6 @@ int runGsdml(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int runCatalogue(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int runTable(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int runDevice(const QStringList& arguments, QTextStream& out, QTextStream& err);
+int runNetwork(const QStringList& arguments, QTextStream& out, QTextStream& err);
 
 }  // namespace lumicor::cli

@@ -1,7 +1,6 @@
 #include "core/profinet/network/ModulesWorkingCopy.h"
 
 #include "core/common/Helpers.h"
-#include "core/profinet/gsdml/GsdmlNumbers.h"
 #include "core/profinet/network/ParameterValues.h"
 
 namespace lumicor::profinet {
@@ -15,16 +14,6 @@ QString checkText(bool checked)
 bool validIndex(int index, size_t size)
 {
     return index >= 0 && size_t(index) < size;
-}
-
-// The text shown for a parameter's value: its choice text when it has choices; an empty value
-// shows empty.
-QString valueText(const TParam& parameter)
-{
-    if (parameter.DiscreteList.empty() || parameter.FValue.isEmpty())
-        return parameter.FValue;
-    const std::optional<qint64> value = gsdml::parseWholeNumber(parameter.FValue.trimmed());
-    return value ? parameter.GetDiscreteByValue(qint32(*value)) : QString();
 }
 
 }  // namespace
@@ -200,7 +189,7 @@ std::vector<TModulesWorkingCopy::ParameterRow> TModulesWorkingCopy::parameterRow
         for (size_t index = 0; index < parameters.Parameters_List.size(); ++index) {
             const TParam& parameter = parameters.Parameters_List[index];
             rows.push_back({int(group), int(index),
-                            {parameter.FName, valueText(parameter), parameter.FAllowedValues, parameter.FDefaultValue,
+                            {parameter.FName, shownValue(parameter), parameter.FAllowedValues, parameter.FDefaultValue,
                              parameter.FMnemonic},
                             allowedChoices(parameter)});
         }

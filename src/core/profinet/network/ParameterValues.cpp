@@ -185,6 +185,14 @@ QString allowedText(const TParam& parameter, const TypeRule& rule, const Catalog
 
 }  // namespace
 
+QString shownValue(const TParam& parameter)
+{
+    if (parameter.DiscreteList.empty() || parameter.FValue.isEmpty())
+        return parameter.FValue;
+    const std::optional<qint64> value = gsdml::parseWholeNumber(parameter.FValue.trimmed());
+    return value ? parameter.GetDiscreteByValue(qint32(*value)) : QString();
+}
+
 QStringList allowedChoices(const TParam& parameter)
 {
     const TypeRule rule = typeRule(parameter);

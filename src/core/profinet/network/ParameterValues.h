@@ -12,6 +12,10 @@
 // Unsigned64 values are taken up to the largest signed 64-bit value.
 namespace lumicor::profinet {
 
+// The text shown for the parameter's value: the text of its choice when it has choices (empty
+// when no choice has the value), else the value; an empty value shows empty.
+QString shownValue(const TParam& parameter);
+
 // The choices of a parameter its allowed values permit, in their order.
 QStringList allowedChoices(const TParam& parameter);
 
