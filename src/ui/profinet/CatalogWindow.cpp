@@ -7,6 +7,7 @@
 
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -42,6 +43,9 @@ TFPROFINETCatalog::TFPROFINETCatalog(AppContext& context, profinet::TCat_Root& C
     L_Details->setMargin(6);
     TW_Catalog->setObjectName(QStringLiteral("TW_Catalog"));
     TW_Catalog->setHeaderHidden(true);
+    // Long device lines scroll rather than being cut.
+    TW_Catalog->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    TW_Catalog->header()->setStretchLastSection(false);
     TW_Catalog->setRootIsDecorated(false);
     TW_Catalog->setEditTriggers(QAbstractItemView::NoEditTriggers);
     L_Problems->setObjectName(QStringLiteral("L_Problems"));

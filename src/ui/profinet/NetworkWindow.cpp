@@ -22,7 +22,7 @@ constexpr int deviceColumns = 8;
 
 std::vector<TableColumn> deviceListColumns()
 {
-    const int widths[deviceColumns] = {60, 140, 120, 120, 130, 90, 80, 80};
+    const int widths[deviceColumns] = {60, 130, 100, 100, 110, 70, 75, 75};
     std::vector<TableColumn> columns;
     for (int width : widths)
         columns.push_back({ColumnKind::Text, width, {}, false, true, {}, {}});
