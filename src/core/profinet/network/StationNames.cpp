@@ -56,17 +56,18 @@ bool usedBy(const ProfinetNetwork& network, const QString& name)
     return false;
 }
 
-// The Device # of the other devices whose field equals device index's.
-template <class Field>
-std::vector<int> othersWithSame(const ProfinetNetwork& network, int index, Field field)
+// Entry text with device index's field and the Device # of each other device with the same,
+// non-empty field.
+QStringList usedTwiceWarnings(const ProfinetNetwork& network, int index, QString TPROFINET_Device::*field, int entry,
+                              const Catalogue& catalogue)
 {
-    std::vector<int> others;
+    QStringList warnings;
     const QString& value = (*network[size_t(index)]).*field;
     for (size_t other = 0; other < network.size(); ++other) {
         if (int(other) != index && !value.isEmpty() && (*network[other]).*field == value)
-            others.push_back(int(other));
+            warnings << formatFields(catalogue.text(entry), {value, QString::number(other)});
     }
-    return others;
+    return warnings;
 }
 
 }  // namespace
@@ -107,10 +108,9 @@ QString presetNameOfStation(const QStringList& candidates, const ProfinetNetwork
 
 QStringList nameOfStationWarnings(const ProfinetNetwork& network, int index, const Catalogue& catalogue)
 {
-    QStringList warnings;
+    QStringList warnings =
+        usedTwiceWarnings(network, index, &TPROFINET_Device::FNameOfStation, nameUsedTwice, catalogue);
     const QString& name = network[size_t(index)]->FNameOfStation;
-    for (const int other : othersWithSame(network, index, &TPROFINET_Device::FNameOfStation))
-        warnings << formatFields(catalogue.text(nameUsedTwice), {name, QString::number(other)});
     if (!followsNamingRules(name))
         warnings << formatFields(catalogue.text(nameAgainstRules), {name});
     return warnings;
@@ -118,11 +118,7 @@ QStringList nameOfStationWarnings(const ProfinetNetwork& network, int index, con
 
 QStringList ipAddressWarnings(const ProfinetNetwork& network, int index, const Catalogue& catalogue)
 {
-    QStringList warnings;
-    const QString& address = network[size_t(index)]->FIPAddress;
-    for (const int other : othersWithSame(network, index, &TPROFINET_Device::FIPAddress))
-        warnings << formatFields(catalogue.text(addressUsedTwice), {address, QString::number(other)});
-    return warnings;
+    return usedTwiceWarnings(network, index, &TPROFINET_Device::FIPAddress, addressUsedTwice, catalogue);
 }
 
 }  // namespace lumicor::profinet
