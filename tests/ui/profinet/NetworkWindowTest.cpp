@@ -5,6 +5,7 @@
 
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <sys/stat.h>
 
 namespace lumicor {
 namespace {
@@ -331,9 +332,20 @@ TEST_F(NetworkWindow, DevicesThatCouldNotBeLoadedAreNamedOnOpeningAndBeforeTheSa
          }, 0, "The file PROFINET_Master_Network.xml cannot be read"},
         {"GSDML copy deleted", [](NetworkWindow& test) { QFile::remove(test.dir.path() + "/GSDML/GSDML-net.xml"); }, 0,
          "device #1 (\"io-1\") of PROFINET_Master_Network.xml is left out: the GSDML copy GSDML-net.xml is missing"},
+        {"GSDML copy a FIFO", [](NetworkWindow& test) {
+             const QString copy = test.dir.path() + "/GSDML/GSDML-net.xml";
+             QFile::remove(copy);
+             ::mkfifo(QFile::encodeName(copy).constData(), 0600);
+         }, 0, "the GSDML copy GSDML-net.xml cannot be read: it is a FIFO (named pipe), not a regular file"},
+        {"network file a folder", [](NetworkWindow& test) {
+             QFile::remove(test.networkFile());
+             QDir().mkpath(test.networkFile());
+         }, 0, "The file PROFINET_Master_Network.xml cannot be read: it is a folder, not a file"},
     };
     for (const auto& example : cases) {
         boxes.shown.clear();
+        QDir(networkFile()).removeRecursively();
+        QFile::remove(dir.path() + "/GSDML/GSDML-net.xml");
         writeNetworkOf(2);
         example.make(*this);
         const QByteArray before = readFile(networkFile());
