@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!prepared)
         std::abort();
     const QString path = fuzz::writeInput(QStringLiteral("PROFINET_Master_Network.xml"), fuzz::bytes(data, size));
-    profinet::checkNetworkFile(path);
+    profinet::checkNetworkFile(path, Catalogue());
     const profinet::NetworkLoad loaded = profinet::Load_PROFINET_Network_Project(fuzz::folder());
     loaded.problems();
     if (loaded.devices.empty())

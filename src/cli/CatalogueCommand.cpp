@@ -37,6 +37,10 @@ int runCatalogue(const QStringList& arguments, QTextStream& out, QTextStream& er
     out << "Problems: " << catalog.problems.size() << "\n";
     for (const CatalogProblem& problem : catalog.problems)
         out << "  " << problem.fileName << ": " << problem.reason << "\n";
+    if (!catalog.folderError.isEmpty()) {
+        err << "lumicor-cli catalogue: " << catalog.folderError << "\n";
+        return Failure;
+    }
     return Success;
 }
 

@@ -27,6 +27,9 @@ const std::vector<Command>& commands()
         {"table", "table export|import --variant N PROJECT_DIR TABLE FILE.csv   (tables: table --help)", &runTable},
         {"device", "device GSDML_FILE [--dap NAME]", &runDevice},
         {"map", "map --variant N PROJECT_DIR [--area input|output]", &runMap},
+        {"network", "network show --variant N PROJECT_DIR\n"
+                    "  network add --variant N PROJECT_DIR GSDML_FILE [--dap ID_OR_NAME] [--name STATION] [--ip A.B.C.D]",
+         &runNetwork},
     };
     return table;
 }

@@ -16,5 +16,6 @@ int runCatalogue(const QStringList& arguments, QTextStream& out, QTextStream& er
 int runTable(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int runDevice(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int runMap(const QStringList& arguments, QTextStream& out, QTextStream& err);
+int runNetwork(const QStringList& arguments, QTextStream& out, QTextStream& err);
 
 }  // namespace lumicor::cli

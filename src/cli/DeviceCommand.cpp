@@ -1,6 +1,7 @@
 #include "cli/Cli.h"
 #include "cli/Commands.h"
 #include "cli/Options.h"
+#include "core/profinet/catalogue/CatalogFile.h"
 #include "core/profinet/network/ProfinetDevice.h"
 
 #include <QFileInfo>
@@ -32,19 +33,6 @@ QString numberList(const QList<qint32>& numbers)
     for (const qint32 number : numbers)
         texts << QString::number(number);
     return texts.isEmpty() ? QStringLiteral("none") : texts.join(QLatin1Char(' '));
-}
-
-// The access point named by ID, name text ID or name; the first one when name is empty.
-const TDeviceAccessPointItem* findAccessPoint(const TGSDML& model, const QString& name)
-{
-    const auto& items = model.ProfileBody().ApplicationProcess.DeviceAccessPointList->DevAccPointItemList;
-    for (const TDeviceAccessPointItem& item : items) {
-        if (name.isEmpty() || item.FID == name || item.ModuleInfo.FName == name
-            || model.GetString_ExternalTextList(item.ModuleInfo.FName) == name) {
-            return &item;
-        }
-    }
-    return nullptr;
 }
 
 // Prints a device's configuration tree: timing, then slots, subslots and parameters.
@@ -131,19 +119,21 @@ int runDevice(const QStringList& arguments, QTextStream& out, QTextStream& err)
         return Failure;
     }
     const QString dapName = parsed.options.value(QStringLiteral("--dap"));
-    const TDeviceAccessPointItem* dap = findAccessPoint(*model, dapName);
+    const SharedCatalogFile catalogFile = catalogFileOf(*model);
+    const CatalogAccessPoint* dap = findAccessPoint(*catalogFile, dapName);
     if (!dap) {
         err << "lumicor-cli device: " << file.fileName() << " has no access point named " << quoted(dapName) << "\n";
         return Failure;
     }
     TPROFINET_Device device;
-    device.FDeviceNameID = dap->ModuleInfo.FName.toQString();
-    device.FDeviceName = model->GetString_ExternalTextList(dap->ModuleInfo.FName);
-    device.FDeviceCategoryRef = model->GetString_ExternalTextList(dap->ModuleInfo.FCategoryRef);
+    device.FDeviceNameID = dap->nameId;
+    device.FDeviceName = dap->name;
+    device.FDeviceCategoryRef = dap->category;
+    device.FDeviceAccessPointID = dap->id;
     device.setGSDML(model);
     device.ReadInfoFromGSDML();
     out << "File: " << file.fileName() << "\n";
-    out << "Access point: " << dap->FID.toQString() << " " << quoted(device.FDeviceName) << "\n";
+    out << "Access point: " << dap->id << " " << quoted(device.FDeviceName) << "\n";
     DeviceTree(device, out).print();
     return Success;
 }

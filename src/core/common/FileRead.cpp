@@ -24,8 +24,15 @@ FileRead refused(const QString& reason)
 
 FileRead refusedByType(mode_t mode)
 {
-    return refused(S_ISDIR(mode) ? QStringLiteral("it is a folder, not a file")
-                                 : QStringLiteral("it is not a regular file"));
+    if (S_ISDIR(mode))
+        return refused(QStringLiteral("it is a folder, not a file"));
+    if (S_ISFIFO(mode))
+        return refused(QStringLiteral("it is a FIFO (named pipe), not a regular file"));
+    if (S_ISSOCK(mode))
+        return refused(QStringLiteral("it is a socket, not a regular file"));
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return refused(QStringLiteral("it is a device, not a regular file"));
+    return refused(QStringLiteral("it is not a regular file"));
 }
 
 FileRead tooLarge(qint64 maxBytes)

@@ -8,6 +8,7 @@
 #include "core/fieldtables/FieldTableChecks.h"
 #include "core/profinet/mapping/ProfinetMasterMapping.h"
 #include "core/profinet/network/NetworkFile.h"
+#include "core/common/FileRead.h"
 #include "core/tables/RowFault.h"
 
 #include <QFileInfo>
@@ -41,7 +42,7 @@ const std::vector<ProjectFileCheck>& projectFileChecks()
         {QStringLiteral("BACnet_Slave.xml"), 2600, &hasBacnetSlaveWindow,
          [](const QString& path, int, const Catalogue& catalogue) { return checkBacnetSlaveFile(path, catalogue); }},
         {QStringLiteral("PROFINET_Master_Network.xml"), 2000, hasStep(StepButton::ProfinetMasterAccess),
-         [](const QString& path, int, const Catalogue&) { return profinet::checkNetworkFile(path); }},
+         [](const QString& path, int, const Catalogue& catalogue) { return profinet::checkNetworkFile(path, catalogue); }},
         {QStringLiteral("PROFINET_Master.xml"), 1900, hasStep(StepButton::ProfinetMasterAccess),
          [](const QString& path, int, const Catalogue& catalogue) { return checkProfinetMasterFile(path, catalogue); }},
     };
@@ -51,14 +52,28 @@ const std::vector<ProjectFileCheck>& projectFileChecks()
 namespace {
 
 // Calls visit for each check that applies, with its file's path, until visit returns false.
+// Only an absent file is left out: a folder, FIFO, device or link where the file belongs is
+// there, and its check says what it is.
 void forEachApplyingCheck(const QString& projectFolder, int productVariant,
                           const std::function<bool(const ProjectFileCheck&, const QString& path)>& visit)
 {
     for (const ProjectFileCheck& check : projectFileChecks()) {
         const QString path = projectFolder + QStringLiteral("/") + check.fileName;
-        if (check.appliesTo(productVariant) && QFileInfo(path).isFile() && !visit(check, path))
+        const QFileInfo file(path);
+        if (check.appliesTo(productVariant) && (file.exists() || file.isSymLink()) && !visit(check, path))
             return;
     }
+}
+
+// The check of a file that is there: one that cannot be read as a regular file of the project
+// is reported with the reason, whatever its own check would make of an unreadable file.
+QString checkFile(const ProjectFileCheck& check, const QString& path, const QString& projectFolder,
+                  int productVariant, const Catalogue& catalogue)
+{
+    const FileRead read = readFileInside(path, projectFolder, readLimit::projectXml);
+    if (!read)
+        return QStringLiteral("the file cannot be read: %1").arg(read.error);
+    return check.validate(path, productVariant, catalogue);
 }
 
 }  // namespace
@@ -68,7 +83,7 @@ std::vector<ProjectCheckResult> checkProject(const QString& projectFolder, int p
 {
     std::vector<ProjectCheckResult> results;
     forEachApplyingCheck(projectFolder, productVariant, [&](const ProjectFileCheck& check, const QString& path) {
-        results.push_back({check.fileName, check.validate(path, productVariant, catalogue)});
+        results.push_back({check.fileName, checkFile(check, path, projectFolder, productVariant, catalogue)});
         return true;
     });
     return results;
@@ -78,7 +93,7 @@ QString firstProjectFault(const QString& projectFolder, int productVariant, cons
 {
     QString message;
     forEachApplyingCheck(projectFolder, productVariant, [&](const ProjectFileCheck& check, const QString& path) {
-        const QString fault = check.validate(path, productVariant, catalogue);
+        const QString fault = checkFile(check, path, projectFolder, productVariant, catalogue);
         if (!fault.isEmpty())
             message = formatFields(catalogue.text(73), {check.fileName}) + QStringLiteral("\n\n") + fault
                 + QStringLiteral("\n\n") + formatFields(catalogue.text(74), {catalogue.text(check.windowTitleEntry)});

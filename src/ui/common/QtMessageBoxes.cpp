@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace lumicor {
 namespace {
@@ -14,6 +15,17 @@ constexpr int WarningTitle = 2802;
 constexpr int InformationTitle = 2803;
 constexpr int QuestionTitle = 2804;
 
+int runOver(QMessageBox& box, QWidget* owner)
+{
+    const int answer = box.exec();
+    // The window under the box is active again: without a window manager that gives it back,
+    // it would take typing without focus changes, so an edit refused and focused again could
+    // never be left (and checked) a second time.
+    if (owner && owner->isVisible())
+        owner->activateWindow();
+    return answer;
+}
+
 }  // namespace
 
 QString QtMessageBoxes::title(int entry) const
@@ -23,7 +35,8 @@ QString QtMessageBoxes::title(int entry) const
 
 MessageAnswer QtMessageBoxes::show(MessageIcon icon, const QString& text, MessageButtons buttons)
 {
-    QMessageBox box(QApplication::activeWindow());
+    const QPointer<QWidget> owner = QApplication::activeWindow();
+    QMessageBox box(owner);
     switch (icon) {
     case MessageIcon::Error: box.setIcon(QMessageBox::Critical); box.setWindowTitle(title(ErrorTitle)); break;
     case MessageIcon::Warning: box.setIcon(QMessageBox::Warning); box.setWindowTitle(title(WarningTitle)); break;
@@ -36,10 +49,10 @@ MessageAnswer QtMessageBoxes::show(MessageIcon icon, const QString& text, Messag
     box.setText(text);
     if (buttons == MessageButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        return box.exec() == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+        return runOver(box, owner) == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
     }
     box.setStandardButtons(QMessageBox::Ok);
-    box.exec();
+    runOver(box, owner);
     return MessageAnswer::Ok;
 }
 

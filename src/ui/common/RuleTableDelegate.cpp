@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QStandardItemModel>
 
 namespace lumicor {
 namespace {
@@ -35,6 +36,24 @@ const TableColumn& columnOf(const QModelIndex& index)
 // The text of an editable combo box as the user left it (typed or as it was); the combo box
 // itself would replace it by a list entry that matches ignoring case.
 constexpr char typedTextProperty[] = "typedText";
+constexpr char releasedProperty[] = "releasedByView";
+
+// Inserts the group titles (from the last, so earlier positions stay right) as items that
+// cannot be chosen.
+void addGroupTitles(QComboBox* combo, const QVariantList& groups)
+{
+    auto* items = qobject_cast<QStandardItemModel*>(combo->model());
+    for (auto group = groups.crbegin(); items && group != groups.crend(); ++group) {
+        const QVariantList positionAndTitle = group->toList();
+        const int position = positionAndTitle.value(0).toInt();
+        combo->insertItem(position, positionAndTitle.value(1).toString());
+        QStandardItem* title = items->item(position);
+        title->setFlags(Qt::NoItemFlags);
+        QFont bold = title->font();
+        bold.setBold(true);
+        title->setFont(bold);
+    }
+}
 
 QRect centredIndicator(const QStyleOptionViewItem& option)
 {
@@ -105,6 +124,7 @@ QWidget* RuleTableDelegate::createEditor(QWidget* parent, const QStyleOptionView
         return QStyledItemDelegate::createEditor(parent, option, index);
     auto* combo = new QComboBox(parent);
     combo->addItems(index.data(RuleTableModel::ChoicesRole).toStringList());
+    addGroupTitles(combo, index.data(RuleTableModel::ChoiceGroupsRole).toList());
     auto* self = const_cast<RuleTableDelegate*>(this);
     if (kind == ColumnKind::EditableList || typedEntry_) {
         combo->setEditable(true);
@@ -160,6 +180,17 @@ void RuleTableDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
     if (!entry.accepted)
         return refuse(entry.refusal);
     model->setData(index, entry.text, Qt::EditRole);
+}
+
+void RuleTableDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const
+{
+    editor->setProperty(releasedProperty, true);
+    QStyledItemDelegate::destroyEditor(editor, index);
+}
+
+bool RuleTableDelegate::isReleased(const QWidget* editor)
+{
+    return editor && editor->property(releasedProperty).toBool();
 }
 
 void RuleTableDelegate::refuse(const QString& message) const

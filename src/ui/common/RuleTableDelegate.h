@@ -21,6 +21,13 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+    // Marks the editor as released by the view before it goes.
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
+
+    // True for an editor the view has let go: an edit whose answer rebuilds the table (a module
+    // choice changes the rows) releases its own editor while the editor is still committing, and
+    // whatever the editor sends afterwards is about cells that are no longer there.
+    static bool isReleased(const QWidget* editor);
 
 protected:
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,

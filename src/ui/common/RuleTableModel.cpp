@@ -52,6 +52,18 @@ QVariant RuleTableModel::data(const QModelIndex& index, int role) const
         if (const std::optional<QStringList> choices = cellChoices_(row, column))
             return role == ChoicesRole ? QVariant(*choices) : QVariant(static_cast<int>(ColumnKind::FixedList));
     }
+    if (role == ChoiceGroupsRole) {
+        QVariantList groups;
+        if (cellChoiceGroups_) {
+            for (const auto& [position, title] : cellChoiceGroups_(row, column))
+                groups << QVariant(QVariantList{position, title});
+        }
+        return groups;
+    }
+    if (cellToolTip_ && role == Qt::ToolTipRole) {
+        const QString toolTip = cellToolTip_(row, column);
+        return toolTip.isEmpty() ? QVariant() : QVariant(toolTip);
+    }
     if (cellBackground_ && role == Qt::BackgroundRole) {
         const QColor colour = cellBackground_(row, column);
         if (colour.isValid())

@@ -7,6 +7,8 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace lumicor {
 
@@ -18,6 +20,9 @@ class RuleTableModel : public QAbstractTableModel {
 public:
     static constexpr int ChoicesRole = Qt::UserRole + 1;
     static constexpr int KindRole = Qt::UserRole + 2;
+    // Titles shown in a cell's choice list, not choosable: QVariantList of {position, title}, the
+    // title going before the choice at that position.
+    static constexpr int ChoiceGroupsRole = Qt::UserRole + 3;
 
     explicit RuleTableModel(RuleTable& table, QObject* parent = nullptr);
     ~RuleTableModel() override;
@@ -36,6 +41,13 @@ public:
     {
         cellChoices_ = std::move(choices);
     }
+    // Group titles in the choice lists of single cells (ChoiceGroupsRole).
+    void setCellChoiceGroups(std::function<std::vector<std::pair<int, QString>>(int row, int column)> groups)
+    {
+        cellChoiceGroups_ = std::move(groups);
+    }
+    // Tooltips of single cells; an empty text gives none.
+    void setCellToolTip(std::function<QString(int row, int column)> toolTip) { cellToolTip_ = std::move(toolTip); }
     // Backgrounds of single cells; an invalid colour leaves the column's.
     void setCellBackground(std::function<QColor(int row, int column)> background)
     {
@@ -62,6 +74,8 @@ private:
     std::function<bool(int, int)> cellEditable_;
     std::function<std::optional<QStringList>(int, int)> cellChoices_;
     std::function<QColor(int, int)> cellBackground_;
+    std::function<std::vector<std::pair<int, QString>>(int, int)> cellChoiceGroups_;
+    std::function<QString(int, int)> cellToolTip_;
 };
 
 }  // namespace lumicor

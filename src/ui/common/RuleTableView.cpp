@@ -150,6 +150,18 @@ bool RuleTableView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* 
     return opened;
 }
 
+void RuleTableView::commitData(QWidget* editor)
+{
+    if (!RuleTableDelegate::isReleased(editor))
+        QTableView::commitData(editor);
+}
+
+void RuleTableView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    if (!RuleTableDelegate::isReleased(editor))
+        QTableView::closeEditor(editor, hint);
+}
+
 void RuleTableView::openWithList(const QModelIndex& index)
 {
     if (!index.isValid())

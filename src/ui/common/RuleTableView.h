@@ -91,6 +91,12 @@ public:
 signals:
     void cellDoubleClicked(int row, int column);
 
+protected slots:
+    // An editor released during its own commit (the answer to the edit rebuilt the table) has
+    // nothing left to commit or close.
+    void commitData(QWidget* editor) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void keyboardSearch(const QString&) override {}

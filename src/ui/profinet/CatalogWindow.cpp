@@ -7,6 +7,7 @@
 
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -15,7 +16,9 @@ namespace lumicor {
 TFPROFINETCatalog::TFPROFINETCatalog(AppContext& context, profinet::TCat_Root& Cat_Root, QWidget* parent)
     : QDialog(parent),
       titlePanel(new TitlePanel(this)),
+      E_Search(new QLineEdit(this)),
       TW_Catalog(new QTreeWidget(this)),
+      L_Details(new QLabel(this)),
       L_Problems(new QLabel(this)),
       Btn_OK(new QPushButton(this)),
       Btn_Cancel(new QPushButton(this)),
@@ -27,8 +30,22 @@ TFPROFINETCatalog::TFPROFINETCatalog(AppContext& context, profinet::TCat_Root& C
     resize(800, 500);
     titlePanel->L_SW_Code->setText(context.state.variant.configuratorCode);
     titlePanel->setFixedHeight(56);
+    E_Search->setObjectName(QStringLiteral("E_Search"));
+    E_Search->setClearButtonEnabled(true);
+    connect(E_Search, &QLineEdit::textChanged, this, &TFPROFINETCatalog::showMatches);
+    L_Details->setObjectName(QStringLiteral("L_Details"));
+    L_Details->setTextFormat(Qt::RichText);
+    L_Details->setWordWrap(true);
+    L_Details->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    L_Details->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    L_Details->setFixedWidth(260);
+    L_Details->setFrameShape(QFrame::StyledPanel);
+    L_Details->setMargin(6);
     TW_Catalog->setObjectName(QStringLiteral("TW_Catalog"));
     TW_Catalog->setHeaderHidden(true);
+    // Long device lines scroll rather than being cut.
+    TW_Catalog->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    TW_Catalog->header()->setStretchLastSection(false);
     TW_Catalog->setRootIsDecorated(false);
     TW_Catalog->setEditTriggers(QAbstractItemView::NoEditTriggers);
     L_Problems->setObjectName(QStringLiteral("L_Problems"));
@@ -64,8 +81,12 @@ TFPROFINETCatalog::TFPROFINETCatalog(AppContext& context, profinet::TCat_Root& C
     buttons->addStretch(1);
     buttons->addWidget(Btn_OK);
     buttons->addWidget(Btn_Cancel);
+    auto* treeAndDetails = new QHBoxLayout;
+    treeAndDetails->addWidget(TW_Catalog, 1);
+    treeAndDetails->addWidget(L_Details);
     auto* body = new QVBoxLayout;
-    body->addWidget(TW_Catalog, 1);
+    body->addWidget(E_Search);
+    body->addLayout(treeAndDetails, 1);
     body->addWidget(L_Problems);
     body->addLayout(buttons);
     layOutWindowFrame(*this, titlePanel, body);
@@ -82,6 +103,8 @@ void TFPROFINETCatalog::Set_Lang()
     Btn_Cancel->setToolTip(context_.text(2205));
     Btn_AddDevice->setText(context_.text(2206));
     Btn_AddDevice->setToolTip(context_.text(2207));
+    E_Search->setPlaceholderText(context_.text(2212));
+    showDetails();
 }
 
 void TFPROFINETCatalog::showEvent(QShowEvent* event)
@@ -94,16 +117,33 @@ void TFPROFINETCatalog::showEvent(QShowEvent* event)
 
 void TFPROFINETCatalog::Show_Catalog()
 {
+    catalogTree_ = profinet::Show_Catalog(root_);
+    showMatches();
+    const QString problems = profinet::catalogProblemsLine(root_, context_.catalogue);
+    L_Problems->setText(QStringLiteral("<a href=\"problems\">%1</a>").arg(problems.toHtmlEscaped()));
+    L_Problems->setVisible(!problems.isEmpty());
+}
+
+void TFPROFINETCatalog::showMatches()
+{
     selection_ = {};
-    tree_ = profinet::Show_Catalog(root_);
+    tree_ = profinet::filteredCatalog(catalogTree_, E_Search->text());
     TW_Catalog->clear();
     addNodes(tree_, nullptr);
     TW_Catalog->expandAll();
     TW_Catalog->setCurrentItem(nullptr);
     selection_ = {};
-    const QString problems = profinet::catalogProblemsLine(root_, context_.catalogue);
-    L_Problems->setText(QStringLiteral("<a href=\"problems\">%1</a>").arg(problems.toHtmlEscaped()));
-    L_Problems->setVisible(!problems.isEmpty());
+    showDetails();
+}
+
+void TFPROFINETCatalog::showDetails()
+{
+    QString rows;
+    for (const profinet::CatalogDetail& detail : profinet::catalogDetails(selection_)) {
+        rows += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
+                    .arg(context_.text(detail.label).toHtmlEscaped(), detail.value.toHtmlEscaped());
+    }
+    L_Details->setText(rows.isEmpty() ? QString() : QStringLiteral("<table cellspacing=\"4\">%1</table>").arg(rows));
 }
 
 void TFPROFINETCatalog::addNodes(const std::vector<profinet::CatalogNode>& nodes, QTreeWidgetItem* parent)
@@ -124,6 +164,7 @@ void TFPROFINETCatalog::TW_CatalogClick(QTreeWidgetItem* item)
     for (QTreeWidgetItem* level = item; level; level = level->parent())
         path.prepend(level->parent() ? level->parent()->indexOfChild(level) : TW_Catalog->indexOfTopLevelItem(level));
     selection_ = item ? profinet::TW_CatalogClick(tree_, path) : profinet::CatalogSelection{};
+    showDetails();
 }
 
 void TFPROFINETCatalog::Btn_AddDeviceClick()

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <functional>
@@ -33,7 +34,9 @@ public:
     std::function<QString()> chooseGsdmlFile;
 
     TitlePanel* titlePanel;
+    QLineEdit* E_Search;  // filters the tree as the user types
     QTreeWidget* TW_Catalog;
+    QLabel* L_Details;  // the selected device's vendor, order number, releases, info, file, ID
     QLabel* L_Problems;  // how many catalogue files could not be read; a click lists them
     QPushButton* Btn_OK;
     QPushButton* Btn_Cancel;
@@ -44,10 +47,14 @@ protected:
 
 private:
     void addNodes(const std::vector<profinet::CatalogNode>& nodes, QTreeWidgetItem* parent);
+    // Shows the nodes of the catalogue that match the search text.
+    void showMatches();
+    void showDetails();
 
     AppContext& context_;
     profinet::TCat_Root& root_;
-    profinet::CatalogDisplayTree tree_;
+    profinet::CatalogDisplayTree catalogTree_;  // the whole catalogue
+    profinet::CatalogDisplayTree tree_;         // what the tree view shows
     profinet::CatalogSelection selection_;
 };
 

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QShowEvent>
 #include <QSplitter>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace lumicor {
@@ -61,6 +62,21 @@ QColor slotTint(int column)
     case WC::Input:
     case WC::Output: return lengthTint;
     default: return dataTint;
+    }
+}
+
+// Widens the shown columns to their texts ("32768 - Interface"), never below the column's own
+// width and never beyond a readable maximum.
+void fitColumns(RuleTableView& view)
+{
+    constexpr int widest = 360;
+    view.applyColumnLayout();
+    for (int column = 0; column < view.model()->columnCount(); ++column) {
+        if (view.isColumnHidden(column))
+            continue;
+        const int declared = view.columnWidth(column);
+        view.resizeColumnToContents(column);
+        view.setColumnWidth(column, std::clamp(view.columnWidth(column), declared, std::max(widest, declared)));
     }
 }
 
@@ -141,6 +157,21 @@ void TFPROFINET_Modules_Def::configureSlotTable()
             return workingCopy.submoduleChoices(slotRow->slot, slotRow->subslot);
         return std::nullopt;
     });
+    model->setCellChoiceGroups([this](int row, int column) -> std::vector<std::pair<int, QString>> {
+        const WC::SlotRow* slotRow = slotRowAt(row);
+        if (!slotRow || column - 1 != WC::Module)
+            return {};
+        return workingCopy.moduleChoiceGroups(slotRow->slot);
+    });
+    // The descriptions' info texts of the chosen module and submodule.
+    model->setCellToolTip([this](int row, int column) {
+        const WC::SlotRow* slotRow = slotRowAt(row);
+        if (!slotRow)
+            return QString();
+        if (column - 1 == WC::Module)
+            return slotRow->cells[WC::ModuleDesc];
+        return column - 1 == WC::Submodule ? slotRow->cells[WC::SubmoduleDesc] : QString();
+    });
     connect(model, &RuleTableModel::cellEdited, this, &TFPROFINET_Modules_Def::slotCellEdited);
     connect(ASG_SlotModule->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { Show_Submodule_Parameters(current.row() + 1); });
@@ -208,6 +239,7 @@ void TFPROFINET_Modules_Def::Compile_Def_Val_Table()
     for (size_t i = 0; i < slotRows_.size(); ++i)
         slotTable_.setRowTexts(static_cast<int>(i) + 1, slotRows_[i].cells);
     ASG_SlotModule->tableModel()->refreshHeaders();
+    fitColumns(*ASG_SlotModule);
 }
 
 void TFPROFINET_Modules_Def::Show_Submodule_Parameters(int row)
@@ -224,6 +256,7 @@ void TFPROFINET_Modules_Def::Show_Submodule_Parameters(int row)
         if (parameterRows_[i].parameter < 0)
             ASG_ModProp->setSpan(static_cast<int>(i), 0, 1, WC::ParameterColumnCount);
     }
+    fitColumns(*ASG_ModProp);
 }
 
 const WC::SlotRow* TFPROFINET_Modules_Def::slotRowAt(int row) const
@@ -271,12 +304,21 @@ void TFPROFINET_Modules_Def::parameterCellEdited(int row, int column)
     const QString text = parameterTable_.cell(row, column);
     const int slot = slotRow->slot;
     const int subslot = slotRow->subslot;
-    if (column - 1 == WC::ParameterMnemonic)
+    if (column - 1 == WC::ParameterMnemonic) {
         workingCopy.setParameterMnemonic(slot, subslot, parameterRow->group, parameterRow->parameter, text);
-    else if (!parameterRow->valueChoices.isEmpty())
+        return;
+    }
+    if (!parameterRow->valueChoices.isEmpty()) {
         workingCopy.chooseParameterValue(slot, subslot, parameterRow->group, parameterRow->parameter, text);
-    else
-        workingCopy.typeParameterValue(slot, subslot, parameterRow->group, parameterRow->parameter, text);
+        return;
+    }
+    const QString refused = workingCopy.typeParameterValue(slot, subslot, parameterRow->group,
+                                                           parameterRow->parameter, text, context_.catalogue);
+    if (refused.isEmpty())
+        return;
+    // The cell shows the stored value again; the message comes once the editor has closed.
+    Show_Submodule_Parameters(parameterSlotRow_);
+    QTimer::singleShot(0, this, [this, refused] { context_.boxes().error(refused); });
 }
 
 }  // namespace lumicor

@@ -2,6 +2,7 @@
 
 #include "core/profinet/network/NetworkEditing.h"
 #include "core/profinet/network/NetworkSaveQuestion.h"
+#include "core/profinet/network/StationNames.h"
 #include "ui/common/WindowFrame.h"
 #include "ui/profinet/CatalogWindow.h"
 #include "ui/profinet/ModulesWindow.h"
@@ -11,16 +12,17 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QShowEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace lumicor {
 namespace {
 
-constexpr int deviceColumns = 6;
+constexpr int deviceColumns = 8;
 
 std::vector<TableColumn> deviceListColumns()
 {
-    const int widths[deviceColumns] = {60, 140, 120, 120, 130, 90};
+    const int widths[deviceColumns] = {60, 130, 100, 100, 110, 70, 75, 75};
     std::vector<TableColumn> columns;
     for (int width : widths)
         columns.push_back({ColumnKind::Text, width, {}, false, true, {}, {}});
@@ -44,6 +46,7 @@ TFPROFINET_Network_Access::TFPROFINET_Network_Access(AppContext& context, TFPROF
       titlePanel(new TitlePanel(this)),
       Btn_Add_Catalog(new QPushButton(this)),
       Btn_Delete_Device(new QPushButton(this)),
+      Btn_Copy_Device(new QPushButton(this)),
       Btn_Modules(new QPushButton(this)),
       Btn_OK(new QPushButton(this)),
       Btn_Cancel(new QPushButton(this)),
@@ -76,15 +79,17 @@ TFPROFINET_Network_Access::TFPROFINET_Network_Access(AppContext& context, TFPROF
 
     Btn_Add_Catalog->setObjectName(QStringLiteral("Btn_Add_Catalog"));
     Btn_Delete_Device->setObjectName(QStringLiteral("Btn_Delete_Device"));
+    Btn_Copy_Device->setObjectName(QStringLiteral("Btn_Copy_Device"));
     Btn_Modules->setObjectName(QStringLiteral("Btn_Modules"));
     Btn_OK->setObjectName(QStringLiteral("Btn_OK"));
     Btn_Cancel->setObjectName(QStringLiteral("Btn_Cancel"));
-    for (QPushButton* button : {Btn_Add_Catalog, Btn_Delete_Device, Btn_Modules, Btn_OK, Btn_Cancel}) {
+    for (QPushButton* button : {Btn_Add_Catalog, Btn_Delete_Device, Btn_Copy_Device, Btn_Modules, Btn_OK, Btn_Cancel}) {
         button->setAutoDefault(false);
         button->setMinimumSize(90, 32);
     }
     connect(Btn_Add_Catalog, &QPushButton::clicked, this, &TFPROFINET_Network_Access::Add_Device);
     connect(Btn_Delete_Device, &QPushButton::clicked, this, &TFPROFINET_Network_Access::Delete_Device);
+    connect(Btn_Copy_Device, &QPushButton::clicked, this, &TFPROFINET_Network_Access::Copy_Device);
     connect(Btn_Modules, &QPushButton::clicked, this, &TFPROFINET_Network_Access::Modules_Definition);
     connect(Btn_OK, &QPushButton::clicked, this, &TFPROFINET_Network_Access::Btn_OKClick);
     connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -98,6 +103,7 @@ TFPROFINET_Network_Access::TFPROFINET_Network_Access(AppContext& context, TFPROF
     auto* deviceButtons = new QHBoxLayout;
     deviceButtons->addWidget(Btn_Add_Catalog);
     deviceButtons->addWidget(Btn_Delete_Device);
+    deviceButtons->addWidget(Btn_Copy_Device);
     deviceButtons->addWidget(Btn_Modules);
     deviceButtons->addStretch(1);
     auto* left = new QVBoxLayout;
@@ -178,8 +184,9 @@ void TFPROFINET_Network_Access::Set_Lang()
     setWindowTitle(context_.text(2000));
     titlePanel->L_SW_Desc->setText(context_.text(2001));
     ACG_ListDevice->verticalHeader()->hide();
+    const int titles[deviceColumns] = {2002, 2003, 2004, 2005, 2006, 2007, 2048, 2049};
     for (int column = 1; column <= deviceColumns; ++column)
-        deviceTable_.column(column).title = context_.text(2001 + column);
+        deviceTable_.column(column).title = context_.text(titles[column - 1]);
     ACG_ListDevice->refreshHeaders();
     const auto captionAndHint = [this](auto* control, int caption, int hint) {
         control->setText(context_.text(caption));
@@ -187,6 +194,7 @@ void TFPROFINET_Network_Access::Set_Lang()
     };
     captionAndHint(Btn_Add_Catalog, 2008, 2009);
     captionAndHint(Btn_Delete_Device, 2010, 2011);
+    captionAndHint(Btn_Copy_Device, 2042, 2043);
     captionAndHint(Btn_Modules, 2012, 2013);
     L_Dev_DevProp->setText(context_.text(2014));
     L_Dev_DevProp_NameStation->setText(context_.text(2015));
@@ -214,6 +222,9 @@ void TFPROFINET_Network_Access::showEvent(QShowEvent* event)
     droppedQuestion_ = profinet::droppedDevicesQuestion(load, context_.catalogue);
     Show_Device_List();
     selectRow(List_PROFINET_Device.empty() ? -1 : 0);
+    // Told as soon as the window is up, not first when a save would drop them.
+    if (const QString unloaded = profinet::unloadedDevicesMessage(load, context_.catalogue); !unloaded.isEmpty())
+        QTimer::singleShot(0, this, [this, unloaded] { context_.boxes().warning(unloaded); });
 }
 
 bool TFPROFINET_Network_Access::eventFilter(QObject* watched, QEvent* event)
@@ -272,10 +283,10 @@ void TFPROFINET_Network_Access::Show_Data_Device(int index)
     E_Dev_DevProp_IPAddress->setText(device ? device->FIPAddress : QString());
     CB_Dev_DevProp_New_Session_SPI->setChecked(device && device->FNewSessionSPI);
     CB_Dev_DevProp_Reset_Data->setChecked(device && device->FResetDataOnFail);
+    updateTimes_ = device ? profinet::updateTimeChoices(*device) : profinet::UpdateTimeChoices{};
     CB_Dev_CycTime_Update->clear();
-    if (device)
-        CB_Dev_CycTime_Update->addItems(device->UpdateTimeVal);
-    CB_Dev_CycTime_Update->setCurrentIndex(device ? device->FUpdateTime : -1);
+    CB_Dev_CycTime_Update->addItems(updateTimes_.texts);
+    CB_Dev_CycTime_Update->setCurrentIndex(device ? profinet::updateTimeChoicePosition(updateTimes_, *device) : -1);
     CB_Dev_CycTime_Answer->setCurrentIndex(device ? device->FAnswerTime : -1);
     L_Dev_CycTime_Answer_Real->setText(device ? profinet::answerTimeText(*device) : QString());
     P_Device_Properties->setEnabled(device != nullptr);
@@ -294,11 +305,14 @@ void TFPROFINET_Network_Access::E_Dev_DevProp_NameStationExit()
     profinet::TPROFINET_Device* device = selectedDevice();
     if (!device || refusing_)
         return;
+    const QString before = device->FNameOfStation;
     const QString message = profinet::setNameOfStation(*device, E_Dev_DevProp_NameStation->text(), context_.catalogue);
     if (!message.isEmpty())
         return refuse(message, E_Dev_DevProp_NameStation);
     const int index = selectedIndex();
     deviceTable_.setRowTexts(index + 1, profinet::deviceListRow(*device, index));
+    if (device->FNameOfStation != before)
+        warn(profinet::nameOfStationWarnings(List_PROFINET_Device, index, context_.catalogue));
 }
 
 void TFPROFINET_Network_Access::E_Dev_DevProp_IPAddressExit()
@@ -306,20 +320,32 @@ void TFPROFINET_Network_Access::E_Dev_DevProp_IPAddressExit()
     profinet::TPROFINET_Device* device = selectedDevice();
     if (!device || refusing_)
         return;
+    const QString before = device->FIPAddress;
     const QString message = profinet::setIpAddress(*device, E_Dev_DevProp_IPAddress->text(), context_.catalogue);
     if (!message.isEmpty())
-        refuse(message, E_Dev_DevProp_IPAddress);
+        return refuse(message, E_Dev_DevProp_IPAddress);
+    if (device->FIPAddress != before)
+        warn(profinet::ipAddressWarnings(List_PROFINET_Device, selectedIndex(), context_.catalogue));
 }
 
-void TFPROFINET_Network_Access::CB_Dev_CycTime_UpdateChange(int index)
+void TFPROFINET_Network_Access::warn(const QStringList& warnings)
+{
+    if (warnings.isEmpty())
+        return;
+    refusing_ = true;  // the box takes the focus: leaving the edit again is not a new entry
+    context_.boxes().warning(warnings.join(QLatin1Char('\n')));
+    refusing_ = false;
+}
+
+void TFPROFINET_Network_Access::CB_Dev_CycTime_UpdateChange(int position)
 {
     profinet::TPROFINET_Device* device = selectedDevice();
-    if (!device)
+    if (!device || position < 0 || size_t(position) >= updateTimes_.indexes.size())
         return;
-    const profinet::TimingChoice choice =
-        profinet::chooseUpdateTime(*device, index, CB_Dev_CycTime_Answer->currentIndex(), context_.catalogue);
+    const profinet::TimingChoice choice = profinet::chooseUpdateTime(
+        *device, updateTimes_.indexes[size_t(position)], CB_Dev_CycTime_Answer->currentIndex(), context_.catalogue);
     // The combo shows what the device holds: a refused choice goes back.
-    CB_Dev_CycTime_Update->setCurrentIndex(device->FUpdateTime);
+    CB_Dev_CycTime_Update->setCurrentIndex(profinet::updateTimeChoicePosition(updateTimes_, *device));
     if (!choice.answerText.isEmpty())
         L_Dev_CycTime_Answer_Real->setText(choice.answerText);
     if (!choice.message.isEmpty())
@@ -332,6 +358,7 @@ void TFPROFINET_Network_Access::CB_Dev_CycTime_AnswerChange(int index)
     if (!device)
         return;
     const profinet::TimingChoice choice = profinet::chooseAnswerTime(*device, index, context_.catalogue);
+    CB_Dev_CycTime_Answer->setCurrentIndex(device->FAnswerTime);
     if (!choice.answerText.isEmpty())
         L_Dev_CycTime_Answer_Real->setText(choice.answerText);
     if (!choice.message.isEmpty())
@@ -346,11 +373,11 @@ void TFPROFINET_Network_Access::Add_Device()
     if (catalog_.exec() != QDialog::Accepted)
         return;
     const profinet::CatalogSelection selection = catalog_.selection();
-    if (!selection.Selected_GSDML)
+    if (!selection.Selected_GSDML || !selection.accessPoint)
         return;
     profinet::AddedDevice added = profinet::addDeviceFromCatalogue(
-        context_.state.projectFolder, selection.Selected_GSDML->path + selection.Selected_GSDML->fileName,
-        selection.Selected_Device_ID, selection.Selected_Device, selection.Selected_CategoryRef);
+        context_.state.projectFolder, List_PROFINET_Device,
+        selection.Selected_GSDML->path + selection.Selected_GSDML->fileName, *selection.accessPoint);
     if (!added.device)
         return context_.boxes().error(added.reason);
     List_PROFINET_Device.push_back(std::move(added.device));
@@ -363,9 +390,27 @@ void TFPROFINET_Network_Access::Delete_Device()
     const int index = selectedIndex();
     if (index < 0)
         return context_.boxes().error(context_.text(2028));
+    if (!context_.boxes().confirm(profinet::deleteDeviceQuestion(index, context_.catalogue)))
+        return;
     List_PROFINET_Device.erase(List_PROFINET_Device.begin() + index);
     Show_Device_List();
     selectRow(List_PROFINET_Device.empty() ? -1 : std::min(index, static_cast<int>(List_PROFINET_Device.size()) - 1));
+}
+
+void TFPROFINET_Network_Access::Copy_Device()
+{
+    const int index = selectedIndex();
+    if (index < 0)
+        return context_.boxes().error(context_.text(2028));
+    const QString refusal = profinet::addDeviceRefusal(List_PROFINET_Device, context_.catalogue);
+    if (!refusal.isEmpty())
+        return context_.boxes().error(refusal);
+    std::unique_ptr<profinet::TPROFINET_Device> copy = profinet::copyForNetwork(List_PROFINET_Device, index);
+    if (!copy)
+        return;
+    List_PROFINET_Device.push_back(std::move(copy));
+    Show_Device_List();
+    selectRow(static_cast<int>(List_PROFINET_Device.size()) - 1);
 }
 
 void TFPROFINET_Network_Access::Modules_Definition()
@@ -374,8 +419,11 @@ void TFPROFINET_Network_Access::Modules_Definition()
     if (!device)
         return context_.boxes().error(context_.text(2030));
     modules_.Prepare_Temp_Data(*device);
-    if (modules_.exec() == QDialog::Accepted)
-        modules_.workingCopy.writeBack(*device);
+    if (modules_.exec() != QDialog::Accepted)
+        return;
+    modules_.workingCopy.writeBack(*device);
+    const int index = selectedIndex();
+    deviceTable_.setRowTexts(index + 1, profinet::deviceListRow(*device, index));  // the IO totals
 }
 
 void TFPROFINET_Network_Access::Btn_OKClick()

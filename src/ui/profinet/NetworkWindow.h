@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/app/AppContext.h"
-#include "core/profinet/network/NetworkFile.h"
+#include "core/profinet/network/NetworkEditing.h"
 #include "core/tables/RuleTable.h"
 #include "ui/common/LanguageAware.h"
 #include "ui/common/RuleTableView.h"
@@ -35,6 +35,8 @@ public:
     void Show_Data_Device(int index);
     void Add_Device();
     void Delete_Device();
+    // A copy of the selected device: same description and modules, its own name, no address.
+    void Copy_Device();
     void Modules_Definition();
     void Btn_OKClick();
 
@@ -44,6 +46,7 @@ public:
     RuleTableView* ACG_ListDevice;
     QPushButton* Btn_Add_Catalog;
     QPushButton* Btn_Delete_Device;
+    QPushButton* Btn_Copy_Device;
     QPushButton* Btn_Modules;
     QScrollArea* ScrollBox1;
     QWidget* P_Device_Properties;
@@ -75,15 +78,18 @@ private:
     void selectRow(int index);
     void E_Dev_DevProp_NameStationExit();
     void E_Dev_DevProp_IPAddressExit();
-    void CB_Dev_CycTime_UpdateChange(int index);
+    void CB_Dev_CycTime_UpdateChange(int position);
     void CB_Dev_CycTime_AnswerChange(int index);
     // Shows a refused edit's message and gives the control the focus again.
     void refuse(const QString& message, QWidget* control);
+    // Shows what is to be said about a stored entry (names and addresses used twice), if anything.
+    void warn(const QStringList& warnings);
 
     AppContext& context_;
     TFPROFINETCatalog& catalog_;
     TFPROFINET_Modules_Def& modules_;
     RuleTable deviceTable_;
+    profinet::UpdateTimeChoices updateTimes_;  // what the update time combo offers
     QString droppedQuestion_;  // what the last load could not read; asked before saving
     bool refusing_ = false;
 };

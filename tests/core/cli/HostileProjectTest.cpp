@@ -100,15 +100,19 @@ TEST_F(HostileProject, SpecialFilesAreRefusedWithoutWaiting)
     ASSERT_EQ(::mkfifo(QFile::encodeName(path(QStringLiteral("BACnet_Slave.xml"))).constData(), 0600), 0);
     const CliRun ede = runCli({"ede", "--variant", "9", project, dir.filePath(QStringLiteral("out.csv"))});
     EXPECT_EQ(ede.status, cli::Failure);
-    EXPECT_TRUE(ede.err.contains(QStringLiteral("BACnet_Slave.xml cannot be read: it is not a regular file")))
+    EXPECT_TRUE(ede.err.contains(QStringLiteral("BACnet_Slave.xml cannot be read: it is a FIFO")))
         << ede.err.toStdString();
-    EXPECT_EQ(runCli({"check", "--variant", "9", project}).status, cli::Success);
+    const CliRun checked = runCli({"check", "--variant", "9", project});
+    EXPECT_EQ(checked.status, cli::Failure);
+    EXPECT_TRUE(checked.out.contains(
+        QStringLiteral("ParGen.xml: the file cannot be read: it is a FIFO (named pipe), not a regular file")))
+        << checked.out.toStdString();
     EXPECT_EQ(runCli({"map", "--variant", "9", project}).status, cli::Success);
     QDir().mkpath(path(QStringLiteral("bin")));
     EXPECT_EQ(jobs().status, cli::Success);
     const CliRun compiled = compile("9");
     EXPECT_EQ(compiled.status, cli::Failure);
-    EXPECT_TRUE(compiled.err.contains(QStringLiteral("ParGen.xml could not be read: it is not a regular file")))
+    EXPECT_TRUE(compiled.err.contains(QStringLiteral("ParGen.xml could not be read: it is a FIFO")))
         << compiled.err.toStdString();
 }
 

@@ -40,7 +40,7 @@ TEST(FileRead, ReadsOnlyRegularFilesInsideTheFolder)
         {"up/secret.txt", FileRead::Status::Refused, "outside the folder"},
         {"../secret.txt", FileRead::Status::Refused, "outside the folder"},
         {"zero.bin", FileRead::Status::Refused, "outside the folder"},
-        {"fifo.xml", FileRead::Status::Refused, "it is not a regular file"},
+        {"fifo.xml", FileRead::Status::Refused, "it is a FIFO (named pipe), not a regular file"},
         {"folder.xml", FileRead::Status::Refused, "it is a folder, not a file"},
         {"large.bin", FileRead::Status::Refused, "it is larger than 1024 bytes"},
         {"missing.xml", FileRead::Status::Missing, "the file does not exist"},

@@ -66,6 +66,22 @@ TEST_F(ModulesWorkingCopyTest, SlotTableHasARowPerSubslotAndOneForASlotWithoutMo
     EXPECT_TRUE(free.mnemonicEditable);
 }
 
+TEST(ModulesWorkingCopy, ModuleChoicesAreGroupedByTheirCategories)
+{
+    auto device = networkTestDevice(testing::categorisedTestGsdml());
+    ASSERT_TRUE(device);
+    W copy;
+    copy.Prepare_Temp_Data(*device);
+    // A module without an order number is offered by its name alone.
+    EXPECT_EQ(copy.moduleChoices(1), (QStringList{"", "Spare module", "Mixed module (A-1)", "Fixed module (B-1)"}));
+    EXPECT_EQ(copy.moduleChoiceGroups(1),
+              (std::vector<std::pair<int, QString>>{{2, "Inputs"}, {3, "Specials / Inputs"}}));
+    copy.chooseModule(1, QStringLiteral("Spare module"));
+    ASSERT_TRUE(copy.SlotList[1].Selected_Module);
+    EXPECT_EQ(copy.SlotList[1].Selected_Module->FID, QStringLiteral("MOD_C"));
+    EXPECT_TRUE(copy.moduleChoiceGroups(5).empty()) << "module C alone, without a category";
+}
+
 TEST_F(ModulesWorkingCopyTest, ChoosingModulesAndSubmodulesRebuildsTheirRows)
 {
     copy.chooseModule(2, QString());
@@ -79,13 +95,18 @@ TEST_F(ModulesWorkingCopyTest, ChoosingModulesAndSubmodulesRebuildsTheirRows)
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].parameter, -1);
     EXPECT_EQ(rows[0].cells[W::ParameterName], QStringLiteral("Settings"));
-    EXPECT_EQ(rows[1].cells, (QStringList{"Mode", "Off", "0..1", "1", ""}));
+    EXPECT_EQ(rows[1].cells, (QStringList{"Mode", "On", "0..1", "1", ""})) << "a new submodule has the defaults";
+    EXPECT_EQ(rows[2].cells[W::Value], QStringLiteral("10"));
     EXPECT_EQ(rows[1].valueChoices, (QStringList{"Off", "On", "Many"}));
     EXPECT_TRUE(rows[2].valueChoices.isEmpty());
 
+    const Catalogue catalogue;
+    copy.chooseParameterValue(1, 1, 0, 0, QStringLiteral("Off"));
     copy.chooseParameterValue(1, 1, 0, 0, QStringLiteral("On"));
-    copy.typeParameterValue(1, 1, 0, 0, QStringLiteral("7"));  // not stored: the parameter has choices
-    copy.typeParameterValue(1, 1, 0, 1, QStringLiteral("55"));
+    copy.typeParameterValue(1, 1, 0, 0, QStringLiteral("7"), catalogue);  // not stored: the parameter has choices
+    EXPECT_EQ(copy.typeParameterValue(1, 1, 0, 1, QStringLiteral("150"), catalogue),
+              QStringLiteral("The value \"150\" is not allowed for the parameter \"Limit\". It allows: 0..100"));
+    EXPECT_EQ(copy.typeParameterValue(1, 1, 0, 1, QStringLiteral("55"), catalogue), QString());
     copy.setParameterMnemonic(1, 1, 0, 1, QStringLiteral("limit"));
     rows = copy.parameterRows(1, 1);
     EXPECT_EQ(rows[1].cells[W::Value], QStringLiteral("On"));

@@ -13,6 +13,7 @@ namespace {
 
 using testing::networkTestDevice;
 using testing::networkTestGsdml;
+using testing::slotNumbered;
 
 TEST(NetworkEditing, NameOfStationAndAddressAreCheckedBeforeTheyAreStored)
 {
@@ -68,6 +69,7 @@ TEST(NetworkEditing, AnswerTimeFollowsTheUpdateTimeAndIsLimitedTo1920Ms)
 
     const TimingChoice refused = chooseAnswerTime(*device, 118, catalogue);
     EXPECT_EQ(refused.message, QStringLiteral("Answer Time must be lower or equal to 1920"));
+    EXPECT_EQ(refused.answerText, QStringLiteral("48")) << "the stored factor 3 at 16 ms";
     EXPECT_EQ(device->FAnswerTime, 0);
     const TimingChoice taken = chooseAnswerTime(*device, 117, catalogue);
     EXPECT_EQ(taken.message, QString());
@@ -77,23 +79,100 @@ TEST(NetworkEditing, AnswerTimeFollowsTheUpdateTimeAndIsLimitedTo1920Ms)
     EXPECT_EQ(answerFactorChoices().at(117), QStringLiteral("120"));
 }
 
+TEST(NetworkEditing, ACopyHasTheSameChoicesANameOfItsOwnAndNoAddress)
+{
+    ProfinetNetwork network;
+    network.push_back(networkTestDevice(networkTestGsdml()));
+    TPROFINET_Device& source = *network.front();
+    source.FNameOfStation = QStringLiteral("plc-io");
+    source.FIPAddress = QStringLiteral("192.168.1.10");
+    source.FResetDataOnFail = true;
+    ASSERT_TRUE(source.CheckUpdateTime(2));
+    source.FUpdateTime = 2;
+    TPROFINET_Slot& slot1 = *testing::slotNumbered(source, 1);
+    slot1.selectModule(slot1.ModulesList[0]);
+    slot1.SubSlotList[0].FMnemonic = QStringLiteral("inputs");
+    slotNumbered(source, 2)->SubSlotList[2].ParametersList[0].Parameters_List[0].FValue = QStringLiteral("3");
+
+    std::unique_ptr<TPROFINET_Device> copy = copyForNetwork(network, 0);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->FNameOfStation, QStringLiteral("plc-io-2"));
+    EXPECT_TRUE(copy->FIPAddress.isEmpty());
+    EXPECT_TRUE(copy->FResetDataOnFail);
+    EXPECT_EQ(copy->FUpdateTime, 2);
+    EXPECT_EQ(copy->GSDML(), source.GSDML());
+    TPROFINET_Slot& copiedSlot1 = *testing::slotNumbered(*copy, 1);
+    ASSERT_TRUE(copiedSlot1.Selected_Module);
+    EXPECT_EQ(copiedSlot1.Selected_Module->FID, QStringLiteral("MOD_A"));
+    EXPECT_NE(copiedSlot1.Selected_Module, slot1.Selected_Module) << "the copy's own modules";
+    EXPECT_EQ(copiedSlot1.SubSlotList[0].FMnemonic, QStringLiteral("inputs"));
+    EXPECT_EQ(slotNumbered(*copy, 2)->SubSlotList[2].ParametersList[0].Parameters_List[0].FValue, QStringLiteral("3"));
+
+    network.clear();  // the copy does not depend on the source
+    EXPECT_EQ(copiedSlot1.Selected_Module->FName, QStringLiteral("Mixed module"));
+    EXPECT_EQ(deleteDeviceQuestion(3, Catalogue()), QStringLiteral("Are you sure to delete the Device # 3?"));
+}
+
+TEST(NetworkEditing, ANewDeviceStartsAtTheSmallestUpdateTimeItAllows)
+{
+    const struct {
+        const char* sendClocks;
+        const char* ratios;
+        const char* minimumInterval;
+        int index;  // into UpdateTimeVal
+        int sendClock;
+        int ratio;
+        QStringList choices;  // sorted, without repeats
+        int shown;            // position among the choices
+    } cases[] = {
+        {"32", "1 2 4", "64", 1, 32, 2, {"1", "2", "4"}, 1},
+        {"8 16 32", "1 2 4 8", "64", 3, 8, 8, {"0.25", "0.5", "1", "2", "4", "8"}, 3},
+        {"8 16 32", "8 4 2 1", "64", 0, 8, 8, {"0.25", "0.5", "1", "2", "4", "8"}, 3},
+        {"32", "1 2", "9999", 1, 32, 2, {"1", "2"}, 1},  // none allowed: the slowest
+    };
+    for (const auto& example : cases) {
+        QByteArray gsdml = networkTestGsdml(QStringLiteral("0..3"), QLatin1String(example.sendClocks),
+                                            QLatin1String(example.ratios));
+        gsdml.replace("MinDeviceInterval=\"64\"", QByteArray("MinDeviceInterval=\"") + example.minimumInterval + '"');
+        auto device = networkTestDevice(gsdml);
+        ASSERT_TRUE(device);
+        startAtFastestUpdateTime(*device);
+        EXPECT_EQ(device->FUpdateTime, example.index) << example.sendClocks << " / " << example.ratios;
+        EXPECT_EQ(device->FSendClock, example.sendClock);
+        EXPECT_EQ(device->FReductionRadio, example.ratio);
+        const UpdateTimeChoices choices = updateTimeChoices(*device);
+        EXPECT_EQ(choices.texts, example.choices);
+        EXPECT_EQ(updateTimeChoicePosition(choices, *device), example.shown);
+        for (size_t position = 0; position < choices.indexes.size(); ++position)
+            EXPECT_EQ(device->UpdateTimeVal[choices.indexes[position]], choices.texts[qsizetype(position)]);
+    }
+}
+
 TEST(NetworkEditing, AddingFromTheCatalogueCopiesTheDescriptionIntoTheProject)
 {
     QTemporaryDir catalogue;
     QTemporaryDir project;
     const QString source = catalogue.filePath(QStringLiteral("GSDML-net.xml"));
     testing::writeFile(source, networkTestGsdml());
-    const AddedDevice added = addDeviceFromCatalogue(project.path(), source, QStringLiteral("T_Dap"),
-                                                     QStringLiteral("Net head"), QStringLiteral("CAT_Head"));
+    const AddedDevice added = addDeviceFromCatalogue(project.path(), {}, source, testing::netHeadAccessPoint());
     ASSERT_TRUE(added.device) << added.reason.toStdString();
     EXPECT_TRUE(QFileInfo::exists(projectGsdmlFolder(project.path()) + QStringLiteral("/GSDML-net.xml")));
-    EXPECT_EQ(added.device->FNameOfStation, QStringLiteral("ACME-NET"));
+    EXPECT_EQ(added.device->FNameOfStation, QStringLiteral("acme-net")) << "ACME-NET made to follow the rules";
     EXPECT_EQ(added.device->SlotList.size(), 5u);
+    EXPECT_EQ(added.device->FUpdateTime, 1) << "2 ms, the smallest its interval of 2 ms allows";
+    EXPECT_EQ(added.device->FReductionRadio, 2);
     EXPECT_EQ(deviceListRow(*added.device, 0),
-              (QStringList{"0", "Acme Devices", "I/O", "Acme IO", "ACME-NET", ""}));
+              (QStringList{"0", "Acme Devices", "I/O", "Acme IO", "acme-net", "", "3", "0"}));
+
+    // A second one of the same description gets a name of its own.
+    ProfinetNetwork network;
+    network.push_back(std::move(const_cast<AddedDevice&>(added).device));
+    const AddedDevice second = addDeviceFromCatalogue(project.path(), network, source, testing::netHeadAccessPoint());
+    ASSERT_TRUE(second.device);
+    EXPECT_EQ(second.device->FNameOfStation, QStringLiteral("acme-net-2"));
 
     testing::writeFile(source, "<ISO15745Profile/>");
-    const AddedDevice broken = addDeviceFromCatalogue(project.path(), source, {}, QStringLiteral("Net head"), {});
+    const AddedDevice broken = addDeviceFromCatalogue(project.path(), {}, source, testing::netHeadAccessPoint());
     EXPECT_FALSE(broken.device);
     EXPECT_TRUE(broken.reason.contains(QStringLiteral("cannot be decoded"))) << broken.reason.toStdString();
 }

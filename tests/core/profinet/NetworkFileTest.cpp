@@ -4,10 +4,13 @@
 #include "core/profinet/network/NetworkFile.h"
 #include "core/profinet/network/ProjectGsdml.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
+#include <sys/stat.h>
 
 namespace lumicor::profinet {
 namespace {
@@ -89,7 +92,7 @@ TEST_F(NetworkFileTest, SaveWritesDevicesSlotsSubslotsAndParametersInOrder)
     EXPECT_EQ(attributeNames(device),
               QStringList({"GSDML_FileName", "NameOfStation", "DeviceName", "DeviceNameID", "DeviceCategoryRef",
                            "IPAddress", "NewSessionSPI", "ResetDataOnFail", "UpdateTime", "SendClock",
-                           "ReductionRadio", "AnswerTime", "ObjectUUID_LocalIndex"}));
+                           "ReductionRadio", "AnswerTime", "ObjectUUID_LocalIndex", "DeviceAccessPointID"}));
     EXPECT_STREQ(device.attribute("GSDML_FileName").value(), "GSDML-net.xml");
     EXPECT_STREQ(device.attribute("NewSessionSPI").value(), "0");
     EXPECT_STREQ(device.attribute("ObjectUUID_LocalIndex").value(), "7");
@@ -181,6 +184,80 @@ TEST_F(NetworkFileTest, LoadRebuildsEachDeviceAndLaysTheChoicesOverIt)
     EXPECT_TRUE(slotNumbered(device, 2)->SubSlotList.empty());
 }
 
+// Interface and port items without an ID, as older descriptions of drives and IO heads have them.
+TEST_F(NetworkFileTest, InterfaceAndPortItemsWithoutIdSurviveSaveAndLoad)
+{
+    QByteArray withoutIds = networkTestGsdml();
+    withoutIds.replace("<InterfaceSubmoduleItem ID=\"IF\" ", "<InterfaceSubmoduleItem ");
+    withoutIds.replace("<PortSubmoduleItem ID=\"P1\" ", "<PortSubmoduleItem ");
+    putCopy(QStringLiteral("GSDML-old.xml"), withoutIds);
+    ProfinetNetwork network;
+    network.push_back(deviceFromCopy(QStringLiteral("GSDML-old.xml"), QStringLiteral("drive-1")));
+    ASSERT_TRUE(Save_PROFINET_Netword_Project(network, project()).ok);
+    const QByteArray saved = testing::readFile(networkFilePath(project()));
+    EXPECT_TRUE(saved.contains("Submodule_ID=\"Interface@32768\""));
+    EXPECT_TRUE(saved.contains("Submodule_ID=\"Port@32769\""));
+
+    NetworkLoad loaded = Load_PROFINET_Network_Project(project());
+    ASSERT_EQ(loaded.devices.size(), 1u);
+    ASSERT_TRUE(Save_PROFINET_Netword_Project(loaded.devices, project()).ok);
+    EXPECT_EQ(testing::readFile(networkFilePath(project())), saved);
+
+    // A file written before the keys named them by an empty ID: found by subslot and ident number.
+    editFile([](pugi::xml_node network) {
+        for (pugi::xml_node subslot : network.child("Device").child("Slots").child("Slot").child("Subslots").children()) {
+            if (QByteArray(subslot.attribute("Submodule_ID").value()).contains('@'))
+                subslot.attribute("Submodule_ID").set_value("");
+        }
+    });
+    loaded = Load_PROFINET_Network_Project(project());
+    ASSERT_EQ(loaded.devices.size(), 1u);
+    const TPROFINET_Subslot& port = loaded.devices.front()->SlotList[0].SubSlotList[2];
+    ASSERT_EQ(port.FSubslotNum, 32769);
+    ASSERT_TRUE(port.Selected_SubModule);
+    EXPECT_EQ(port.Selected_SubModule->FName, QStringLiteral("Port 1"));
+    ASSERT_TRUE(Save_PROFINET_Netword_Project(loaded.devices, project()).ok);
+    EXPECT_EQ(testing::readFile(networkFilePath(project())), saved);
+}
+
+// Two access points with one name (and name text ID): the chosen one is kept by its ID.
+TEST_F(NetworkFileTest, TheChosenOfTwoAccessPointsOfOneNameIsKept)
+{
+    QByteArray twins = networkTestGsdml();
+    twins.replace("<ModuleInfo><Name TextId=\"T_Other\"/><InfoText TextId=\"T_DapInfo\"/></ModuleInfo>",
+                  "<ModuleInfo CategoryRef=\"CAT_Head\"><Name TextId=\"T_Dap\"/><InfoText TextId=\"T_DapInfo\"/>"
+                  "<OrderNumber Value=\"NET-2\"/></ModuleInfo>");
+    putCopy(QStringLiteral("GSDML-twins.xml"), twins);
+    ProfinetNetwork network;
+    network.push_back(deviceFromCopy(QStringLiteral("GSDML-twins.xml"), QStringLiteral("head-1")));
+    network.push_back(std::make_unique<TPROFINET_Device>());
+    TPROFINET_Device& second = *network.back();
+    second.FDeviceNameID = QStringLiteral("T_Dap");
+    second.FDeviceName = QStringLiteral("Net head");
+    second.FDeviceCategoryRef = QStringLiteral("CAT_Head");
+    second.FDeviceAccessPointID = QStringLiteral("DAP_2");
+    second.setGSDML(network.front()->GSDML());
+    second.ReadInfoFromGSDML();
+    EXPECT_EQ(second.FNameOfStation, QStringLiteral("OTHER"));
+    ASSERT_EQ(second.SlotList.size(), 1u);
+    ASSERT_TRUE(Save_PROFINET_Netword_Project(network, project()).ok);
+
+    NetworkLoad loaded = Load_PROFINET_Network_Project(project());
+    ASSERT_EQ(loaded.devices.size(), 2u);
+    EXPECT_EQ(loaded.devices[0]->SlotList.size(), 5u);
+    EXPECT_EQ(loaded.devices[1]->FDeviceAccessPointID, QStringLiteral("DAP_2"));
+    EXPECT_EQ(loaded.devices[1]->SlotList.size(), 1u);
+
+    // A file without the attribute loads as before: the first access point of that name.
+    editFile([](pugi::xml_node network) {
+        for (pugi::xml_node device : network.children())
+            device.remove_attribute("DeviceAccessPointID");
+    });
+    loaded = Load_PROFINET_Network_Project(project());
+    ASSERT_EQ(loaded.devices.size(), 2u);
+    EXPECT_EQ(loaded.devices[1]->SlotList.size(), 5u);
+}
+
 TEST_F(NetworkFileTest, CountMismatchesKeepTheRebuiltDefaultsAtThatLevel)
 {
     saveNetwork({QStringLiteral("GSDML-net.xml")});
@@ -219,7 +296,7 @@ TEST_F(NetworkFileTest, ParameterValuesNeedMatchingGroupAndParameterCounts)
     ASSERT_EQ(loaded.devices.size(), 1u);
     const TParam& parameter =
         slotNumbered(*loaded.devices.front(), 2)->SubSlotList.back().ParametersList[0].Parameters_List[0];
-    EXPECT_TRUE(parameter.FValue.isEmpty());
+    EXPECT_EQ(parameter.FValue, QStringLiteral("0")) << "the description's default";
 
     editFile([](pugi::xml_node network) {
         pugi::xml_node slot2 = network.child("Device").child("Slots").find_child_by_attribute("SlotNumber", "2");
@@ -244,9 +321,9 @@ TEST_F(NetworkFileTest, DeviceWithoutItsGsdmlCopyIsLeftOutAndReported)
     EXPECT_TRUE(loaded.error.isEmpty());
     ASSERT_EQ(loaded.devices.size(), 1u);
     ASSERT_EQ(loaded.skipped.size(), 3u);
-    EXPECT_EQ(loaded.skipped[0].position, 2);
+    EXPECT_EQ(loaded.skipped[0].number, 1);
     EXPECT_EQ(loaded.skipped[0].gsdmlFileName, QStringLiteral("GSDML-two.xml"));
-    EXPECT_TRUE(loaded.skipped[0].message.contains(QStringLiteral("device 2 (\"station-2\")")));
+    EXPECT_TRUE(loaded.skipped[0].message.contains(QStringLiteral("device #1 (\"station-2\")")));
     EXPECT_TRUE(loaded.skipped[0].message.contains(QStringLiteral("GSDML-two.xml is missing")));
     EXPECT_TRUE(loaded.skipped[1].message.contains(QStringLiteral("cannot be decoded")));
     EXPECT_TRUE(loaded.skipped[2].message.contains(QStringLiteral("is not the name of a file")));
@@ -256,7 +333,7 @@ TEST_F(NetworkFileTest, DeviceWithoutItsGsdmlCopyIsLeftOutAndReported)
     EXPECT_EQ(Load_PROFINET_Network_Project(project()).devices.size(), 1u);
 }
 
-TEST_F(NetworkFileTest, MissingOrBadRequiredNumberStopsLoadingAtThatDevice)
+TEST_F(NetworkFileTest, MissingOrBadRequiredNumberLeavesOutThatDeviceOnly)
 {
     const struct {
         const char* attribute;
@@ -264,7 +341,7 @@ TEST_F(NetworkFileTest, MissingOrBadRequiredNumberStopsLoadingAtThatDevice)
         bool remove;
         const char* expected;
     } cases[] = {
-        {"SendClock", false, true, "device 2 (\"station-2\"): the attribute SendClock is missing"},
+        {"SendClock", false, true, "device #1 (\"station-2\") of PROFINET_Master_Network.xml is left out: the attribute SendClock is missing"},
         {"AnswerTime", false, false, "the attribute AnswerTime is not a number"},
         {"StartAddIn", true, true, "slot 0, subslot 1: the attribute StartAddIn is missing"},
     };
@@ -280,10 +357,35 @@ TEST_F(NetworkFileTest, MissingOrBadRequiredNumberStopsLoadingAtThatDevice)
                 element.attribute(example.attribute).set_value("12a");
         });
         const NetworkLoad loaded = Load_PROFINET_Network_Project(project());
-        EXPECT_EQ(loaded.devices.size(), 1u) << example.attribute;
-        EXPECT_TRUE(loaded.error.contains(QLatin1String(example.expected))) << loaded.error.toStdString();
-        EXPECT_TRUE(loaded.error.contains(QStringLiteral("PROFINET_Master_Network.xml")));
+        ASSERT_EQ(loaded.devices.size(), 2u) << example.attribute;
+        EXPECT_EQ(loaded.devices[1]->FNameOfStation, QStringLiteral("station-3"));
+        EXPECT_TRUE(loaded.error.isEmpty());
+        ASSERT_EQ(loaded.skipped.size(), 1u);
+        EXPECT_TRUE(loaded.skipped[0].message.contains(QLatin1String(example.expected)))
+            << loaded.skipped[0].message.toStdString();
     }
+}
+
+TEST_F(NetworkFileTest, GsdmlCopiesAreReadAsRegularFilesOnly)
+{
+    // A special file given as the description to copy is refused at once, never read to the end.
+    const QString fifo = folder.filePath(QStringLiteral("GSDML-fifo.xml"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const struct {
+        QString source;
+        const char* reason;
+    } sources[] = {{fifo, "it is a FIFO"}, {QStringLiteral("/dev/zero"), "it is a device"}};
+    for (const auto& example : sources) {
+        const SaveResult copied = copyGsdmlIntoProject(project(), example.source);
+        EXPECT_FALSE(copied.ok);
+        EXPECT_TRUE(copied.error.contains(QLatin1String(example.reason))) << copied.error.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(projectGsdmlFolder(project()) + QStringLiteral("/zero")));
+
+    // A copy that is not a regular file is reported as what it is, not as missing.
+    QDir().mkpath(projectGsdmlFolder(project()) + QStringLiteral("/GSDML-dir.xml"));
+    EXPECT_EQ(decodeProjectGsdml(project(), QStringLiteral("GSDML-dir.xml")).reason,
+              QStringLiteral("the GSDML copy GSDML-dir.xml cannot be read: it is a folder, not a file"));
 }
 
 TEST_F(NetworkFileTest, BooleansAreTrueOnlyInTheirOwnSpelling)

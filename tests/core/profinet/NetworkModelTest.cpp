@@ -209,7 +209,7 @@ TEST(ProfinetDeviceTest, ParametersCarryTheirRecordPlaceAndDiscreteChoices)
     EXPECT_EQ(mode.FByteOffset, 1);
     EXPECT_EQ(mode.FDefaultValue, QStringLiteral("1"));
     EXPECT_EQ(mode.FAllowedValues, QStringLiteral("0..1"));
-    EXPECT_TRUE(mode.FValue.isEmpty());
+    EXPECT_EQ(mode.FValue, QStringLiteral("1")) << "the default";
     EXPECT_EQ(mode.DiscreteSL, (QStringList{QStringLiteral("Off"), QStringLiteral("On"), QStringLiteral("Many")}));
     EXPECT_EQ(mode.GetValueByDiscrete(QStringLiteral("On")), 1);
     EXPECT_EQ(mode.GetValueByDiscrete(QStringLiteral("Many")), 0);  // content that is no number counts 0
@@ -234,11 +234,11 @@ TEST(ProfinetDeviceTest, CopiesOfSlotsAndParameterGroupsAreDeep)
     const TPROFINET_Slot copy = slot;
     slot.SubSlotList[2].ParametersList[0].Parameters_List[0].FValue = QStringLiteral("3");
     slot.SubSlotList[0].FMnemonic = QStringLiteral("edited");
-    EXPECT_TRUE(copy.SubSlotList[2].ParametersList[0].Parameters_List[0].FValue.isEmpty());
+    EXPECT_EQ(copy.SubSlotList[2].ParametersList[0].Parameters_List[0].FValue, QStringLiteral("0"));
     EXPECT_TRUE(copy.SubSlotList[0].FMnemonic.isEmpty());
     // The module's template subslots and the submodule's groups keep the description's values.
-    EXPECT_TRUE(slot.Selected_Module->SubslotsList[2].ParametersList[0].Parameters_List[0].FValue.isEmpty());
-    EXPECT_TRUE(slot.SubSlotList[2].Selected_SubModule->ParametersList[0].Parameters_List[0].FValue.isEmpty());
+    EXPECT_EQ(slot.Selected_Module->SubslotsList[2].ParametersList[0].Parameters_List[0].FValue, QStringLiteral("0"));
+    EXPECT_EQ(slot.SubSlotList[2].Selected_SubModule->ParametersList[0].Parameters_List[0].FValue, QStringLiteral("0"));
     EXPECT_EQ(copy.Selected_Module, slot.Selected_Module);
 }
 

@@ -136,6 +136,38 @@ QByteArray networkTestGsdml(const QString& physicalSlots, const QString& sendClo
     return gsdmlDocument(process);
 }
 
+QByteArray categorisedTestGsdml()
+{
+    QByteArray gsdml = networkTestGsdml();
+    gsdml.replace(R"(<ModuleItemRef ModuleItemTarget="MOD_A" AllowedInSlots="1..3" UsedInSlots="2"/>)",
+                  R"(<ModuleItemRef ModuleItemTarget="MOD_A" AllowedInSlots="1..3" UsedInSlots="2"/>
+                     <ModuleItemRef ModuleItemTarget="MOD_C" AllowedInSlots="1"/>
+                     <ModuleItemRef ModuleItemTarget="MOD_B" AllowedInSlots="1"/>)");
+    gsdml.replace(R"(<ModuleInfo><Name TextId="T_ModA"/>)", R"(<ModuleInfo CategoryRef="CAT_IN"><Name TextId="T_ModA"/>)");
+    gsdml.replace(R"(<ModuleInfo><Name TextId="T_ModB"/>)",
+                  R"(<ModuleInfo CategoryRef="CAT_SP" SubCategory1Ref="CAT_IN"><Name TextId="T_ModB"/>)");
+    gsdml.replace(R"(<OrderNumber Value="C-1"/>)", "");
+    gsdml.replace("<ExternalTextList>", R"(<CategoryList>
+                                             <CategoryItem ID="CAT_IN" TextId="T_CatIn"/>
+                                             <CategoryItem ID="CAT_SP" TextId="T_CatSp"/>
+                                           </CategoryList>
+                                           <ExternalTextList>)");
+    gsdml.replace("<PrimaryLanguage>", R"(<PrimaryLanguage>
+                                            <Text TextId="T_CatIn" Value="Inputs"/>
+                                            <Text TextId="T_CatSp" Value="Specials"/>)");
+    return gsdml;
+}
+
+profinet::CatalogAccessPoint netHeadAccessPoint()
+{
+    profinet::CatalogAccessPoint accessPoint;
+    accessPoint.id = QStringLiteral("DAP_1");
+    accessPoint.nameId = QStringLiteral("T_Dap");
+    accessPoint.name = QStringLiteral("Net head");
+    accessPoint.categoryRef = accessPoint.category = QStringLiteral("CAT_Head");
+    return accessPoint;
+}
+
 std::unique_ptr<profinet::TPROFINET_Device> networkTestDevice(const QByteArray& gsdml, const QString& fileName)
 {
     auto model = std::make_shared<gsdml::TGSDML>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/profinet/catalogue/CatalogFile.h"
 #include "core/profinet/network/ProfinetDevice.h"
 
 #include <QByteArray>
@@ -15,6 +16,13 @@ namespace lumicor::testing {
 QByteArray networkTestGsdml(const QString& physicalSlots = QStringLiteral("0..3"),
                             const QString& sendClocks = QStringLiteral("32"),
                             const QString& ratios = QStringLiteral("1 2 4"));
+
+// networkTestGsdml with module categories: slot 1 also offers module C (no category, no order
+// number) and module B (category "Specials", sub-category "Inputs"); module A is in "Inputs".
+QByteArray categorisedTestGsdml();
+
+// The access point "Net head" of networkTestGsdml as the catalogue shows it.
+profinet::CatalogAccessPoint netHeadAccessPoint();
 
 // The device of the access point "Net head", built from bytes.
 std::unique_ptr<profinet::TPROFINET_Device> networkTestDevice(const QByteArray& gsdml,

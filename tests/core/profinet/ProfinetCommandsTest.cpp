@@ -6,7 +6,10 @@
 #include "core/profinet/network/ProjectGsdml.h"
 
 #include <QFile>
+#include <QDir>
 #include <QTemporaryDir>
+#include <functional>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 
 namespace lumicor {
@@ -52,7 +55,7 @@ TEST(DeviceCommand, ChoosesTheNamedAccessPointAndReportsFailures)
     CliRun run = runCli({QStringLiteral("device"), path, QStringLiteral("--dap"), QStringLiteral("Other head")});
     ASSERT_EQ(run.status, cli::Success) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains(QStringLiteral("Access point: DAP_2 \"Other head\"\nName of station: OTHER\n")));
-    EXPECT_TRUE(run.out.contains(QStringLiteral("Update times [ms]: 2\nSlot 0 (fixed): module \"Other head ()\"")));
+    EXPECT_TRUE(run.out.contains(QStringLiteral("Update times [ms]: 2\nSlot 0 (fixed): module \"Other head\"")));
 
     run = runCli({QStringLiteral("device"), path, QStringLiteral("--dap"), QStringLiteral("DAP_9")});
     EXPECT_EQ(run.status, cli::Failure);
@@ -86,12 +89,44 @@ TEST(ProfinetCheckCommand, ChecksTheNetworkAndMappingFilesOfVariant27)
     ASSERT_TRUE(QFile::remove(profinet::projectGsdmlFolder(project.path()) + QStringLiteral("/GSDML-net.xml")));
     run = runCli({QStringLiteral("check"), QStringLiteral("--variant"), QStringLiteral("27"), project.path()});
     EXPECT_TRUE(run.out.startsWith(
-        QStringLiteral("PROFINET_Master_Network.xml: The device 1 (\"first\") of PROFINET_Master_Network.xml is left "
-                       "out: the GSDML copy GSDML-net.xml is missing from the project's GSDML folder.\nThe device 2")))
+        QStringLiteral("PROFINET_Master_Network.xml: The device #0 (\"first\") of PROFINET_Master_Network.xml is left "
+                       "out: the GSDML copy GSDML-net.xml is missing from the project's GSDML folder.\nThe device #1")))
         << run.out.toStdString();
 
     run = runCli({QStringLiteral("check"), QStringLiteral("--variant"), QStringLiteral("9"), project.path()});
     EXPECT_FALSE(run.out.contains(QStringLiteral("PROFINET")));
+}
+
+// A PROFINET file or GSDML copy that is there but is not a regular file is a fault that says
+// what it is, not an absent file.
+TEST(ProfinetCheckCommand, FilesThatAreNotRegularFilesAreFaults)
+{
+    const auto makeFifo = [](const QString& path) { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); };
+    const auto makeFolder = [](const QString& path) { ASSERT_TRUE(QDir().mkpath(path)); };
+    const auto linkToZero = [](const QString& path) { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path)); };
+    const struct {
+        const char* file;
+        std::function<void(const QString&)> make;
+        const char* expected;
+    } cases[] = {
+        {"PROFINET_Master_Network.xml", makeFolder,
+         "PROFINET_Master_Network.xml: the file cannot be read: it is a folder, not a file"},
+        {"PROFINET_Master_Network.xml", linkToZero, "PROFINET_Master_Network.xml: the file cannot be read: it leads to /dev/zero"},
+        {"PROFINET_Master.xml", makeFifo, "PROFINET_Master.xml: the file cannot be read: it is a FIFO (named pipe)"},
+        {"GSDML/GSDML-net.xml", makeFifo, "the GSDML copy GSDML-net.xml cannot be read: it is a FIFO (named pipe)"},
+    };
+    for (const auto& example : cases) {
+        QTemporaryDir project;
+        QDir().mkpath(profinet::projectGsdmlFolder(project.path()));
+        profinet::ProfinetNetwork network;
+        network.push_back(testing::networkTestDevice(testing::networkTestGsdml()));
+        if (QLatin1String(example.file) != QLatin1String("PROFINET_Master_Network.xml"))
+            ASSERT_TRUE(profinet::Save_PROFINET_Netword_Project(network, project.path()).ok);
+        example.make(project.filePath(QLatin1String(example.file)));
+        const CliRun run = runCli({QStringLiteral("check"), QStringLiteral("--variant"), QStringLiteral("27"), project.path()});
+        EXPECT_EQ(run.status, cli::Failure) << example.file;
+        EXPECT_TRUE(run.out.contains(QLatin1String(example.expected))) << run.out.toStdString();
+    }
 }
 
 }  // namespace

@@ -81,6 +81,68 @@ TEST_F(RuleTableViewTest, ClickTogglesCheckBoxAndTypingEditsText)
     EXPECT_EQ(table.cell(3, 3), "Write");
 }
 
+// Collects the warnings Qt prints while it lives.
+class QtWarnings {
+public:
+    QtWarnings() { previous_ = qInstallMessageHandler(&QtWarnings::collect); }
+    ~QtWarnings() { qInstallMessageHandler(previous_); }
+    static QStringList& seen()
+    {
+        static QStringList messages;
+        return messages;
+    }
+
+private:
+    static void collect(QtMsgType type, const QMessageLogContext&, const QString& message)
+    {
+        if (type == QtWarningMsg && message.contains(QLatin1String("editor")))
+            seen() << message;
+    }
+    QtMessageHandler previous_;
+};
+
+TEST_F(RuleTableViewTest, AChoiceThatRebuildsTheTableEndsItsEditCleanly)
+{
+    // A window that answers an edit by rebuilding its rows, as the modules window does when a
+    // module is chosen: the view releases every editor, the committing one too.
+    QObject::connect(view.tableModel(), &RuleTableModel::cellEdited, &view, [this] {
+        std::vector<QStringList> rows;
+        for (int row = 1; row <= table.rowCount(); ++row)
+            rows.push_back(table.rowTexts(row));
+        table.setRowCount(table.rowCount() + 1);
+        for (size_t row = 0; row < rows.size(); ++row)
+            table.setRowTexts(int(row) + 1, rows[row]);
+    });
+    QtWarnings::seen().clear();
+    const QtWarnings warnings;
+
+    // Picked from the list a click on the current cell opens.
+    view.setCurrentCell({2, 3});
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, testing::cellCentre(view, {2, 3}));
+    auto* combo = qobject_cast<QComboBox*>(view.indexWidget(view.currentIndex()));
+    ASSERT_NE(combo, nullptr);
+    QAbstractItemView* list = combo->view();
+    ASSERT_TRUE(list->isVisible());
+    list->setCurrentIndex(list->model()->index(1, 0));
+    QTest::keyClick(list, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(table.cell(2, 3), "Write");
+    EXPECT_EQ(table.rowCount(), 1025);
+
+    // Taken with Enter; then the focus moves on.
+    view.setCurrentCell({4, 3});
+    view.edit(view.currentIndex());
+    combo = qobject_cast<QComboBox*>(view.indexWidget(view.currentIndex()));
+    ASSERT_NE(combo, nullptr);
+    combo->setCurrentIndex(0);
+    testing::pressEnterIn(combo);
+    view.setCurrentCell({5, 2});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(table.cell(4, 3), "Read");
+    EXPECT_EQ(table.rowCount(), 1026);
+    EXPECT_TRUE(QtWarnings::seen().isEmpty()) << QtWarnings::seen().join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(RuleTableViewTest, EnterJumpFollowsTheOption)
 {
     view.setFocus();

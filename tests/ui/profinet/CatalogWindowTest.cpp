@@ -51,6 +51,37 @@ TEST_F(CatalogWindow, ShowsTheTreeAndSelectsOnlyDeviceNodes)
     EXPECT_EQ(catalog.selection().Selected_GSDML, nullptr);
 }
 
+TEST_F(CatalogWindow, SearchFiltersAsYouTypeAndDetailsShowTheSelectedDevice)
+{
+    TestDevice bolt;
+    bolt.vendor = "Bolt";
+    bolt.accessPoints = {{"DapName", {}, {}, "BOLT-7"}};
+    writeCatalogFile(catalogDir.path(), "GSDML-bolt.xml", bolt);
+    root = {};
+    profinet::loadCatalogFolder(root, catalogDir.path());
+    open(catalog);
+    EXPECT_EQ(catalog.E_Search->placeholderText(), "Search by name, vendor, family, order number or file");
+    const int everything = shownTree().size();
+
+    catalog.E_Search->setFocus();
+    QTest::keyClicks(catalog.E_Search, "bolt-");
+    EXPECT_EQ(shownTree(), QStringList({"I/O", "  Bolt", "    Acme IO", "      Gateway head (GSDML-bolt.xml)"}));
+    clickItem(catalog.TW_Catalog, catalogItem(catalog, "Gateway head"));
+    ASSERT_NE(catalog.selection().Selected_GSDML, nullptr);
+    EXPECT_EQ(catalog.selection().Selected_GSDML->fileName, "GSDML-bolt.xml");
+    const QString details = catalog.L_Details->text();
+    for (const char* shown : {"Vendor", "Bolt", "Order Number", "BOLT-7", "Access Point ID", "DAP1", "GSDML-bolt.xml"})
+        EXPECT_TRUE(details.contains(QLatin1String(shown))) << shown << " in " << details.toStdString();
+
+    // Typing on empties the selection and the details; clearing the text shows everything.
+    QTest::keyClicks(catalog.E_Search, "x");
+    EXPECT_TRUE(shownTree().isEmpty());
+    EXPECT_EQ(catalog.selection().Selected_GSDML, nullptr);
+    EXPECT_TRUE(catalog.L_Details->text().isEmpty());
+    catalog.E_Search->clear();
+    EXPECT_EQ(shownTree().size(), everything);
+}
+
 TEST_F(CatalogWindow, AddDeviceCopiesTheFileAskingBeforeAnOverwrite)
 {
     QTemporaryDir elsewhere;

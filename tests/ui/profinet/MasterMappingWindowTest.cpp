@@ -1,6 +1,8 @@
 #include "ui/fieldtables/FieldWindowTesting.h"
 #include "ui/profinet/MasterMappingWindow.h"
 
+#include <QDir>
+
 namespace lumicor {
 namespace {
 
@@ -69,6 +71,18 @@ TEST_F(MasterMappingWindow, SavedRowsAreShownAgain)
     EXPECT_EQ(again.mapping.table.cell(1, M::Mnemonic), "press");
     EXPECT_FALSE(again.mapping.table.isChecked(1, M::Enable));
     EXPECT_TRUE(again.mapping.table.isChecked(2, M::Enable));
+}
+
+// A mapping file that is there but is not a file is told when the window opens, with what it is.
+TEST_F(MasterMappingWindow, AFileThatIsNotAFileIsToldOnOpening)
+{
+    ASSERT_TRUE(QDir().mkpath(path));
+    TFPROFINET_Master_Access window(context);
+    open(window);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.lastText().startsWith("The file PROFINET_Master.xml cannot be read: it is a folder, not a file."))
+        << boxes.lastText().toStdString();
 }
 
 }  // namespace

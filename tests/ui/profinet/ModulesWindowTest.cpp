@@ -114,8 +114,17 @@ TEST_F(ModulesWindow, DiscreteParameterIsStoredAsItsValue)
             ASSERT_EQ(parameters().cell(2, field(WC::ParameterName)), "Mode");
             const QModelIndex value = modules.ASG_ModProp->tableModel()->index(1, WC::Value);
             EXPECT_EQ(value.data(RuleTableModel::ChoicesRole).toStringList(), (QStringList{"Off", "On", "Many"}));
+            EXPECT_EQ(parameters().cell(2, field(WC::Value)), "On") << "the description's default";
+            EXPECT_EQ(parameters().cell(3, field(WC::Value)), "10");
+            chooseInCell(*modules.ASG_ModProp, {2, field(WC::Value)}, "Off");
             chooseInCell(*modules.ASG_ModProp, {2, field(WC::Value)}, "On");
             typeInCell(*modules.ASG_ModProp, {3, field(WC::Value)}, "55");
+            // A value its data type or allowed values do not permit is refused, naming both.
+            typeInCell(*modules.ASG_ModProp, {3, field(WC::Value)}, "150");
+            QCoreApplication::processEvents();
+            EXPECT_EQ(boxes.texts(),
+                      QStringList{"The value \"150\" is not allowed for the parameter \"Limit\". It allows: 0..100"});
+            EXPECT_EQ(parameters().cell(3, field(WC::Value)), "55");
             typeInCell(*modules.ASG_ModProp, {2, field(WC::ParameterMnemonic)}, "mode");
         },
         true);
@@ -125,6 +134,39 @@ TEST_F(ModulesWindow, DiscreteParameterIsStoredAsItsValue)
     EXPECT_EQ(group.Parameters_List[0].FValue, "1");
     EXPECT_EQ(group.Parameters_List[0].FMnemonic, "mode");
     EXPECT_EQ(group.Parameters_List[1].FValue, "55");
+}
+
+TEST_F(ModulesWindow, ChoicesAreGroupedInfoTextsAreTipsAndColumnsFitTheirTexts)
+{
+    auto categorised = networkTestDevice(categorisedTestGsdml());
+    ASSERT_TRUE(categorised);
+    modules.Prepare_Temp_Data(*categorised);
+    open(modules);
+    const int row = slotRow("1");
+    ASSERT_GT(row, 0);
+    modules.ASG_SlotModule->setCurrentCell({row, field(WC::Module)});
+    modules.ASG_SlotModule->edit(modules.ASG_SlotModule->currentIndex());
+    auto* combo = qobject_cast<QComboBox*>(modules.ASG_SlotModule->indexWidget(modules.ASG_SlotModule->currentIndex()));
+    ASSERT_NE(combo, nullptr);
+    QStringList items;
+    for (int index = 0; index < combo->count(); ++index)
+        items << combo->itemText(index);
+    EXPECT_EQ(items, (QStringList{"", "Spare module", "Inputs", "Mixed module (A-1)", "Specials / Inputs",
+                                  "Fixed module (B-1)"}));
+    EXPECT_FALSE(combo->model()->flags(combo->model()->index(2, 0)) & Qt::ItemIsEnabled) << "a title is not a choice";
+    combo->setCurrentIndex(3);
+    pressEnterIn(combo);
+    EXPECT_EQ(categorised->SlotList[1].Selected_Module, nullptr) << "nothing reaches the device before OK";
+    EXPECT_EQ(modules.workingCopy.SlotList[1].Selected_Module->FID, "MOD_A");
+
+    const QModelIndex moduleCell = modules.ASG_SlotModule->tableModel()->index(slotRow("1", "1") - 1, WC::Module);
+    EXPECT_EQ(moduleCell.data(Qt::ToolTipRole).toString(), "T_ModAInfo");
+    const QModelIndex submoduleCell = modules.ASG_SlotModule->tableModel()->index(slotRow("1", "1") - 1, WC::Submodule);
+    EXPECT_EQ(submoduleCell.data(Qt::ToolTipRole).toString(), "T_SmInInfo");
+
+    const QFontMetrics metrics(modules.ASG_SlotModule->font());
+    EXPECT_GE(modules.ASG_SlotModule->columnWidth(WC::Subslot), metrics.horizontalAdvance("32768 - Interface"));
+    modules.reject();
 }
 
 }  // namespace

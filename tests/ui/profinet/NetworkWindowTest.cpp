@@ -1,6 +1,11 @@
 #include "ui/profinet/ProfinetWindowFixture.h"
 
 #include "core/profinet/network/NetworkEditing.h"
+#include "ui/common/QtMessageBoxes.h"
+
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <sys/stat.h>
 
 namespace lumicor {
 namespace {
@@ -33,13 +38,24 @@ struct NetworkWindow : ProfinetWindowFixture {
         }
     }
 
+    // Picks the item with that text from the combo box's open list.
+    static void pickInCombo(QComboBox* combo, const QString& text)
+    {
+        const int target = combo->findText(text);
+        ASSERT_GE(target, 0) << text.toStdString();
+        combo->setFocus();
+        combo->showPopup();
+        combo->view()->setCurrentIndex(combo->model()->index(target, 0));
+        QTest::keyClick(combo->view(), Qt::Key_Return);
+    }
+
     // A network file of count devices, written as the window's OK writes it.
     void writeNetworkOf(int count)
     {
         profinet::ProfinetNetwork devices;
         for (int i = 0; i < count; ++i) {
             profinet::AddedDevice added = profinet::addDeviceFromCatalogue(
-                dir.path(), catalogDir.path() + "/GSDML-net.xml", "T_Dap", "Net head", "CAT_Head");
+                dir.path(), devices, catalogDir.path() + "/GSDML-net.xml", netHeadAccessPoint());
             ASSERT_NE(added.device, nullptr) << added.reason.toStdString();
             added.device->FNameOfStation = QStringLiteral("io-%1").arg(i);
             devices.push_back(std::move(added.device));
@@ -48,6 +64,17 @@ struct NetworkWindow : ProfinetWindowFixture {
     }
 
     RuleTable& grid() { return network.ACG_ListDevice->table(); }
+
+    // Keys as the window system delivers them: to the focus widget of the window.
+    void typeIntoWindow(const QString& text)
+    {
+        for (const QChar character : text)
+            QTest::keyClick(network.windowHandle(), character.toLatin1());
+    }
+    void pressInWindow(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyClick(network.windowHandle(), key, modifiers);
+    }
 };
 
 TEST_F(NetworkWindow, AddedDeviceIsListedWithItsStationNameAndSavedOnOk)
@@ -59,9 +86,15 @@ TEST_F(NetworkWindow, AddedDeviceIsListedWithItsStationNameAndSavedOnOk)
 
     addFromCatalogue();
     ASSERT_EQ(network.List_PROFINET_Device.size(), 1u);
+    // The smallest update time the device's interval of 2 ms allows, from a sorted list.
+    EXPECT_EQ(network.CB_Dev_CycTime_Update->currentText(), "2");
+    EXPECT_EQ(network.List_PROFINET_Device[0]->FReductionRadio, 2);
     EXPECT_EQ(grid().cell(1, 1), "0");
-    EXPECT_EQ(grid().cell(1, 5), "ACME-NET");
-    EXPECT_EQ(network.E_Dev_DevProp_NameStation->text(), "ACME-NET");
+    EXPECT_EQ(grid().cell(1, 5), "acme-net") << "ACME-NET made to follow the naming rules";
+    EXPECT_EQ(network.E_Dev_DevProp_NameStation->text(), "acme-net");
+    EXPECT_EQ(grid().column(7).title, "Input Bytes");
+    EXPECT_EQ(grid().cell(1, 7), "3");
+    EXPECT_EQ(grid().cell(1, 8), "0");
     EXPECT_TRUE(QFile::exists(dir.path() + "/GSDML/GSDML-net.xml"));
 
     typeAndLeave(network.E_Dev_DevProp_IPAddress, "192.168.1.1");
@@ -74,7 +107,7 @@ TEST_F(NetworkWindow, AddedDeviceIsListedWithItsStationNameAndSavedOnOk)
     ASSERT_EQ(network.List_PROFINET_Device.size(), 1u);
     EXPECT_EQ(network.E_Dev_DevProp_IPAddress->text(), "192.168.1.1");
     EXPECT_TRUE(network.CB_Dev_DevProp_Reset_Data->isChecked());
-    EXPECT_EQ(grid().cell(1, 5), "ACME-NET");
+    EXPECT_EQ(grid().cell(1, 5), "acme-net");
 }
 
 TEST_F(NetworkWindow, NameOfStationAndIpAddressAreCheckedWhenLeft)
@@ -102,6 +135,47 @@ TEST_F(NetworkWindow, NameOfStationAndIpAddressAreCheckedWhenLeft)
     EXPECT_EQ(device.FIPAddress, "192.168.1.1");
 }
 
+TEST_F(NetworkWindow, AnEntryCorrectedAfterARefusalIsStored)
+{
+    // Real message boxes, answered with Enter: the box takes the window's activation away.
+    QtMessageBoxes realBoxes;
+    context.services.messageBoxes = &realBoxes;
+    writeNetworkOf(2);
+    openNetwork();
+    const struct {
+        QLineEdit* edit;
+        QString refused;
+        QString corrected;
+        QString profinet::TPROFINET_Device::*field;
+    } cases[] = {
+        {network.E_Dev_DevProp_IPAddress, "192.168.1.256", "192.168.1.20", &profinet::TPROFINET_Device::FIPAddress},
+        {network.E_Dev_DevProp_NameStation, QString(32, 'a'), "abb-x", &profinet::TPROFINET_Device::FNameOfStation},
+    };
+    for (const auto& example : cases) {
+        QStringList shown;
+        example.edit->setFocus();
+        pressInWindow(Qt::Key_A, Qt::ControlModifier);
+        typeIntoWindow(example.refused);
+        onNextModal([&shown](QWidget* box) {
+            shown << qobject_cast<QMessageBox*>(box)->text();
+            QTest::keyClick(box->windowHandle(), Qt::Key_Return);
+        });
+        pressInWindow(Qt::Key_Tab);
+        ASSERT_EQ(shown.size(), 1) << example.refused.toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), example.edit);
+        pressInWindow(Qt::Key_A, Qt::ControlModifier);
+        typeIntoWindow(example.corrected);
+        pressInWindow(Qt::Key_Tab);
+        EXPECT_EQ(shown.size(), 1);
+
+        // Another device and back: the corrected entry is the device's.
+        QTest::mouseClick(network.ACG_ListDevice->viewport(), Qt::LeftButton, {}, cellCentre(*network.ACG_ListDevice, {2, 1}));
+        QTest::mouseClick(network.ACG_ListDevice->viewport(), Qt::LeftButton, {}, cellCentre(*network.ACG_ListDevice, {1, 1}));
+        EXPECT_EQ(example.edit->text(), example.corrected);
+        EXPECT_EQ(network.List_PROFINET_Device[0].get()->*example.field, example.corrected);
+    }
+}
+
 TEST_F(NetworkWindow, UpdateAndAnswerTimesAreCheckedAndTheAnswerTimeShown)
 {
     writeNetworkOf(1);
@@ -125,6 +199,52 @@ TEST_F(NetworkWindow, UpdateAndAnswerTimesAreCheckedAndTheAnswerTimeShown)
     EXPECT_EQ(network.L_Dev_CycTime_Answer_Real->text(), "1936");
     EXPECT_EQ(boxes.lastText(), "Answer Time must be lower or equal to 1920");
     EXPECT_TRUE(network.CB_Dev_CycTime_Answer->hasFocus());
+
+    // A refused factor goes back to the stored one, with its answer time.
+    chooseInCombo(network.CB_Dev_CycTime_Answer, "3");
+    EXPECT_EQ(network.L_Dev_CycTime_Answer_Real->text(), "48");
+    boxes.shown.clear();
+    pickInCombo(network.CB_Dev_CycTime_Answer, "121");
+    EXPECT_EQ(boxes.texts(), QStringList{"Answer Time must be lower or equal to 1920"});
+    EXPECT_EQ(network.CB_Dev_CycTime_Answer->currentText(), "3");
+    EXPECT_EQ(network.L_Dev_CycTime_Answer_Real->text(), "48");
+    EXPECT_EQ(device.FAnswerTime, 0);
+}
+
+TEST_F(NetworkWindow, CopyDeleteAndWarningsAboutNamesAndAddresses)
+{
+    writeNetworkOf(2);
+    openNetwork();
+    network.ACG_ListDevice->selectRow(0);
+    typeAndLeave(network.E_Dev_DevProp_IPAddress, "192.168.1.10");
+    QTest::mouseClick(network.Btn_Copy_Device, Qt::LeftButton);
+    ASSERT_EQ(network.List_PROFINET_Device.size(), 3u);
+    EXPECT_EQ(network.ACG_ListDevice->currentRow(), 3);
+    EXPECT_EQ(grid().cell(3, 5), "io-0-2");
+    EXPECT_EQ(network.E_Dev_DevProp_NameStation->text(), "io-0-2");
+    EXPECT_TRUE(network.E_Dev_DevProp_IPAddress->text().isEmpty());
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.lastText().toStdString();
+
+    // Used twice or against the rules: stored, with a warning.
+    typeAndLeave(network.E_Dev_DevProp_NameStation, "io-1");
+    typeAndLeave(network.E_Dev_DevProp_IPAddress, "192.168.1.10");
+    typeAndLeave(network.E_Dev_DevProp_NameStation, "IO_3");
+    ASSERT_EQ(boxes.shown.size(), 3u);
+    for (const auto& shown : boxes.shown)
+        EXPECT_EQ(shown.icon, MessageIcon::Warning);
+    EXPECT_EQ(boxes.shown[0].text, "The Name of Station \"io-1\" is also used by the Device # 1.");
+    EXPECT_EQ(boxes.shown[1].text, "The IP Address 192.168.1.10 is also used by the Device # 0.");
+    EXPECT_TRUE(boxes.shown[2].text.startsWith("The Name of Station \"IO_3\" does not follow the PROFINET rules"));
+    EXPECT_EQ(network.List_PROFINET_Device[2]->FNameOfStation, "IO_3");
+
+    // Delete asks first.
+    boxes.shown.clear();
+    boxes.answerNext(MessageAnswer::No);
+    QTest::mouseClick(network.Btn_Delete_Device, Qt::LeftButton);
+    EXPECT_EQ(boxes.texts(), QStringList{"Are you sure to delete the Device # 2?"});
+    EXPECT_EQ(network.List_PROFINET_Device.size(), 3u);
+    QTest::mouseClick(network.Btn_Delete_Device, Qt::LeftButton);
+    EXPECT_EQ(network.List_PROFINET_Device.size(), 2u);
 }
 
 TEST_F(NetworkWindow, EleventhDeviceIsRefusedBeforeTheCatalogueOpens)
@@ -192,25 +312,60 @@ TEST_F(NetworkWindow, ActionsWithoutADeviceAreRefused)
                                           "Error!! Select a Device before Managed Modules"}));
 }
 
-TEST_F(NetworkWindow, DevicesThatCouldNotBeLoadedAreNamedBeforeTheSave)
+TEST_F(NetworkWindow, DevicesThatCouldNotBeLoadedAreNamedOnOpeningAndBeforeTheSave)
 {
-    writeNetworkOf(2);
-    QFile::remove(dir.path() + "/GSDML/GSDML-net.xml");
-    const QByteArray before = readFile(networkFile());
-    openNetwork();
-    EXPECT_TRUE(network.List_PROFINET_Device.empty());
-    boxes.answerNext(MessageAnswer::No);
-    QTest::mouseClick(network.Btn_OK, Qt::LeftButton);
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_TRUE(boxes.lastText().startsWith("These devices of the network file could not be loaded"));
-    EXPECT_TRUE(boxes.lastText().contains("GSDML-net.xml"));
-    EXPECT_TRUE(boxes.lastText().endsWith("Save the network without them?"));
-    EXPECT_TRUE(network.isVisible());
-    EXPECT_EQ(readFile(networkFile()), before);
+    const struct {
+        const char* fault;
+        std::function<void(NetworkWindow&)> make;
+        int loaded;
+        const char* reason;
+    } cases[] = {
+        {"UpdateTime not a number", [](NetworkWindow& test) {
+             QString file = QString::fromUtf8(readFile(test.networkFile()));
+             const QRegularExpressionMatch first = QRegularExpression(R"( UpdateTime="\d+")").match(file);
+             writeFile(test.networkFile(), file.replace(first.capturedStart(), first.capturedLength(),
+                                                        R"( UpdateTime="fast")").toUtf8());
+         }, 1, "device #0 (\"io-0\") of PROFINET_Master_Network.xml is left out: the attribute UpdateTime is not a number"},
+        {"truncated file", [](NetworkWindow& test) {
+             const QByteArray file = readFile(test.networkFile());
+             writeFile(test.networkFile(), file.left(file.size() / 2));
+         }, 0, "The file PROFINET_Master_Network.xml cannot be read"},
+        {"GSDML copy deleted", [](NetworkWindow& test) { QFile::remove(test.dir.path() + "/GSDML/GSDML-net.xml"); }, 0,
+         "device #1 (\"io-1\") of PROFINET_Master_Network.xml is left out: the GSDML copy GSDML-net.xml is missing"},
+        {"GSDML copy a FIFO", [](NetworkWindow& test) {
+             const QString copy = test.dir.path() + "/GSDML/GSDML-net.xml";
+             QFile::remove(copy);
+             ::mkfifo(QFile::encodeName(copy).constData(), 0600);
+         }, 0, "the GSDML copy GSDML-net.xml cannot be read: it is a FIFO (named pipe), not a regular file"},
+        {"network file a folder", [](NetworkWindow& test) {
+             QFile::remove(test.networkFile());
+             QDir().mkpath(test.networkFile());
+         }, 0, "The file PROFINET_Master_Network.xml cannot be read: it is a folder, not a file"},
+    };
+    for (const auto& example : cases) {
+        boxes.shown.clear();
+        QDir(networkFile()).removeRecursively();
+        QFile::remove(dir.path() + "/GSDML/GSDML-net.xml");
+        writeNetworkOf(2);
+        example.make(*this);
+        const QByteArray before = readFile(networkFile());
+        openNetwork();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(network.List_PROFINET_Device.size(), size_t(example.loaded)) << example.fault;
+        ASSERT_EQ(boxes.shown.size(), 1u) << example.fault;
+        EXPECT_EQ(boxes.shown[0].icon, MessageIcon::Warning);
+        EXPECT_TRUE(boxes.lastText().startsWith("These devices of the network file could not be loaded"));
+        EXPECT_TRUE(boxes.lastText().contains(QLatin1String(example.reason))) << boxes.lastText().toStdString();
 
-    QTest::mouseClick(network.Btn_OK, Qt::LeftButton);
-    EXPECT_EQ(network.result(), QDialog::Accepted);
-    EXPECT_NE(readFile(networkFile()), before);
+        // The question before a save that would drop them stays.
+        boxes.answerNext(MessageAnswer::No);
+        QTest::mouseClick(network.Btn_OK, Qt::LeftButton);
+        ASSERT_EQ(boxes.shown.size(), 2u);
+        EXPECT_TRUE(boxes.lastText().endsWith("Save the network without them?"));
+        EXPECT_TRUE(network.isVisible());
+        EXPECT_EQ(readFile(networkFile()), before);
+        QTest::mouseClick(network.Btn_Cancel, Qt::LeftButton);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "core/profinet/catalogue/CatalogDisplay.h"
 
+#include <map>
+
 namespace lumicor::profinet {
 namespace {
 
@@ -11,7 +13,23 @@ CatalogNode groupNode(CatalogNodeKind kind, const QString& text)
     return node;
 }
 
-CatalogNode deviceNode(const SharedCatalogFile& file, const CatalogAccessPoint& accessPoint)
+// How many access points of the file give each text key makes of them.
+template <class Key>
+std::map<QString, int> countsOf(const CatalogFile& file, Key key)
+{
+    std::map<QString, int> counts;
+    for (const CatalogAccessPoint& accessPoint : file.accessPoints)
+        ++counts[key(accessPoint)];
+    return counts;
+}
+
+// What a device line shows under its group: the name, its category and sub-category.
+QString placeAndName(const CatalogAccessPoint& accessPoint)
+{
+    return accessPoint.category + QLatin1Char('\n') + accessPoint.subCategory + QLatin1Char('\n') + accessPoint.name;
+}
+
+CatalogNode deviceNode(const SharedCatalogFile& file, const CatalogAccessPoint& accessPoint, const QString& apart)
 {
     CatalogNode node;
     node.kind = CatalogNodeKind::Device;
@@ -21,7 +39,8 @@ CatalogNode deviceNode(const SharedCatalogFile& file, const CatalogAccessPoint& 
     node.device.FModuleNameID = accessPoint.nameId;
     node.device.FModuleName = accessPoint.name;
     node.device.FCategoryRef = accessPoint.category;
-    node.text = accessPoint.name + QStringLiteral(" (") + file->fileName + QLatin1Char(')');
+    node.text = accessPoint.name + (apart.isEmpty() ? QString() : QStringLiteral(" [") + apart + QLatin1Char(']'))
+                + QStringLiteral(" (") + file->fileName + QLatin1Char(')');
     return node;
 }
 
@@ -45,8 +64,19 @@ void addFileDevices(CatalogNode& productFamily, const SharedCatalogFile& file)
 {
     std::vector<std::size_t> categories;                  // positions under the product family
     std::vector<std::vector<std::size_t>> subCategories;  // per category: positions under it
+    // Access points of one name in one group are told apart by their order number, or their ID
+    // when that does not.
+    const std::map<QString, int> lines = countsOf(*file, placeAndName);
+    const std::map<QString, int> orderNumbers =
+        countsOf(*file, [](const CatalogAccessPoint& accessPoint) { return accessPoint.orderNumber; });
     for (const CatalogAccessPoint& accessPoint : file->accessPoints) {
-        CatalogNode device = deviceNode(file, accessPoint);
+        QString apart;
+        if (lines.at(placeAndName(accessPoint)) > 1) {
+            apart = !accessPoint.orderNumber.isEmpty() && orderNumbers.at(accessPoint.orderNumber) == 1
+                        ? accessPoint.orderNumber
+                        : accessPoint.id;
+        }
+        CatalogNode device = deviceNode(file, accessPoint, apart);
         if (accessPoint.categoryRef.isEmpty()) {
             productFamily.children.push_back(std::move(device));
             continue;
@@ -107,6 +137,59 @@ CatalogSelection TW_CatalogClick(const CatalogDisplayTree& tree, const CatalogNo
         return {};
     return {node->file, node->accessPoint, node->device.FModuleNameID, node->device.FModuleName,
             node->device.FCategoryRef};
+}
+
+namespace {
+
+bool deviceMatches(const CatalogNode& device, const QString& text)
+{
+    const CatalogAccessPoint& accessPoint = *device.accessPoint;
+    const CatalogFile& file = *device.file;
+    for (const QString* field : {&accessPoint.name, &accessPoint.orderNumber, &file.fileName, &file.vendor,
+                                 &file.mainFamily, &file.productFamily, &accessPoint.category, &accessPoint.subCategory}) {
+        if (field->contains(text, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+// The nodes of level that match or hold a match, each with its matching children.
+std::vector<CatalogNode> matchingNodes(const std::vector<CatalogNode>& level, const QString& text)
+{
+    std::vector<CatalogNode> kept;
+    for (const CatalogNode& node : level) {
+        if (node.kind == CatalogNodeKind::Device) {
+            if (deviceMatches(node, text))
+                kept.push_back(node);
+            continue;
+        }
+        std::vector<CatalogNode> children = matchingNodes(node.children, text);
+        if (children.empty())
+            continue;
+        CatalogNode group = node;
+        group.children = std::move(children);
+        kept.push_back(std::move(group));
+    }
+    return kept;
+}
+
+}  // namespace
+
+CatalogDisplayTree filteredCatalog(const CatalogDisplayTree& tree, const QString& text)
+{
+    const QString wanted = text.trimmed();
+    return wanted.isEmpty() ? tree : matchingNodes(tree, wanted);
+}
+
+std::vector<CatalogDetail> catalogDetails(const CatalogSelection& selection)
+{
+    if (!selection.Selected_GSDML || !selection.accessPoint)
+        return {};
+    const CatalogAccessPoint& accessPoint = *selection.accessPoint;
+    return {{2213, selection.Selected_GSDML->vendor},      {2214, accessPoint.orderNumber},
+            {2215, accessPoint.hardwareRelease},           {2216, accessPoint.softwareRelease},
+            {2217, accessPoint.info},                      {2218, selection.Selected_GSDML->fileName},
+            {2219, accessPoint.id}};
 }
 
 }  // namespace lumicor::profinet

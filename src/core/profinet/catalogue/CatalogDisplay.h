@@ -61,4 +61,18 @@ const CatalogNode* catalogNodeAt(const CatalogDisplayTree& tree, const CatalogNo
 // The selection a click on the node at path makes.
 CatalogSelection TW_CatalogClick(const CatalogDisplayTree& tree, const CatalogNodePath& path);
 
+// The catalogue search: the device nodes whose name, order number, file name, vendor, family,
+// category or sub-category holds text (letter case ignored), with the groups above them. A
+// blank text keeps the whole tree.
+CatalogDisplayTree filteredCatalog(const CatalogDisplayTree& tree, const QString& text);
+
+// One line of the details pane: the catalogue entry of its label and the value.
+struct CatalogDetail {
+    int label;
+    QString value;
+};
+// What the details pane shows for the selection: vendor, order number, hardware and software
+// release, info text, file and access point ID. Empty without a selected device.
+std::vector<CatalogDetail> catalogDetails(const CatalogSelection& selection);
+
 }  // namespace lumicor::profinet

@@ -18,10 +18,28 @@ SharedCatalogFile catalogFileOf(const gsdml::TGSDML& GSDML)
                                           GSDML.GetString_ExternalTextList(info.FName),
                                           info.FCategoryRef.toQString(), info.FSubCategory1Ref.toQString(),
                                           GSDML.GetString_ExternalTextList(info.FCategoryRef),
-                                          GSDML.GetString_ExternalTextList(info.FSubCategory1Ref)});
+                                          GSDML.GetString_ExternalTextList(info.FSubCategory1Ref),
+                                          GSDML.GetString_ExternalTextList(info.FInfoText),
+                                          info.FOrderNumber.toQString(), info.FHardwareRelease.toQString(),
+                                          info.FSoftwareRelease.toQString()});
         }
     }
     return file;
+}
+
+const CatalogAccessPoint* findAccessPoint(const CatalogFile& file, const QString& key)
+{
+    if (file.accessPoints.empty())
+        return nullptr;
+    if (key.isEmpty())
+        return &file.accessPoints.front();
+    for (QString CatalogAccessPoint::*field : {&CatalogAccessPoint::id, &CatalogAccessPoint::nameId, &CatalogAccessPoint::name}) {
+        for (const CatalogAccessPoint& accessPoint : file.accessPoints) {
+            if (accessPoint.*field == key)
+                return &accessPoint;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace lumicor::profinet

@@ -19,6 +19,10 @@ struct CatalogAccessPoint {
     QString subCategoryRef;  // text ID, as written
     QString category;        // resolved
     QString subCategory;     // resolved
+    QString info;            // the info text, resolved
+    QString orderNumber;
+    QString hardwareRelease;
+    QString softwareRelease;
 };
 
 struct CatalogFile {
@@ -35,5 +39,9 @@ struct CatalogFile {
 using SharedCatalogFile = std::shared_ptr<const CatalogFile>;
 
 SharedCatalogFile catalogFileOf(const gsdml::TGSDML& GSDML);
+
+// The access point whose ID, name text ID or name is key (in that order of preference); the
+// first one when key is empty. Null when none matches.
+const CatalogAccessPoint* findAccessPoint(const CatalogFile& file, const QString& key);
 
 }  // namespace lumicor::profinet

@@ -57,19 +57,28 @@ std::vector<DecodedCatalogFile> decodeCatalogFiles(const QString& folder, const 
     return decoded;
 }
 
-void fileDecodedFiles(TCat_Root& Cat_Root, std::vector<DecodedCatalogFile> decoded)
+void fileDecodedFiles(TCat_Root& Cat_Root, const CatalogScan& scan, std::vector<DecodedCatalogFile> decoded)
 {
+    const size_t earlierProblems = Cat_Root.problems.size();
+    Cat_Root.problems.insert(Cat_Root.problems.end(), scan.problems.begin(), scan.problems.end());
     for (DecodedCatalogFile& file : decoded) {
         if (file.file)
             Cat_Root.AddGSDML(std::move(file.file));
         else if (!file.reason.isEmpty())
             Cat_Root.problems.push_back({file.fileName, file.reason});
     }
+    std::stable_sort(Cat_Root.problems.begin() + qsizetype(earlierProblems), Cat_Root.problems.end(),
+                     [](const CatalogProblem& left, const CatalogProblem& right) {
+                         return QString::compare(left.fileName, right.fileName, Qt::CaseInsensitive) < 0;
+                     });
+    if (!scan.folderError.isEmpty())
+        Cat_Root.folderError = scan.folderError;
 }
 
 void loadCatalogFolder(TCat_Root& Cat_Root, const QString& folder)
 {
-    fileDecodedFiles(Cat_Root, decodeCatalogFiles(folder, scanCatalogFolder(folder)));
+    const CatalogScan scan = scanCatalogFolder(folder);
+    fileDecodedFiles(Cat_Root, scan, decodeCatalogFiles(folder, scan.fileNames));
 }
 
 }  // namespace lumicor::profinet

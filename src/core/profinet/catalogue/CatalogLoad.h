@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/profinet/catalogue/CatalogScan.h"
 #include "core/profinet/catalogue/CatalogTree.h"
 
 #include <QString>
@@ -23,8 +24,9 @@ struct DecodedCatalogFile {
 std::vector<DecodedCatalogFile> decodeCatalogFiles(const QString& folder, const QStringList& fileNames,
                                                    const std::atomic<bool>* cancel = nullptr);
 
-// Files the decoded files in order; the files that did not decode go to the problem list.
-void fileDecodedFiles(TCat_Root& Cat_Root, std::vector<DecodedCatalogFile> decoded);
+// Files the decoded files in order; the files the scan did not take and those that did not
+// decode go to the problem list, in name order, and the scan's folder error to the catalogue.
+void fileDecodedFiles(TCat_Root& Cat_Root, const CatalogScan& scan, std::vector<DecodedCatalogFile> decoded);
 
 // Scan, parallel decode and filing, all before returning.
 void loadCatalogFolder(TCat_Root& Cat_Root, const QString& folder);

@@ -1,6 +1,5 @@
 #include "core/profinet/catalogue/CatalogLoader.h"
 
-#include "core/profinet/catalogue/CatalogScan.h"
 
 namespace lumicor::profinet {
 
@@ -24,7 +23,8 @@ void TPROFINETCatLoad::start()
     loading_ = true;
     emit loading();
     worker_ = std::thread([this] {
-        decoded_ = decodeCatalogFiles(folder_, scanCatalogFolder(folder_), &cancel_);
+        scan_ = scanCatalogFolder(folder_);
+        decoded_ = decodeCatalogFiles(folder_, scan_.fileNames, &cancel_);
         // Posted to this object's thread; dropped if the object is destroyed first.
         QMetaObject::invokeMethod(this, &TPROFINETCatLoad::finish, Qt::QueuedConnection);
     });
@@ -33,8 +33,9 @@ void TPROFINETCatLoad::start()
 void TPROFINETCatLoad::finish()
 {
     worker_.join();
-    fileDecodedFiles(catalog_, std::move(decoded_));
+    fileDecodedFiles(catalog_, scan_, std::move(decoded_));
     decoded_.clear();
+    scan_ = {};
     loading_ = false;
     emit ready();
 }

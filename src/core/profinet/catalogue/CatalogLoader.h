@@ -37,7 +37,8 @@ private:
     bool started_ = false;
     bool loading_ = false;
     std::atomic<bool> cancel_{false};
-    std::vector<DecodedCatalogFile> decoded_;  // written by the worker, read after it posted finish
+    CatalogScan scan_;                          // written by the worker, read after it posted finish
+    std::vector<DecodedCatalogFile> decoded_;  // the same
     std::thread worker_;
 };
 

@@ -7,40 +7,100 @@
 #ifdef Q_OS_WIN
 #include <windows.h>
 #else
+#include <cerrno>
+#include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace lumicor::profinet {
 namespace {
-
-#ifdef Q_OS_WIN
-// Hidden, system, archive, normal, sparse, not content-indexed and unpinned: an entry with any
-// other attribute (folder, read-only, temporary, compressed, encrypted, offline, link) is not taken.
-constexpr DWORD takenAttributes = 0x1022A6;
-
-bool isTakenFile(const QString& path)
-{
-    const DWORD attributes =
-        GetFileAttributesW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(path).utf16()));
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & ~takenAttributes) == 0;
-}
-#else
-// Without file attributes a file counts as read-only when its owner may not write it; links
-// are judged as themselves, like reparse points on Windows.
-bool isTakenFile(const QString& path)
-{
-    struct stat status {};
-    if (lstat(QFile::encodeName(path).constData(), &status) != 0)
-        return false;
-    return S_ISREG(status.st_mode) && (status.st_mode & S_IWUSR) != 0;
-}
-#endif
 
 bool scanOrder(const QString& left, const QString& right)
 {
     const int folded = QString::compare(left, right, Qt::CaseInsensitive);
     return folded != 0 ? folded < 0 : left < right;
 }
+
+const QString readOnly = QStringLiteral("the file is read-only, and read-only files are not taken into the catalogue");
+
+#ifdef Q_OS_WIN
+// Hidden, system, archive, normal, sparse, not content-indexed and unpinned: an entry with any
+// other attribute (folder, read-only, temporary, compressed, encrypted, offline, link) is not taken.
+constexpr DWORD takenAttributes = 0x1022A6;
+
+void scanEntries(const QString& folder, CatalogScan& scan)
+{
+    const QDir directory(folder);
+    if (!directory.exists())
+        return;
+    const QStringList entries =
+        directory.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+    for (const QString& name : entries) {
+        if (!isCatalogFileName(name))
+            continue;
+        const DWORD attributes = GetFileAttributesW(
+            reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(directory.filePath(name)).utf16()));
+        if (attributes == INVALID_FILE_ATTRIBUTES)
+            scan.problems.push_back({name, QStringLiteral("the file cannot be read")});
+        else if ((attributes & ~takenAttributes) == 0)
+            scan.fileNames.append(name);
+        else if (attributes & FILE_ATTRIBUTE_READONLY)
+            scan.problems.push_back({name, readOnly});
+        else
+            scan.problems.push_back({name, QStringLiteral("it is not a regular file")});
+    }
+}
+#else
+// Why an entry is not taken; empty when it is. Without file attributes a file counts as
+// read-only when its owner may not write it; links are judged as themselves, like reparse
+// points on Windows.
+QString entryRefusal(const QByteArray& path)
+{
+    struct stat status {};
+    if (lstat(path.constData(), &status) != 0)
+        return QStringLiteral("the file cannot be read: %1").arg(qt_error_string(errno));
+    if (S_ISDIR(status.st_mode))
+        return QStringLiteral("it is a folder, not a file");
+    if (S_ISLNK(status.st_mode))
+        return QStringLiteral("it is a link, and links are not taken into the catalogue");
+    if (!S_ISREG(status.st_mode))
+        return QStringLiteral("it is not a regular file");
+    if (access(path.constData(), R_OK) != 0)
+        return QStringLiteral("the file cannot be read: %1").arg(qt_error_string(errno));
+    if ((status.st_mode & S_IWUSR) == 0)
+        return readOnly;
+    return {};
+}
+
+void scanEntries(const QString& folder, CatalogScan& scan)
+{
+    const QByteArray encodedFolder = QFile::encodeName(folder);
+    DIR* directory = opendir(encodedFolder.constData());
+    if (!directory) {
+        if (errno != ENOENT)
+            scan.folderError = QStringLiteral("the folder %1 cannot be read: %2").arg(folder, qt_error_string(errno));
+        return;
+    }
+    while (const dirent* entry = readdir(directory)) {
+        const QByteArray raw(entry->d_name);
+        const QString name = QString::fromUtf8(raw);
+        if (!isCatalogFileName(name))
+            continue;
+        if (name.toUtf8() != raw) {
+            scan.problems.push_back(
+                {escapedFileName(raw), QStringLiteral("its name is not valid UTF-8; rename the file to take it")});
+            continue;
+        }
+        const QString refusal = entryRefusal(encodedFolder + '/' + raw);
+        if (refusal.isEmpty())
+            scan.fileNames.append(name);
+        else
+            scan.problems.push_back({name, refusal});
+    }
+    closedir(directory);
+}
+#endif
 
 }  // namespace
 
@@ -51,20 +111,38 @@ bool isCatalogFileName(const QString& fileName)
            && fileName.size() >= int(sizeof("GSDML.xml") - 1);
 }
 
-QStringList scanCatalogFolder(const QString& folder)
+CatalogScan scanCatalogFolder(const QString& folder)
 {
+    CatalogScan scan;
     if (folder.isEmpty())
-        return {};
-    const QDir directory(folder);
-    QStringList names;
-    const QStringList entries =
-        directory.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
-    for (const QString& name : entries) {
-        if (isCatalogFileName(name) && isTakenFile(directory.filePath(name)))
-            names.append(name);
+        return scan;
+    scanEntries(folder, scan);
+    std::sort(scan.fileNames.begin(), scan.fileNames.end(), scanOrder);
+    std::sort(scan.problems.begin(), scan.problems.end(),
+              [](const CatalogProblem& left, const CatalogProblem& right) {
+                  return scanOrder(left.fileName, right.fileName);
+              });
+    return scan;
+}
+
+QString escapedFileName(const QByteArray& name)
+{
+    QString shown;
+    for (qsizetype index = 0; index < name.size();) {
+        const uchar lead = uchar(name[index]);
+        const qsizetype length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+        const QByteArray piece = name.mid(index, std::max<qsizetype>(length, 1));
+        const QString decoded = QString::fromUtf8(piece);
+        const bool valid = length > 0 && piece.size() == length && decoded.toUtf8() == piece;
+        if (valid && (lead >= 0x20 && lead != 0x7F)) {
+            shown += decoded;
+            index += length;
+        } else {
+            shown += QStringLiteral("\\x") + QStringLiteral("%1").arg(lead, 2, 16, QLatin1Char('0')).toUpper();
+            ++index;
+        }
     }
-    std::sort(names.begin(), names.end(), scanOrder);
-    return names;
+    return shown;
 }
 
 }  // namespace lumicor::profinet

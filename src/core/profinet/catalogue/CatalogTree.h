@@ -46,8 +46,10 @@ enum class FilingResult { Added, Replaced };
 class TCat_Root {
 public:
     std::vector<TCat_MainFamily> MainFamily_List;
-    // Files of the catalogue folder that did not decode, in scan order.
+    // Files of the catalogue folder that were not taken or did not decode, in scan order.
     std::vector<CatalogProblem> problems;
+    // Why the catalogue folder could not be read; empty otherwise.
+    QString folderError;
 
     TCat_MainFamily* SearchMainFamily(const QString& MainFamily);
 

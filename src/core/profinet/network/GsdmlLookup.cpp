@@ -33,6 +33,10 @@ TGsdmlLookup::TGsdmlLookup(const TGSDML& model)
         valueItems_ = sortedIndex(process.ValueList->ValueItemList,
                                   [](const TValueItem& item) -> const TText& { return item.FID; });
     }
+    if (process.CategoryList) {
+        categories_ = sortedIndex(process.CategoryList->CategoryList,
+                                  [](const TCategoryItem& item) -> const TText& { return item.FID; });
+    }
 }
 
 template <class Item>
@@ -59,6 +63,14 @@ QString TGsdmlLookup::text(const QString& textId) const
 const TValueItem* TGsdmlLookup::valueItem(const TText& id) const
 {
     return id.isEmpty() ? nullptr : find(valueItems_, id.view());
+}
+
+QString TGsdmlLookup::category(const TText& categoryRef) const
+{
+    if (categoryRef.isEmpty())
+        return {};
+    const TCategoryItem* item = find(categories_, categoryRef.view());
+    return text(item ? item->FTextId : categoryRef);
 }
 
 }  // namespace lumicor::profinet

@@ -22,6 +22,9 @@ public:
     QString text(const QString& textId) const;
     // The first value item with that ID, or null.
     const gsdml::TValueItem* valueItem(const gsdml::TText& id) const;
+    // The name of the category item with that ID, resolved; a reference to no item resolves as
+    // a text ID itself. Empty for an empty reference.
+    QString category(const gsdml::TText& categoryRef) const;
 
 private:
     template <class Item>
@@ -32,6 +35,7 @@ private:
 
     Index<gsdml::TTextItem> texts_;  // sorted by ID, equal IDs in file order
     Index<gsdml::TValueItem> valueItems_;
+    Index<gsdml::TCategoryItem> categories_;
 };
 
 }  // namespace lumicor::profinet

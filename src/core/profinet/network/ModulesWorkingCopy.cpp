@@ -1,6 +1,7 @@
 #include "core/profinet/network/ModulesWorkingCopy.h"
 
 #include "core/common/Helpers.h"
+#include "core/profinet/network/ParameterValues.h"
 
 namespace lumicor::profinet {
 namespace {
@@ -13,14 +14,6 @@ QString checkText(bool checked)
 bool validIndex(int index, size_t size)
 {
     return index >= 0 && size_t(index) < size;
-}
-
-// The text shown for a parameter's value: its choice text when it has choices.
-QString valueText(const TParam& parameter)
-{
-    if (parameter.DiscreteList.empty())
-        return parameter.FValue;
-    return parameter.GetDiscreteByValue(decimalOr(parameter.FValue, 0));
 }
 
 }  // namespace
@@ -82,11 +75,51 @@ std::vector<TModulesWorkingCopy::SlotRow> TModulesWorkingCopy::slotRows() const
     return rows;
 }
 
+namespace {
+
+// The slot's modules grouped by category: the uncategorised first, then each category in the
+// order first met; the order within a group is the slot's.
+std::vector<const TPROFINET_Module*> groupedModules(const TPROFINET_Slot& slot)
+{
+    QStringList categories{QString()};
+    for (const TPROFINET_Module* module : slot.ModulesList) {
+        if (!categories.contains(module->FCategory))
+            categories << module->FCategory;
+    }
+    std::vector<const TPROFINET_Module*> grouped;
+    for (const QString& category : std::as_const(categories)) {
+        for (const TPROFINET_Module* module : slot.ModulesList) {
+            if (module->FCategory == category)
+                grouped.push_back(module);
+        }
+    }
+    return grouped;
+}
+
+}  // namespace
+
 QStringList TModulesWorkingCopy::moduleChoices(int slot) const
 {
     if (!validIndex(slot, SlotList.size()) || SlotList[size_t(slot)].ModNameList.isEmpty())
         return {};
-    return QStringList{QString()} + SlotList[size_t(slot)].ModNameList;
+    QStringList choices{QString()};
+    for (const TPROFINET_Module* module : groupedModules(SlotList[size_t(slot)]))
+        choices << module->choiceText();
+    return choices;
+}
+
+std::vector<std::pair<int, QString>> TModulesWorkingCopy::moduleChoiceGroups(int slot) const
+{
+    std::vector<std::pair<int, QString>> groups;
+    if (!validIndex(slot, SlotList.size()) || SlotList[size_t(slot)].ModNameList.isEmpty())
+        return groups;
+    int position = 1;  // after the empty entry
+    for (const TPROFINET_Module* module : groupedModules(SlotList[size_t(slot)])) {
+        if (!module->FCategory.isEmpty() && (groups.empty() || groups.back().second != module->FCategory))
+            groups.emplace_back(position, module->FCategory);
+        ++position;
+    }
+    return groups;
 }
 
 QStringList TModulesWorkingCopy::submoduleChoices(int slot, int subslot) const
@@ -156,9 +189,9 @@ std::vector<TModulesWorkingCopy::ParameterRow> TModulesWorkingCopy::parameterRow
         for (size_t index = 0; index < parameters.Parameters_List.size(); ++index) {
             const TParam& parameter = parameters.Parameters_List[index];
             rows.push_back({int(group), int(index),
-                            {parameter.FName, valueText(parameter), parameter.FAllowedValues, parameter.FDefaultValue,
+                            {parameter.FName, shownValue(parameter), parameter.FAllowedValues, parameter.FDefaultValue,
                              parameter.FMnemonic},
-                            parameter.DiscreteSL});
+                            allowedChoices(parameter)});
         }
     }
     return rows;
@@ -176,15 +209,20 @@ TParam* TModulesWorkingCopy::parameterAt(int slot, int subslot, int group, int p
 void TModulesWorkingCopy::chooseParameterValue(int slot, int subslot, int group, int parameter, const QString& choice)
 {
     TParam* found = parameterAt(slot, subslot, group, parameter);
-    if (found && found->DiscreteSL.contains(choice))
+    if (found && allowedChoices(*found).contains(choice))
         found->FValue = QString::number(found->GetValueByDiscrete(choice));
 }
 
-void TModulesWorkingCopy::typeParameterValue(int slot, int subslot, int group, int parameter, const QString& text)
+QString TModulesWorkingCopy::typeParameterValue(int slot, int subslot, int group, int parameter, const QString& text,
+                                                const Catalogue& catalogue)
 {
     TParam* found = parameterAt(slot, subslot, group, parameter);
-    if (found && found->DiscreteList.empty())
+    if (!found || !found->DiscreteList.empty())
+        return {};
+    const QString fault = parameterValueFault(*found, text, catalogue);
+    if (fault.isEmpty())
         found->FValue = text;
+    return fault;
 }
 
 void TModulesWorkingCopy::setParameterMnemonic(int slot, int subslot, int group, int parameter, const QString& text)

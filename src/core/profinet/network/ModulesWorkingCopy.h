@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/profinet/network/ProfinetDevice.h"
+#include "core/texts/Catalogue.h"
 
 #include <QString>
 #include <QStringList>
+#include <utility>
 #include <vector>
 
 namespace lumicor::profinet {
@@ -35,7 +37,7 @@ public:
         int group = -1;
         int parameter = -1;  // -1 for the group's own row
         QStringList cells;  // ParameterColumnCount texts; a group row holds its name in the first
-        QStringList valueChoices;  // the discrete texts; empty when the value is typed
+        QStringList valueChoices;  // the discrete texts its allowed values permit; empty when the value is typed
     };
 
     // Prepare_Temp_Data: copies the device's slots.
@@ -48,8 +50,13 @@ public:
 
     // Compile_Def_Val_Table: the slot table's rows in order.
     std::vector<SlotRow> slotRows() const;
-    // An empty first entry, then the slot's module choices; empty when the slot offers none.
+    // An empty first entry, then the slot's module choices grouped by the description's
+    // categories: modules without one first, then each category in the order first met; empty
+    // when the slot offers none.
     QStringList moduleChoices(int slot) const;
+    // The category titles of moduleChoices, each with the position of its first module there;
+    // empty when the modules have no categories.
+    std::vector<std::pair<int, QString>> moduleChoiceGroups(int slot) const;
     // An empty first entry, then the subslot's submodule names.
     QStringList submoduleChoices(int slot, int subslot) const;
     // A module choice text selects that module and copies its subslots; any other text (the empty
@@ -63,10 +70,13 @@ public:
 
     // Show_Submodule_Parameters: a row per group followed by a row per parameter.
     std::vector<ParameterRow> parameterRows(int slot, int subslot) const;
-    // A choice from the value list stores its value as decimal text; unknown texts are ignored.
+    // A choice from the value list stores its value as decimal text; texts that are not among
+    // the allowed choices are ignored.
     void chooseParameterValue(int slot, int subslot, int group, int parameter, const QString& choice);
-    // A typed value is stored only for a parameter without choices.
-    void typeParameterValue(int slot, int subslot, int group, int parameter, const QString& text);
+    // A typed value is stored only for a parameter without choices, and only when its data type
+    // and allowed values permit it; otherwise the refusal's message is returned.
+    QString typeParameterValue(int slot, int subslot, int group, int parameter, const QString& text,
+                               const Catalogue& catalogue);
     void setParameterMnemonic(int slot, int subslot, int group, int parameter, const QString& text);
 
 private:

@@ -2,6 +2,7 @@
 
 #include "core/common/DecimalText.h"
 #include "core/common/Xml.h"
+#include "core/profinet/network/NetworkChecks.h"
 #include "core/profinet/network/ProjectGsdml.h"
 
 #include <QFileInfo>
@@ -90,6 +91,7 @@ void writeDevice(pugi::xml_node network, const TPROFINET_Device& device)
     setNumber(element, "AnswerTime", device.FAnswerTime);
     const gsdml::TDeviceAccessPointItem* accessPoint = device.accessPoint();
     setNumber(element, "ObjectUUID_LocalIndex", accessPoint ? accessPoint->FObjectUUID_LocalIndex : 1);
+    setText(element, "DeviceAccessPointID", device.FDeviceAccessPointID);
     if (device.SlotList.empty())
         return;
     pugi::xml_node slotsElement = element.append_child("Slots");
@@ -185,7 +187,7 @@ private:
     {
         const QString submoduleId = attributeText(element, "Submodule_ID");
         if (submoduleId.isEmpty()) {
-            subslot.selectSubmodule(nullptr);
+            subslot.selectSubmodule(submoduleWithoutId(element, subslot));
         } else {
             for (const TPROFINET_Submodule* submodule : subslot.SubmodulesList) {
                 if (submodule->FID == submoduleId) {
@@ -206,6 +208,26 @@ private:
         }
         readParameters(element.child("Parameters"), subslot.ParametersList);
         return true;
+    }
+
+    // An empty Submodule_ID means no submodule, except in files written before interface and
+    // port items without an ID had a key: those named such an item by its subslot and ident
+    // number, which identify it when exactly one such item is offered there.
+    static const TPROFINET_Submodule* submoduleWithoutId(const pugi::xml_node& element, const TPROFINET_Subslot& subslot)
+    {
+        const std::optional<qint64> number = parseDecimal(attributeText(element, "SubslotNumber"));
+        const std::optional<qint64> ident = parseDecimal(attributeText(element, "Submodule_IdentNumber"));
+        if (!number || *number != subslot.FSubslotNum || !ident)
+            return nullptr;
+        const TPROFINET_Submodule* found = nullptr;
+        for (const TPROFINET_Submodule* submodule : subslot.SubmodulesList) {
+            if (!submodule->FIDMadeUp || submodule->FIdentNumber != *ident)
+                continue;
+            if (found)
+                return nullptr;
+            found = submodule;
+        }
+        return found;
     }
 
     static void readParameters(const pugi::xml_node& parameters, TParametersGroupList& groups)
@@ -244,14 +266,38 @@ private:
     QString fault_;
 };
 
-QString deviceLabel(int position, const pugi::xml_node& element)
+QString deviceLabel(int number, const pugi::xml_node& element)
 {
-    const QString name = attributeText(element, "NameOfStation");
-    return name.isEmpty() ? QStringLiteral("device %1").arg(position)
-                          : QStringLiteral("device %1 (\"%2\")").arg(position).arg(name);
+    return networkDeviceLabel(number, attributeText(element, "NameOfStation"));
+}
+
+// A device rebuilt from model with the access point the Device element names, and the element's
+// settings and choices laid over it. Null, with the fault, when a required number is missing or
+// not a number.
+std::unique_ptr<TPROFINET_Device> rebuiltDevice(const pugi::xml_node& element,
+                                                std::shared_ptr<const gsdml::TGSDML> model, QString& fault)
+{
+    auto device = std::make_unique<TPROFINET_Device>();
+    device->FDeviceName = attributeText(element, "DeviceName");
+    device->FDeviceNameID = attributeText(element, "DeviceNameID");
+    device->FDeviceCategoryRef = attributeText(element, "DeviceCategoryRef");
+    device->FDeviceAccessPointID = attributeText(element, "DeviceAccessPointID");
+    device->setGSDML(std::move(model));
+    device->ReadInfoFromGSDML();
+    DeviceReader reader(*device);
+    if (reader.read(element))
+        return device;
+    fault = reader.fault();
+    return nullptr;
 }
 
 }  // namespace
+
+QString networkDeviceLabel(int number, const QString& nameOfStation)
+{
+    return nameOfStation.isEmpty() ? QStringLiteral("device #%1").arg(number)
+                                   : QStringLiteral("device #%1 (\"%2\")").arg(number).arg(nameOfStation);
+}
 
 QString networkFilePath(const QString& projectFolder)
 {
@@ -296,38 +342,40 @@ NetworkLoad Load_PROFINET_Network_Project(const QString& projectFolder)
         return result;
     }
     ProjectGsdmlCache copies(projectFolder);
-    int position = 0;
+    int number = 0;
     for (const pugi::xml_node& element : childElements(network)) {
-        ++position;
         const QString fileName = attributeText(element, "GSDML_FileName");
-        const ProjectGsdml& copy = copies.get(fileName);
-        if (!copy.model) {
+        const auto leaveOut = [&](const QString& reason) {
             result.skipped.push_back(
-                {position, fileName,
-                 QStringLiteral("The %1 of %2 is left out: %3.").arg(deviceLabel(position, element), networkFileName,
-                                                                       copy.reason)});
-            continue;
-        }
-        auto device = std::make_unique<TPROFINET_Device>();
-        device->FDeviceName = attributeText(element, "DeviceName");
-        device->FDeviceNameID = attributeText(element, "DeviceNameID");
-        device->FDeviceCategoryRef = attributeText(element, "DeviceCategoryRef");
-        device->setGSDML(copy.model);
-        device->ReadInfoFromGSDML();
-        DeviceReader reader(*device);
-        if (!reader.read(element)) {
-            result.error = QStringLiteral("Loading %1 stopped at the %2: %3.")
-                               .arg(networkFileName, deviceLabel(position, element), reader.fault());
-            return result;
-        }
-        result.devices.push_back(std::move(device));
+                {number, fileName,
+                 QStringLiteral("The %1 of %2 is left out: %3.").arg(deviceLabel(number, element), networkFileName,
+                                                                       reason)});
+        };
+        const ProjectGsdml& copy = copies.get(fileName);
+        QString fault;
+        if (!copy.model)
+            leaveOut(copy.reason);
+        else if (auto device = rebuiltDevice(element, copy.model, fault))
+            result.devices.push_back(std::move(device));
+        else
+            leaveOut(fault);
+        ++number;
     }
     return result;
 }
 
-QString checkNetworkFile(const QString& path)
+std::unique_ptr<TPROFINET_Device> copyOfDevice(const TPROFINET_Device& device)
 {
-    return Load_PROFINET_Network_Project(QFileInfo(path).path()).problems().join(QLatin1Char('\n'));
+    pugi::xml_document document;
+    writeDevice(document, device);
+    QString fault;
+    return rebuiltDevice(document.child("Device"), device.GSDML(), fault);
+}
+
+QString checkNetworkFile(const QString& path, const Catalogue& catalogue)
+{
+    const NetworkLoad load = Load_PROFINET_Network_Project(QFileInfo(path).path());
+    return (load.problems() + networkFaults(load.devices, catalogue)).join(QLatin1Char('\n'));
 }
 
 }  // namespace lumicor::profinet

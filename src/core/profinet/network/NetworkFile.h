@@ -2,6 +2,7 @@
 
 #include "core/common/AtomicSave.h"
 #include "core/profinet/network/ProfinetDevice.h"
+#include "core/texts/Catalogue.h"
 
 #include <QString>
 #include <QStringList>
@@ -20,9 +21,14 @@ inline constexpr int maxNetworkDevices = 10;
 
 QString networkFilePath(const QString& projectFolder);
 
-// A device of the file that could not be rebuilt and is left out.
+// How messages name a device: "device #2" and its name of station in quotes when it has one.
+// Devices are numbered from 0, as the network window's list numbers them.
+QString networkDeviceLabel(int number, const QString& nameOfStation);
+
+// A device of the file that could not be rebuilt (its GSDML copy is missing or unreadable, a
+// required number is missing or not a number) and is left out; the devices after it still load.
 struct SkippedDevice {
-    int position = 0;  // of its Device element, from 1
+    int number = 0;  // of its Device element, from 0 as the network window numbers devices
     QString gsdmlFileName;
     QString message;  // names the device and the reason
 };
@@ -30,8 +36,8 @@ struct SkippedDevice {
 struct NetworkLoad {
     ProfinetNetwork devices;
     std::vector<SkippedDevice> skipped;
-    // Why loading stopped before the end of the file (unreadable file, a required attribute
-    // missing or not a number); the devices read before stay in devices. Empty otherwise.
+    // Why the file could not be read at all (not well-formed, not a file, no network); empty
+    // otherwise.
     QString error;
     // Everything the user should hear before a save would drop something: the stop, then each
     // device left out.
@@ -43,8 +49,13 @@ SaveResult Save_PROFINET_Netword_Project(const ProfinetNetwork& devices, const Q
 // Reads the file of the project; a missing file gives an empty network.
 NetworkLoad Load_PROFINET_Network_Project(const QString& projectFolder);
 
-// The project check of the network file at path: the devices that would be left out and why
-// loading would stop, one line each; empty when every device loads.
-QString checkNetworkFile(const QString& path);
+// A device built as the file would give it back: the same description, access point, settings
+// and choices, with its own slots.
+std::unique_ptr<TPROFINET_Device> copyOfDevice(const TPROFINET_Device& device);
+
+// The project check of the network file at path: the devices that would be left out and why,
+// then the faults of the devices that load (networkFaults), one line each; empty when there are
+// none.
+QString checkNetworkFile(const QString& path, const Catalogue& catalogue);
 
 }  // namespace lumicor::profinet

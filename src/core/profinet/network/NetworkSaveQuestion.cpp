@@ -4,13 +4,18 @@
 
 namespace lumicor::profinet {
 
-QString droppedDevicesQuestion(const NetworkLoad& load, const Catalogue& catalogue)
+QString unloadedDevicesMessage(const NetworkLoad& load, const Catalogue& catalogue)
 {
     const QStringList problems = load.problems();
     if (problems.isEmpty())
         return {};
-    return catalogue.text(2040) + QStringLiteral("\n") + problems.join(QStringLiteral("\n")) + QStringLiteral("\n")
-           + catalogue.text(2041);
+    return catalogue.text(2040) + QStringLiteral("\n") + problems.join(QStringLiteral("\n"));
+}
+
+QString droppedDevicesQuestion(const NetworkLoad& load, const Catalogue& catalogue)
+{
+    const QString message = unloadedDevicesMessage(load, catalogue);
+    return message.isEmpty() ? message : message + QStringLiteral("\n") + catalogue.text(2041);
 }
 
 QString networkSaveFailedMessage(const QString& error)

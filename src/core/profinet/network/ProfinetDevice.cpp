@@ -34,13 +34,26 @@ QString millisecondsText(double milliseconds)
 void TPROFINET_Device::setGSDML(std::shared_ptr<const TGSDML> model)
 {
     FGSDML = std::move(model);
-    if (!FGSDML || !FGSDML->ProfileBody().ApplicationProcess.DeviceAccessPointList)
+    const TDeviceAccessPointList* list = FGSDML ? FGSDML->ProfileBody().ApplicationProcess.DeviceAccessPointList.get()
+                                                : nullptr;
+    if (!list)
         return;
-    for (const TDeviceAccessPointItem& item :
-         FGSDML->ProfileBody().ApplicationProcess.DeviceAccessPointList->DevAccPointItemList) {
+    if (const TDeviceAccessPointItem* chosen = chosenAccessPoint(*list)) {
+        FNameOfStation = chosen->FImplementationType.toQString();
+        return;
+    }
+    for (const TDeviceAccessPointItem& item : list->DevAccPointItemList) {
         if (FGSDML->GetString_ExternalTextList(item.ModuleInfo.FName) == FDeviceName)
             FNameOfStation = item.FImplementationType.toQString();
     }
+}
+
+const TDeviceAccessPointItem* TPROFINET_Device::chosenAccessPoint(const TDeviceAccessPointList& list) const
+{
+    if (FDeviceAccessPointID.isEmpty())
+        return nullptr;
+    const int index = list.Get_Index_DevAccPointItem(FDeviceAccessPointID);
+    return index < 0 ? nullptr : &list.DevAccPointItemList[size_t(index)];
 }
 
 QString TPROFINET_Device::GSDML_FileName() const
@@ -55,8 +68,36 @@ const TDeviceAccessPointItem* TPROFINET_Device::accessPoint() const
     const TDeviceAccessPointList* list = FGSDML->ProfileBody().ApplicationProcess.DeviceAccessPointList.get();
     if (!list)
         return nullptr;
+    if (const TDeviceAccessPointItem* chosen = chosenAccessPoint(*list))
+        return chosen;
     return FDeviceNameID.isEmpty() ? list->Get_DeviceAccessPointItem(FDeviceName, FDeviceCategoryRef, *FGSDML)
                                    : list->Get_DeviceAccessPointItemByID(FDeviceNameID, FDeviceCategoryRef, *FGSDML);
+}
+
+namespace {
+
+int totalBytes(const TSlotList& slotList, qint32 TPROFINET_Submodule::*length)
+{
+    int total = 0;
+    for (const TPROFINET_Slot& slot : slotList) {
+        for (const TPROFINET_Subslot& subslot : slot.SubSlotList) {
+            if (subslot.Selected_SubModule)
+                total += (*subslot.Selected_SubModule).*length;
+        }
+    }
+    return total;
+}
+
+}  // namespace
+
+int TPROFINET_Device::totalInputBytes() const
+{
+    return totalBytes(SlotList, &TPROFINET_Submodule::FDataLenIn);
+}
+
+int TPROFINET_Device::totalOutputBytes() const
+{
+    return totalBytes(SlotList, &TPROFINET_Submodule::FDataLenOut);
 }
 
 void TPROFINET_Device::ReadInfoFromGSDML()

@@ -30,6 +30,9 @@ public:
     QString FDeviceNameID;  // text ID of the access point's name
     QString FDeviceName;  // the access point's name
     QString FDeviceCategoryRef;  // the access point's category
+    // The ID of the access point chosen in the catalogue: access points may share their name.
+    // Empty for devices of files written before; they are found by name as before.
+    QString FDeviceAccessPointID;
     qint32 FMinDevInterval = 0;  // units of 31.25 us
     qint32 FSendClock = 32;  // units of 31.25 us
     qint32 FReductionRadio = 2;
@@ -42,13 +45,19 @@ public:
 
     const std::shared_ptr<const gsdml::TGSDML>& GSDML() const { return FGSDML; }
     // Stores the description and presets the name of station from the ImplementationType of
-    // the access points whose name is FDeviceName (the last one wins).
+    // the chosen access point (by FDeviceAccessPointID), or else of the access points whose name
+    // is FDeviceName (the last one wins).
     void setGSDML(std::shared_ptr<const gsdml::TGSDML> model);
     // The description's file name; empty without one.
     QString GSDML_FileName() const;
-    // The device's access point: by FDeviceNameID when set, else by FDeviceName, within
-    // FDeviceCategoryRef. Null without a description or a match.
+    // The device's access point: by FDeviceAccessPointID when the description has it, else by
+    // FDeviceNameID when set, else by FDeviceName, within FDeviceCategoryRef. Null without a
+    // description or a match.
     const gsdml::TDeviceAccessPointItem* accessPoint() const;
+
+    // The bytes of cyclic input (output) data of the chosen submodules of every slot.
+    int totalInputBytes() const;
+    int totalOutputBytes() const;
 
     // Builds the configuration tree from the description (replacing any earlier one).
     void ReadInfoFromGSDML();
@@ -65,6 +74,8 @@ public:
     bool CheckAnswerTime(int Index, double& AnsTime) const;
 
 private:
+    // The access point FDeviceAccessPointID names; null when none is named or found.
+    const gsdml::TDeviceAccessPointItem* chosenAccessPoint(const gsdml::TDeviceAccessPointList& list) const;
     void buildAccessPointSlot(const gsdml::TDeviceAccessPointItem& accessPoint, const TGsdmlLookup& lookup);
     void importModule(PlugKind kind, const gsdml::TText& numbers, const TPROFINET_Module& module);
 

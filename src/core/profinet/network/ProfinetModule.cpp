@@ -23,7 +23,7 @@ QString subslotListName(const TGsdmlLookup& GSDML, const gsdml::TSubslotList* li
 
 QString TPROFINET_Module::choiceText() const
 {
-    return FName + QStringLiteral(" (") + FOrderNumber + QLatin1Char(')');
+    return FOrderNumber.isEmpty() ? FName : FName + QStringLiteral(" (") + FOrderNumber + QLatin1Char(')');
 }
 
 void TPROFINET_Module::Read_ModuleItem(const TGsdmlLookup& GSDML, const TModuleItem& app_ModuleItem,
@@ -35,6 +35,9 @@ void TPROFINET_Module::Read_ModuleItem(const TGsdmlLookup& GSDML, const TModuleI
     FInfo = GSDML.text(app_ModuleItem.ModuleInfo.FInfoText);
     FOrderNumber = app_ModuleItem.ModuleInfo.FOrderNumber.toQString();
     FModuleIdentNumber = app_ModuleItem.FModuleIdentNumber;
+    const QString category = GSDML.category(app_ModuleItem.ModuleInfo.FCategoryRef);
+    const QString subCategory = GSDML.category(app_ModuleItem.ModuleInfo.FSubCategory1Ref);
+    FCategory = subCategory.isEmpty() ? category : category + QStringLiteral(" / ") + subCategory;
     if (app_ModuleItem.VirtualSubmoduleList) {
         for (const TVirtualSubmoduleItem& item : app_ModuleItem.VirtualSubmoduleList->VirtualSubmoduleItelList) {
             auto submodule = std::make_unique<TPROFINET_Submodule>();

@@ -25,9 +25,13 @@ public:
     QString FInfo;
     quint32 FModuleIdentNumber = 0;
     QString FOrderNumber;
+    // The module's category and sub-category in the description, resolved, as one text
+    // ("Digital inputs / 24 V"); empty when it has none.
+    QString FCategory;
     TSubslotList SubslotsList;
 
-    // The text offered as the module's choice: name, " (", order number, ")".
+    // The text offered as the module's choice: name, " (", order number, ")"; the name alone
+    // when the module has no order number.
     QString choiceText() const;
 
     // A module of the description's module list: identity, a fixed subslot per virtual

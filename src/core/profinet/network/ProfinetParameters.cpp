@@ -36,6 +36,7 @@ void TParametersGroup::Get_Parameters(const TGsdmlLookup& GSDML, const TParamete
         parameter.FDataType = reference.FDataType.toQString();
         parameter.FDefaultValue = reference.FDefaultValue.toQString();
         parameter.FAllowedValues = reference.FAllowedValues.toQString();
+        parameter.FValue = parameter.FDefaultValue;  // a new module starts with the description's defaults
         parameter.FName = GSDML.text(reference.FTextId);
         // A target that names no value item gives a parameter without choices.
         if (const TValueItem* valueItem = GSDML.valueItem(reference.FValueItemTarget)) {

@@ -28,7 +28,7 @@ struct TParam {
     QString FDataType;
     QString FDefaultValue;
     QString FAllowedValues;
-    QString FValue;
+    QString FValue;  // the user's value; the description's default until changed
     QString FMomentaryValue;  // kept empty
     QString FMnemonic;
     QString FMomentaryMnemonic;  // kept empty

@@ -24,6 +24,7 @@ struct TPROFINET_Slot {
     void Copy_SubSlot_List(const TSubslotList& SubSList) { SubSlotList = SubSList; }
     void Clear_SubSlot_List() { SubSlotList.clear(); }
     // Position in ModulesList of the first module whose choice text is NameModule; -1 when none.
+    // (A module without order number has its name as choice text.)
     int GetIndexModule(const QString& NameModule) const;
 
     // Makes the module the chosen one with fresh copies of its subslots; null clears both.

@@ -29,9 +29,21 @@ void TPROFINET_Submodule::Read_SubmoduleItemBase(const TGsdmlLookup& GSDML, cons
         Get_ParametersGroup(GSDML, *SubmoduleItem.RecordDataList);
 }
 
+namespace {
+
+// The ID of an interface or port item, or a key that stays the same for it as long as the
+// description does: its kind and subslot number ("@" keeps it apart from the IDs of descriptions).
+QString idOrKey(TPROFINET_Submodule& submodule, const TText& id, const char* kind, int subslotNumber)
+{
+    submodule.FIDMadeUp = id.isEmpty();
+    return submodule.FIDMadeUp ? QStringLiteral("%1@%2").arg(QLatin1String(kind)).arg(subslotNumber) : id.toQString();
+}
+
+}  // namespace
+
 void TPROFINET_Submodule::Read_InterfaceSubmoduleItem(const TGsdmlLookup& GSDML, const TInterfaceSubmoduleItem& Item)
 {
-    FID = Item.FID.toQString();
+    FID = idOrKey(*this, Item.FID, "Interface", Item.FSubslotNumber);
     FName = GSDML.text(Item.FTextId);
     FIdentNumber = Item.FSubmoduleIdentNumber;
     FParameterizationDisallowed = Item.FParameterizationDisallowed;
@@ -41,7 +53,7 @@ void TPROFINET_Submodule::Read_InterfaceSubmoduleItem(const TGsdmlLookup& GSDML,
 
 void TPROFINET_Submodule::Read_PortSubmoduleItem(const TGsdmlLookup& GSDML, const TPortSubmoduleItem& Item)
 {
-    FID = Item.FID.toQString();
+    FID = idOrKey(*this, Item.FID, "Port", Item.FSubslotNumber);
     FName = GSDML.text(Item.FTextId);
     FIdentNumber = Item.FSubmoduleIdentNumber;
     FParameterizationDisallowed = Item.FParameterizationDisallowed;

@@ -13,7 +13,10 @@ namespace lumicor::profinet {
 // A submodule that can be plugged into a subslot: identity, IO data lengths and its parameter
 // records as the description gives them (the user's values live in the subslots' copies).
 struct TPROFINET_Submodule {
+    // The description's ID. Interface and port items of older descriptions have none: they get
+    // a key made from their kind and subslot number, so the network file can name them.
     QString FID;
+    bool FIDMadeUp = false;  // FID is such a key
     QString FName;
     QString FInfo;
     quint32 FIdentNumber = 0;

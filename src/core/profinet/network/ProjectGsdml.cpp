@@ -1,7 +1,8 @@
 #include "core/profinet/network/ProjectGsdml.h"
 
-#include <QDir>
-#include <QFile>
+#include "core/common/FileRead.h"
+#include "core/common/OutputFolder.h"
+
 #include <QFileInfo>
 
 namespace lumicor::profinet {
@@ -13,13 +14,14 @@ QString projectGsdmlFolder(const QString& projectFolder)
 
 SaveResult copyGsdmlIntoProject(const QString& projectFolder, const QString& sourcePath)
 {
-    QFile source(sourcePath);
-    if (!source.open(QIODevice::ReadOnly))
-        return {false, QStringLiteral("%1: %2").arg(sourcePath, source.errorString())};
     const QString folder = projectGsdmlFolder(projectFolder);
-    if (!QDir().mkpath(folder))
-        return {false, QStringLiteral("%1: the folder cannot be created").arg(folder)};
-    return saveFileAtomically(folder + QLatin1Char('/') + QFileInfo(sourcePath).fileName(), source.readAll());
+    if (const QString refused = prepareOutputFolder(folder); !refused.isEmpty())
+        return {false, refused};
+    const SaveResult copied = copyFileAtomically(
+        sourcePath, folder + QLatin1Char('/') + QFileInfo(sourcePath).fileName(), readLimit::gsdml);
+    if (!copied.ok)
+        return {false, QStringLiteral("%1: %2").arg(sourcePath, copied.error)};
+    return copied;
 }
 
 ProjectGsdml decodeProjectGsdml(const QString& projectFolder, const QString& fileName)
@@ -30,11 +32,14 @@ ProjectGsdml decodeProjectGsdml(const QString& projectFolder, const QString& fil
         || fileName == QLatin1String("..")) {
         return {nullptr, QStringLiteral("\"%1\" is not the name of a file in the GSDML folder").arg(fileName)};
     }
-    const QString folder = projectGsdmlFolder(projectFolder) + QLatin1Char('/');
-    if (!QFileInfo(folder + fileName).isFile())
+    const FileRead read = readFileInside(projectGsdmlFolder(projectFolder) + QLatin1Char('/') + fileName,
+                                         projectFolder, readLimit::gsdml);
+    if (read.status == FileRead::Status::Missing)
         return {nullptr, QStringLiteral("the GSDML copy %1 is missing from the project's GSDML folder").arg(fileName)};
+    if (!read)
+        return {nullptr, QStringLiteral("the GSDML copy %1 cannot be read: %2").arg(fileName, read.error)};
     auto model = std::make_shared<gsdml::TGSDML>();
-    const gsdml::TDecodeResult decoded = model->Decode_GSDML(folder, fileName);
+    const gsdml::TDecodeResult decoded = model->Decode_GSDML_Buffer(read.bytes, fileName);
     if (!decoded)
         return {nullptr, QStringLiteral("the GSDML copy %1 cannot be decoded: %2").arg(fileName, decoded.reason)};
     return {std::move(model), {}};

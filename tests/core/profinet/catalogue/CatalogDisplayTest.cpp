@@ -105,6 +105,71 @@ TEST(CatalogDisplay, GroupNodesAndPathsLeadingNowhereSelectNothing)
     }
 }
 
+TEST(CatalogDisplay, AccessPointsOfOneNameAreToldApart)
+{
+    TestDevice twins;
+    twins.accessPoints = {{"DapTwin", {}, {}, "6ES7 151-1"}, {"DapTwin", {}, {}, "6ES7 151-2"}, {"DapTwin"},
+                          {"DapSingle", {}, {}, "6ES7 151-9"}};
+    twins.texts = {{"DapTwin", "IM151-3 PN"}, {"DapSingle", "IM151-8 PN"}};
+    TCat_Root root;
+    file(root, "GSDML-twins.xml", twins);
+    const CatalogDisplayTree tree = Show_Catalog(root);
+    EXPECT_EQ(testing::renderedTree(tree).mid(3), QStringList({
+                                                      "      1 IM151-3 PN [6ES7 151-1] (GSDML-twins.xml)",
+                                                      "      1 IM151-3 PN [6ES7 151-2] (GSDML-twins.xml)",
+                                                      "      1 IM151-3 PN [DAP3] (GSDML-twins.xml)",
+                                                      "      1 IM151-8 PN (GSDML-twins.xml)",
+                                                  }));
+    EXPECT_EQ(TW_CatalogClick(tree, {0, 0, 0, 1}).accessPoint->id, "DAP2");
+}
+
+TEST(CatalogDisplay, SearchKeepsMatchingDevicesAndTheGroupsAboveThem)
+{
+    const CatalogDisplayTree tree = Show_Catalog(twoFileCatalog());
+    const struct {
+        const char* text;
+        QStringList devices;
+    } cases[] = {
+        {"fibre", {"Head, fibre (GSDML-first.xml)", "Head, fibre, redundant (GSDML-first.xml)"}},
+        {"SECOND", {"Compact head (GSDML-second.xml)"}},
+        {"beta", {"Gateway head (GSDML-beta.xml)"}},
+        {"bus heads", {"Head, two ports (GSDML-first.xml)", "Head, fibre (GSDML-first.xml)",
+                       "Head, fibre, redundant (GSDML-first.xml)", "Compact head (GSDML-second.xml)"}},
+        {"nothing like it", {}},
+    };
+    for (const auto& example : cases) {
+        const QStringList lines = testing::renderedTree(filteredCatalog(tree, QLatin1String(example.text)));
+        QStringList devices;
+        for (const QString& line : lines) {
+            if (line.trimmed().startsWith(QLatin1String("1 ")))
+                devices << line.trimmed().mid(2);
+        }
+        EXPECT_EQ(devices, example.devices) << example.text;
+        EXPECT_EQ(lines.isEmpty(), example.devices.isEmpty()) << "no group is left without a device";
+    }
+    const CatalogDisplayTree onlyFibre = filteredCatalog(tree, QStringLiteral("redundant"));
+    EXPECT_EQ(testing::renderedTree(onlyFibre),
+              QStringList({"0 I/O", "  0 Acme", "    0 Acme IO", "      0 Bus heads", "        0 Fibre optic",
+                           "          1 Head, fibre, redundant (GSDML-first.xml)"}));
+    EXPECT_EQ(TW_CatalogClick(onlyFibre, {0, 0, 0, 0, 0, 0}).Selected_Device_ID, "DapSub2");
+    EXPECT_EQ(testing::renderedTree(filteredCatalog(tree, QStringLiteral("  "))), testing::renderedTree(tree));
+}
+
+TEST(CatalogDisplay, DetailsOfTheSelectedDevice)
+{
+    TestDevice device;
+    device.accessPoints = {{"DapName", {}, {}, "6ES7 151-3"}};
+    TCat_Root root;
+    file(root, "GSDML-head.xml", device);
+    const CatalogSelection selection = TW_CatalogClick(Show_Catalog(root), {0, 0, 0, 0});
+    QStringList lines;
+    for (const CatalogDetail& detail : catalogDetails(selection))
+        lines << QStringLiteral("%1 %2").arg(detail.label).arg(detail.value);
+    EXPECT_EQ(lines, QStringList({"2213 Acme", "2214 6ES7 151-3", "2215 ", "2216 ", "2217 Gateway head",
+                                  "2218 GSDML-head.xml", "2219 DAP1"}));
+    EXPECT_TRUE(catalogDetails(CatalogSelection{}).empty());
+}
+
 TEST(CatalogDisplay, EmptyCatalogShowsNothing)
 {
     EXPECT_TRUE(Show_Catalog(TCat_Root{}).empty());

@@ -17,6 +17,11 @@ TEST(CatalogProblemsText, CountsAndListsTheFilesNotRead)
     EXPECT_EQ(catalogProblemsList(root, catalogue), "These files of the catalogue could not be read:\n"
                                                     "GSDML-a.xml: not well-formed\n"
                                                     "GSDML-b.xml: no access point");
+
+    root.folderError = QStringLiteral("the folder /x cannot be read: Permission denied");
+    EXPECT_EQ(catalogProblemsLine(root, catalogue),
+              "The catalogue folder cannot be read: the folder /x cannot be read: Permission denied");
+    EXPECT_TRUE(catalogProblemsList(root, catalogue).startsWith(catalogProblemsLine(root, catalogue) + "\nThese files"));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #ifndef Q_OS_WIN
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace lumicor {
@@ -28,8 +29,8 @@ TEST(CatalogScan, NamesMatchGsdmlStarXmlIgnoringCase)
 
 #ifndef Q_OS_WIN
 // Without file attributes: the owner's write permission decides read-only; links and other
-// special files are skipped.
-TEST(CatalogScan, TakesWritableRegularFilesSortedIgnoringCase)
+// special files are not taken. Every GSDML file not taken is named with the reason.
+TEST(CatalogScan, TakesWritableRegularFilesSortedIgnoringCaseAndNamesTheOthers)
 {
     QTemporaryDir folder;
     const auto path = [&](const char* name) { return folder.filePath(QString::fromUtf8(name)); };
@@ -41,18 +42,59 @@ TEST(CatalogScan, TakesWritableRegularFilesSortedIgnoringCase)
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("GSDML-folder.xml")));
     ASSERT_TRUE(QFile::link(path("GSDML-a.xml"), path("GSDML-link.xml")));
     ASSERT_EQ(mkfifo(QFile::encodeName(path("GSDML-fifo.xml")).constData(), 0644), 0);
+    // A name that is not UTF-8: Latin-1 "é".
+    const QByteArray latinPath = QFile::encodeName(folder.path()) + "/GSDML-caf\xE9.xml";
+    FILE* raw = fopen(latinPath.constData(), "w");
+    ASSERT_NE(raw, nullptr);
+    fclose(raw);
 
-    EXPECT_EQ(scanCatalogFolder(folder.path()),
+    const profinet::CatalogScan scan = scanCatalogFolder(folder.path());
+    EXPECT_EQ(scan.fileNames,
               QStringList({"GSDML-a.xml", "gsdml-B.XML", "GSDML-C.xml", "GSDML-x.xml", "gsdml-X.xml", "GSDML.xml"}));
+    QStringList problems;
+    for (const profinet::CatalogProblem& problem : scan.problems)
+        problems << problem.fileName + QStringLiteral(": ") + problem.reason.section(QLatin1Char(','), 0, 0);
+    EXPECT_EQ(problems, QStringList({
+                            "GSDML-caf\\xE9.xml: its name is not valid UTF-8; rename the file to take it",
+                            "GSDML-fifo.xml: it is not a regular file",
+                            "GSDML-folder.xml: it is a folder",
+                            "GSDML-group-writable.xml: the file is read-only",
+                            "GSDML-link.xml: it is a link",
+                            "GSDML-readonly.xml: the file is read-only",
+                        }));
+    EXPECT_TRUE(scan.folderError.isEmpty());
+    unlink(latinPath.constData());  // a name the temporary folder's removal cannot spell
+}
+
+TEST(CatalogScan, AFolderThatCannotBeReadIsAnError)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("PROFINET_Catalog"));
+    testing::writeFile(file, "not a folder");
+    const profinet::CatalogScan scan = scanCatalogFolder(file);
+    EXPECT_TRUE(scan.fileNames.isEmpty());
+    EXPECT_TRUE(scan.folderError.startsWith(QStringLiteral("the folder %1 cannot be read: ").arg(file)))
+        << scan.folderError.toStdString();
 }
 
 #endif
 
+TEST(CatalogScan, UndecodableBytesOfANameAreShownEscaped)
+{
+    EXPECT_EQ(profinet::escapedFileName("GSDML-caf\xC3\xA9.xml"), QString::fromUtf8("GSDML-café.xml"));
+    EXPECT_EQ(profinet::escapedFileName("GSDML-caf\xE9.xml"), QStringLiteral("GSDML-caf\\xE9.xml"));
+    EXPECT_EQ(profinet::escapedFileName("GSDML-\x01\xFF\xC3.xml"), QStringLiteral("GSDML-\\x01\\xFF\\xC3.xml"));
+}
+
 TEST(CatalogScan, MissingOrUnsetFolderGivesNothing)
 {
     QTemporaryDir folder;
-    EXPECT_TRUE(scanCatalogFolder(folder.filePath(QStringLiteral("PROFINET_Catalog"))).isEmpty());
-    EXPECT_TRUE(scanCatalogFolder(QString()).isEmpty());
+    for (const QString& path : {folder.filePath(QStringLiteral("PROFINET_Catalog")), QString()}) {
+        const profinet::CatalogScan scan = scanCatalogFolder(path);
+        EXPECT_TRUE(scan.fileNames.isEmpty());
+        EXPECT_TRUE(scan.problems.empty());
+        EXPECT_TRUE(scan.folderError.isEmpty());
+    }
 }
 
 }  // namespace

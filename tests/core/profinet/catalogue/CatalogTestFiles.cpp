@@ -16,11 +16,14 @@ QByteArray catalogGsdml(const TestDevice& device)
             categories += QStringLiteral(" SubCategory1Ref=\"%1\"").arg(accessPoint.subCategoryRef);
         accessPoints += QStringLiteral(R"(
         <DeviceAccessPointItem ID="DAP%1" ModuleIdentNumber="0x%1" FixedInSlots="0">
-          <ModuleInfo%2><Name TextId="%3"/><InfoText TextId="%3"/></ModuleInfo>
+          <ModuleInfo%2><Name TextId="%3"/><InfoText TextId="%3"/>%4</ModuleInfo>
           <IOConfigData MaxInputLength="244" MaxOutputLength="244"/>
         </DeviceAccessPointItem>)")
                             .arg(++number)
-                            .arg(categories, accessPoint.nameId);
+                            .arg(categories, accessPoint.nameId,
+                                 accessPoint.orderNumber.isEmpty()
+                                     ? QString()
+                                     : QStringLiteral("<OrderNumber Value=\"%1\"/>").arg(accessPoint.orderNumber));
     }
     QString texts;
     for (const auto& [textId, value] : device.texts)

@@ -15,6 +15,7 @@ struct TestAccessPoint {
     QString nameId;
     QString categoryRef = {};
     QString subCategoryRef = {};
+    QString orderNumber = {};
 };
 
 struct TestDevice {

@@ -3,7 +3,10 @@
 #include "support/CliRunner.h"
 #include "support/TestFiles.h"
 
+#include <QFile>
 #include <QTemporaryDir>
+#include <cstdio>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 namespace lumicor {
@@ -30,6 +33,28 @@ TEST(CatalogueCommand, PrintsTheTreeThenTheProblems)
                                             "      Bus heads", "        SubFibre",
                                             "          Gateway head (GSDML-head.xml)", "Problems: 1"}));
     EXPECT_TRUE(lines[8].startsWith("  GSDML-broken.xml: not well-formed XML")) << lines[8].toStdString();
+}
+
+// Files the catalogue does not take are never left out without a word.
+TEST(CatalogueCommand, FilesNotTakenAreListedAmongTheProblems)
+{
+    QTemporaryDir folder;
+    testing::writeCatalogFile(folder.path(), "GSDML-head.xml", testing::TestDevice{});
+    testing::writeCatalogFile(folder.path(), "GSDML-locked.xml", testing::TestDevice{});
+    QFile::setPermissions(folder.filePath("GSDML-locked.xml"), QFile::ReadOwner);
+    const QByteArray latin = QFile::encodeName(folder.path()) + "/GSDML-\xE9.xml";
+    FILE* raw = fopen(latin.constData(), "w");
+    ASSERT_NE(raw, nullptr);
+    fclose(raw);
+
+    const CliRun run = runCli({QStringLiteral("catalogue"), folder.path()});
+    unlink(latin.constData());
+    EXPECT_EQ(run.status, cli::Success) << run.err.toStdString();
+    EXPECT_TRUE(run.out.endsWith("Problems: 2\n"
+                                 "  GSDML-\\xE9.xml: its name is not valid UTF-8; rename the file to take it\n"
+                                 "  GSDML-locked.xml: the file is read-only, and read-only files are not taken into the "
+                                 "catalogue\n"))
+        << run.out.toStdString();
 }
 
 TEST(CatalogueCommand, MissingFolderAndUsage)
