@@ -120,8 +120,9 @@ TEST(ProfinetCheckCommand, FilesThatAreNotRegularFilesAreFaults)
         QDir().mkpath(profinet::projectGsdmlFolder(project.path()));
         profinet::ProfinetNetwork network;
         network.push_back(testing::networkTestDevice(testing::networkTestGsdml()));
-        if (QLatin1String(example.file) != QLatin1String("PROFINET_Master_Network.xml"))
+        if (QLatin1String(example.file) != QLatin1String("PROFINET_Master_Network.xml")) {
             ASSERT_TRUE(profinet::Save_PROFINET_Netword_Project(network, project.path()).ok);
+        }
         example.make(project.filePath(QLatin1String(example.file)));
         const CliRun run = runCli({QStringLiteral("check"), QStringLiteral("--variant"), QStringLiteral("27"), project.path()});
         EXPECT_EQ(run.status, cli::Failure) << example.file;
