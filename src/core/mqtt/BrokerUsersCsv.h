@@ -1,30 +1,22 @@
 #pragma once
 
 #include "core/mqtt/BrokerUsers.h"
-#include "core/tables/TableCsv.h"
+#include "core/mqtt/TopicListsCsv.h"
 
 namespace lumicor {
 
-// The broker users as one flat CSV file: one line per topic, the user's columns (Enable, User,
-// Password, Mnemonic) first and repeated on each of its lines; a user without topics has one
-// line with empty topic columns. Lines with an empty User are the anonymous user's topics.
-// On import the lines of one user name make one user (its other cells must agree), in the
-// order of their first line.
-
-// The flat table: the users table's columns, then the topics table's, with their titles.
-RuleTable brokerUsersFlatTable(const Catalogue& catalogue);
+// The broker users as one flat CSV file (TopicListsCsv): one line per topic, the user's columns
+// (Enable, User, Password, Mnemonic) first. Lines with an empty User are the anonymous user's
+// topics; the lines of one user name make one user.
 
 QByteArray exportBrokerUsersCsv(const BrokerUsers& users, const Catalogue& catalogue);
 
 // The topics table of one user (index in UserList) exchanges as the other rule tables do; the
 // rules run the window's OK checks with the candidate as the user's topics. They refer to the
-// users and the catalogue, which must outlive them.
-CsvTableRules brokerTopicsCsvRules(const BrokerUsers& users, int index, const Catalogue& catalogue);
+// users, which must outlive them.
+CsvTableRules brokerTopicsCsvRules(const BrokerUsers& users, int index);
 
-struct BrokerUsersCsvImport {
-    CsvImport csv;       // the fault, when there is one, and the notes
-    BrokerUsers users;   // the imported users, when there is no fault
-};
+using BrokerUsersCsvImport = TopicListsImport<BrokerUsers>;
 // Reads the file and runs the window's user rules and OK checks on the result.
 BrokerUsersCsvImport importBrokerUsersCsv(const QByteArray& bytes, const Catalogue& catalogue);
 

@@ -106,14 +106,11 @@ void VUZudozazoRuvoRevi::createControls()
     Shape2 = makeFrame(this, "Shape2", QRect(80, 70, 348, 36));
     L_Name_Conf = makeLabel(this, "L_Name_Conf", 87, 75);
     L_Name_Conf_L2 = makeLabel(this, "L_Name_Conf_L2", 87, 88);
-    Btn_Info = PictureButton::iconOnly(QStringLiteral("info"), 50, this);
-    Btn_Info->setObjectName(QStringLiteral("Btn_Info"));
+    Btn_Info = PictureButton::iconOnly("Btn_Info", "info", 50, this);
     Btn_Info->move(516, 8);
-    Btn_Opz = PictureButton::iconOnly(QStringLiteral("options"), 50, this);
-    Btn_Opz->setObjectName(QStringLiteral("Btn_Opz"));
+    Btn_Opz = PictureButton::iconOnly("Btn_Opz", "options", 50, this);
     Btn_Opz->move(574, 8);
-    Btn_Close = PictureButton::iconOnly(QStringLiteral("close"), 50, this);
-    Btn_Close->setObjectName(QStringLiteral("Btn_Close"));
+    Btn_Close = PictureButton::iconOnly("Btn_Close", "close", 50, this);
     Btn_Close->move(632, 8);
     for (size_t n = 0; n < L_Step.size(); ++n) {
         L_Step[n] = makeLabel(this, "", 16, 128 + 44 * static_cast<int>(n), true);
@@ -121,8 +118,7 @@ void VUZudozazoRuvoRevi::createControls()
         L_Step[n]->hide();
     }
     for (const StepButtonSpec& definition : stepButtonSpecs()) {
-        auto* button = new PictureButton(QLatin1String(definition.glyph), this);
-        button->setObjectName(QLatin1String(definition.objectName));
+        PictureButton* button = PictureButton::named(definition.objectName, definition.glyph, this);
         button->setFixedSize(170, 36);
         button->hide();
         connect(button, &QAbstractButton::clicked, this, [this, button] { Btn_Click(button); });

@@ -3,7 +3,6 @@
 #include "core/app/AppContext.h"
 #include "core/mqtt/TopicDetail.h"
 #include "core/tables/TableCsv.h"
-#include "ui/common/RowButtonBar.h"
 #include "ui/common/RuleTableActions.h"
 #include "ui/common/RuleTableView.h"
 
@@ -14,9 +13,9 @@ namespace lumicor {
 
 // The master-detail pair of the broker and bridges windows: a grid with one row per owner (a user,
 // a bridge) and the topics table of the owner selected there. Choosing another owner stores the
-// topics of the one left; the row buttons act on the topics table ("Delete Row" deletes the rows
-// the user selected, after the window's question). The master grid's context menu exchanges the
-// whole list as one flat CSV file.
+// topics of the one left; the window's row buttons act on the topics table ("Delete Row" deletes
+// the rows the user selected, after the window's question). The master grid's context menu
+// exchanges the whole list as one flat CSV file.
 class TopicMasterDetail : public QObject {
     Q_OBJECT
 public:
@@ -25,8 +24,9 @@ public:
         int deleteQuestionEntry;  // asked before a topic row is deleted
     };
 
+    // actions: the window's row buttons, with the topics table registered.
     TopicMasterDetail(AppContext& context, TopicOwners& owners, RuleTableView* master, RuleTableView* topics,
-                      int keyColumn, RowButtonBar* buttons, Texts texts, QObject* parent);
+                      int keyColumn, RuleTableActions* actions, Texts texts, QObject* parent);
 
     // The owner of the master grid's current row; -1 when none.
     int selectedOwner() const { return master_->currentRow() - 1; }
@@ -38,10 +38,9 @@ public:
     // The owner list changed under the topics table (store first): rebuild the master grid with
     // rebuild, select owner's row, show its topics.
     void ownersChanged(const std::function<void()>& rebuild, int owner);
-    // The rows the user sees, for the validation messages.
-    TopicRowOf rowOf() const { return detail_.rowOf(); }
-
-    RuleTableActions* actions() const { return actions_; }
+    // Selects the cell of a fault of the owners (TopicOwners), showing the owner's topics for a
+    // topic's fault; returns it with the topic's row as the user sees it.
+    TableFault showFault(TableFault fault);
 
     // The flat CSV exchange of the whole list: exportCsv gives the file (the window stores what it
     // shows first); importCsv checks the file and, when it passes, replaces the list and shows it.

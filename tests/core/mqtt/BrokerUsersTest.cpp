@@ -79,7 +79,7 @@ TEST(BrokerUsers, UserOperationsRefuseWithTheirEntries)
 TEST(BrokerUsers, TopicsTableStoresOnlyRowsWithATopic)
 {
     BrokerUsers users = withUsers({"anna"});
-    RuleTable topics(brokerTopicColumns(), BrokerUsers::TopicRows);
+    RuleTable topics = BrokerUsers::topicRecord().newTable(BrokerUsers::TopicRows);
     users.showTopics(1, topics);
     EXPECT_EQ(topics.rowTexts(511), (QStringList{"Y", "", "", ""})) << "an unused row starts enabled";
     topics.setRowTexts(1, {"Y", "a", "Read", "first"});
