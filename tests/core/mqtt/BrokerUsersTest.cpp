@@ -114,5 +114,24 @@ TEST(BrokerUsers, CheckDataNamesUserAndTopicPosition)
     EXPECT_EQ(users.checkData(catalogue), QString()) << "disabled users are not checked";
 }
 
+// MQTTBroker.xml's booleans are read as the compilation reads them: "TRUE" in any letter case,
+// with nothing around it.
+TEST(BrokerUsers, EnableIsTrueOnlyAsWritten)
+{
+    pugi::xml_document document;
+    ASSERT_TRUE(loadXmlBuffer("<MQTT_Users_Topics><MQTT_Users><MQTT_User><MQTT_Topics>"
+                              "<MQTT_Topic Enable=\"true\" Topic=\"a\" AccessType=\"Read\" Mnemonic=\"\"/>"
+                              "<MQTT_Topic Enable=\" TRUE\" Topic=\"b\" AccessType=\"Read\" Mnemonic=\"\"/>"
+                              "</MQTT_Topics></MQTT_User>"
+                              "<MQTT_User Enable=\"TRUE \" UserName=\"u\" Password=\"p\" Mnemonic=\"\"><MQTT_Topics/>"
+                              "</MQTT_User></MQTT_Users></MQTT_Users_Topics>",
+                              document).ok);
+    BrokerUsers users;
+    ASSERT_EQ(readBrokerUsers(document, users), QString());
+    EXPECT_TRUE(users.UserList[0].TopicList[0].fEnable);
+    EXPECT_FALSE(users.UserList[0].TopicList[1].fEnable);
+    EXPECT_FALSE(users.UserList[1].fEnable);
+}
+
 }  // namespace
 }  // namespace lumicor
