@@ -227,12 +227,12 @@ TopicSuggestions readTopicSuggestions(const QString& brokerFilePath)
         return suggestions;
     bool first = true;
     for (const pugi::xml_node& user : document.child("MQTT_Users_Topics").child("MQTT_Users").children("MQTT_User")) {
-        const bool considered = first || attributeText(user, "Enable").toUpper() == QLatin1String("TRUE");
+        const bool considered = first || isTrueAsWritten(attributeText(user, "Enable"));
         first = false;
         if (!considered)
             continue;
         for (const pugi::xml_node& topic : user.child("MQTT_Topics").children("MQTT_Topic")) {
-            if (attributeText(topic, "Enable").toUpper() != QLatin1String("TRUE"))
+            if (!isTrueAsWritten(attributeText(topic, "Enable")))
                 continue;
             const QString access = attributeText(topic, "AccessType").toUpper();
             const QString name = attributeText(topic, "Topic");
