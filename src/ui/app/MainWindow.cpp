@@ -1,37 +1,37 @@
 #include "ui/app/MainWindow.h"
 
-#include "ui/app/NewProjectDialog.h"
-#include "ui/app/OpenConfigurationDialog.h"
-#include "ui/settings/ParGenWindow.h"
 #include "core/app/Startup.h"
 #include "core/compile/DeviceCompiler.h"
+#include "core/fieldtables/BacnetEdeStep.h"
 #include "core/project/ProjectCheck.h"
-#include "ui/app/StepButtons.h"
 #include "core/settings/ProjectProductCode.h"
 #include "core/update/VendorLinks.h"
 #include "core/update/VersionCheck.h"
-#include "ui/update/TFAbout.h"
-#include "ui/update/TFBoot.h"
-#include "ui/update/TFSoftOptions.h"
-#include "ui/mqtt/BridgesWindow.h"
-#include "ui/mqtt/BrokerWindow.h"
-#include "ui/mqtt/SetTopicWindow.h"
-#include "ui/mqtt/TopicTemplateDialog.h"
-#include "core/fieldtables/BacnetEdeStep.h"
+#include "ui/app/LoadingIndicator.h"
+#include "ui/app/NewProjectDialog.h"
+#include "ui/app/OpenConfigurationDialog.h"
+#include "ui/app/StepButtons.h"
 #include "ui/fieldtables/BacnetSlaveWindow.h"
 #include "ui/fieldtables/EdeFileDialog.h"
 #include "ui/fieldtables/EngUnitPicker.h"
 #include "ui/fieldtables/HttpRestWindow.h"
 #include "ui/fieldtables/ModbusTcpMasterWindow.h"
-#include "ui/app/LoadingIndicator.h"
+#include "ui/mqtt/BridgesWindow.h"
+#include "ui/mqtt/BrokerWindow.h"
+#include "ui/mqtt/SetTopicWindow.h"
+#include "ui/mqtt/TopicTemplateDialog.h"
 #include "ui/profinet/CatalogWindow.h"
 #include "ui/profinet/MasterMappingWindow.h"
 #include "ui/profinet/ModulesWindow.h"
 #include "ui/profinet/NetworkWindow.h"
+#include "ui/settings/ParGenWindow.h"
+#include "ui/update/TFAbout.h"
+#include "ui/update/TFBoot.h"
+#include "ui/update/TFSoftOptions.h"
 
 #include <QCloseEvent>
-#include <QMouseEvent>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QShowEvent>
 
@@ -64,9 +64,9 @@ QFrame* makeFrame(QWidget* parent, const char* name, QRect geometry)
 
 }  // namespace
 
-VUZudozazoRuvoRevi::VUZudozazoRuvoRevi(const QString& programFolder, int productVariant, const Services& services)
+MainWindow::MainWindow(const QString& programFolder, int productVariant, const Services& services)
 {
-    setObjectName(QStringLiteral("VUZudozazoRuvoRevi"));
+    setObjectName(QStringLiteral("MainWindow"));
     context_.services = services;
     context_.state.productVariant = productVariant;
     createControls();
@@ -85,9 +85,9 @@ VUZudozazoRuvoRevi::VUZudozazoRuvoRevi(const QString& programFolder, int product
         move(screen->availableGeometry().center() - rect().center());
 }
 
-VUZudozazoRuvoRevi::~VUZudozazoRuvoRevi() = default;
+MainWindow::~MainWindow() = default;
 
-void VUZudozazoRuvoRevi::createControls()
+void MainWindow::createControls()
 {
     setAutoFillBackground(true);
     QPalette palette = this->palette();
@@ -139,7 +139,7 @@ void VUZudozazoRuvoRevi::createControls()
     L_Ombrix->hide();
 }
 
-void VUZudozazoRuvoRevi::createUpdateNotice()
+void MainWindow::createUpdateNotice()
 {
     LL_Update = makeLabel(this, "LL_Update", 208, 19);
     LL_Update->setTextFormat(Qt::RichText);
@@ -149,11 +149,11 @@ void VUZudozazoRuvoRevi::createUpdateNotice()
     Timer_Update = new QTimer(this);
     Timer_Update->setObjectName(QStringLiteral("Timer_Update"));
     Timer_Update->setInterval(60000);
-    connect(Timer_Update, &QTimer::timeout, this, &VUZudozazoRuvoRevi::Timer_UpdateTimer);
+    connect(Timer_Update, &QTimer::timeout, this, &MainWindow::Timer_UpdateTimer);
     enableUpdateTimer();
 }
 
-void VUZudozazoRuvoRevi::createCatalogueLoading()
+void MainWindow::createCatalogueLoading()
 {
     ILoadCat = new LoadingIndicator(this);
     ILoadCat->setObjectName(QStringLiteral("ILoadCat"));
@@ -176,7 +176,7 @@ void VUZudozazoRuvoRevi::createCatalogueLoading()
     });
 }
 
-void VUZudozazoRuvoRevi::showEvent(QShowEvent* event)
+void MainWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     // Only variant 27 has a catalogue folder; the others have nothing to load.
@@ -184,7 +184,7 @@ void VUZudozazoRuvoRevi::showEvent(QShowEvent* event)
         catalogLoader->start();
 }
 
-void VUZudozazoRuvoRevi::enableUpdateTimer()
+void MainWindow::enableUpdateTimer()
 {
     if (updateTimerEnabled(context_.state.settings))
         Timer_Update->start();
@@ -192,7 +192,7 @@ void VUZudozazoRuvoRevi::enableUpdateTimer()
         Timer_Update->stop();
 }
 
-void VUZudozazoRuvoRevi::Timer_UpdateTimer()
+void MainWindow::Timer_UpdateTimer()
 {
     constexpr int recheckIntervalMs = 7200000;  // two hours
     Timer_Update->stop();
@@ -209,14 +209,14 @@ void VUZudozazoRuvoRevi::Timer_UpdateTimer()
     Timer_Update->start();
 }
 
-void VUZudozazoRuvoRevi::L_OmbrixClick()
+void MainWindow::L_OmbrixClick()
 {
     const QString url = homePageUrl(context_.state.productVariant);
     if (!url.isEmpty())
         context_.services.urlOpener->open(url);
 }
 
-bool VUZudozazoRuvoRevi::eventFilter(QObject* watched, QEvent* event)
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == L_Ombrix && event->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
@@ -226,7 +226,7 @@ bool VUZudozazoRuvoRevi::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void VUZudozazoRuvoRevi::layOutSteps()
+void MainWindow::layOutSteps()
 {
     const int variant = context_.state.productVariant;
     const int steps = stepCount(variant);
@@ -247,7 +247,7 @@ void VUZudozazoRuvoRevi::layOutSteps()
     L_Ombrix->setVisible(labelled);
 }
 
-void VUZudozazoRuvoRevi::createWindows()
+void MainWindow::createWindows()
 {
     FNew_Project = std::make_unique<TFNew_Project>(context_, this);
     FOpenConf = std::make_unique<TFOpenConf>(context_, this);
@@ -282,12 +282,12 @@ void VUZudozazoRuvoRevi::createWindows()
                         FBACnet_Eng_Unit.get()};
 }
 
-PictureButton* VUZudozazoRuvoRevi::stepButton(StepButton button) const
+PictureButton* MainWindow::stepButton(StepButton button) const
 {
     return stepButtons_.at(button);
 }
 
-void VUZudozazoRuvoRevi::Set_Lang()
+void MainWindow::Set_Lang()
 {
     const Catalogue& texts = context_.catalogue;
     L_Begin->setText(texts.text(0));
@@ -310,7 +310,7 @@ void VUZudozazoRuvoRevi::Set_Lang()
     updateStatusLines();
 }
 
-void VUZudozazoRuvoRevi::fitStepButtons()
+void MainWindow::fitStepButtons()
 {
     constexpr int designWidth = 170;
     int width = designWidth;
@@ -333,13 +333,13 @@ void VUZudozazoRuvoRevi::fitStepButtons()
 // software options, broker users, client rules, bridges, Modbus TCP master rules, HTTP/REST
 // rules, BACnet slave objects, BACnet engineering units. The settings window, the template
 // picker and the PROFINET windows keep their start-up language until the next start.
-void VUZudozazoRuvoRevi::Change_Language()
+void MainWindow::Change_Language()
 {
     for (LanguageAware* window : languageWindows_)
         window->Set_Lang();
 }
 
-void VUZudozazoRuvoRevi::updateStatusLines()
+void MainWindow::updateStatusLines()
 {
     const AppState& state = context_.state;
     if (state.settings.projectName.isEmpty()) {
@@ -353,7 +353,7 @@ void VUZudozazoRuvoRevi::updateStatusLines()
     L_Name_Conf_L2->adjustSize();
 }
 
-void VUZudozazoRuvoRevi::Btn_Click(QAbstractButton* sender)
+void MainWindow::Btn_Click(QAbstractButton* sender)
 {
     if (sender == Btn_Info)
         return runAction(shellAction(ShellButton::Info));
@@ -370,7 +370,7 @@ void VUZudozazoRuvoRevi::Btn_Click(QAbstractButton* sender)
     }
 }
 
-void VUZudozazoRuvoRevi::runAction(StepAction action)
+void MainWindow::runAction(StepAction action)
 {
     switch (action) {
     case StepAction::NewConfiguration:
@@ -441,7 +441,7 @@ void VUZudozazoRuvoRevi::runAction(StepAction action)
     }
 }
 
-void VUZudozazoRuvoRevi::Update_Device()
+void MainWindow::Update_Device()
 {
     const AppState& state = context_.state;
     // Values the windows refuse would be compiled into wrong device data: check first.
@@ -463,7 +463,7 @@ void VUZudozazoRuvoRevi::Update_Device()
     FBoot->exec();
 }
 
-void VUZudozazoRuvoRevi::Save_Setting()
+void MainWindow::Save_Setting()
 {
     QString error;
     if (!writeAppSettings(context_.state.settingsFilePath(), context_.state.settings, &error))
@@ -471,7 +471,7 @@ void VUZudozazoRuvoRevi::Save_Setting()
                                    .arg(context_.state.settingsFilePath(), error));
 }
 
-void VUZudozazoRuvoRevi::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     Save_Setting();
     QWidget::closeEvent(event);

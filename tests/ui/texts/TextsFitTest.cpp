@@ -31,7 +31,7 @@ protected:
     void SetUp() override
     {
         const auto [variant, language] = GetParam();
-        window = std::make_unique<VUZudozazoRuvoRevi>(programFolder.path(), variant, fakes.services());
+        window = std::make_unique<MainWindow>(programFolder.path(), variant, fakes.services());
         AppState& state = window->context().state;
         QDir().mkpath(state.projectsFolder + QStringLiteral("/Plant/bin"));
         state.openConfiguration(QStringLiteral("Plant"));
@@ -53,12 +53,12 @@ protected:
 
     QTemporaryDir programFolder;
     testing::FakeServices fakes;
-    std::unique_ptr<VUZudozazoRuvoRevi> window;
+    std::unique_ptr<MainWindow> window;
 };
 
 TEST_P(TextsFit, InEveryWindow)
 {
-    VUZudozazoRuvoRevi& w = *window;
+    MainWindow& w = *window;
     w.FBoot->Form_Type = TFBoot::Serial;
     const std::pair<const char*, QWidget*> windows[] = {
         {"main window", &w},
