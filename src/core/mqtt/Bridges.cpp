@@ -244,14 +244,8 @@ std::optional<QString> takeCertificate(const QString& chosenPath, const QString&
 QString validateBridgesFile(const QString& path, int, const Catalogue& catalogue)
 {
     ProjectXmlFile file;
-    pugi::xml_document document;
     Bridges bridges;
-    if (file.open(path, document)) {
-        const QString error = readBridges(document, bridges);
-        if (!error.isEmpty())
-            file.markUnreadable(error);
-    }
-    if (file.unreadable())
+    if (!file.read(path, [&bridges](const pugi::xml_document& document) { return readBridges(document, bridges); }))
         return file.problemMessage();
     return bridges.checkData(catalogue);
 }

@@ -1,7 +1,5 @@
 #include "core/mqtt/BridgesCsv.h"
 
-#include "core/app/ProjectFiles.h"
-
 namespace lumicor {
 namespace {
 
@@ -50,13 +48,6 @@ Bridges bridgesOf(const std::vector<OwnerLines>& lines)
     return bridges;
 }
 
-const TopicListsFile<Bridges>& file()
-{
-    static const TopicListsFile<Bridges> file{&readBridges, &writeBridges, &exportBridgesCsv, &importBridgesCsv};
-    return file;
-}
-
-}  // namespace
 
 QByteArray exportBridgesCsv(const Bridges& bridges, const Catalogue& catalogue)
 {
@@ -66,12 +57,7 @@ QByteArray exportBridgesCsv(const Bridges& bridges, const Catalogue& catalogue)
                                 catalogue);
 }
 
-CsvTableRules bridgeTopicsCsvRules(const Bridges& bridges, int index)
-{
-    return ownerTopicsCsvRules(bridges, index, TopLocal);
-}
-
-BridgesCsvImport importBridgesCsv(const QByteArray& bytes, const Catalogue& catalogue)
+TopicListsImport<Bridges> importBridgesCsv(const QByteArray& bytes, const Catalogue& catalogue)
 {
     const FlatTopicListsImport imported = importFlatTopicLists(
         bytes, bridgeLists(), [](const std::vector<OwnerLines>& lines) { return bridgesOf(lines).firstFault(); },
@@ -79,14 +65,12 @@ BridgesCsvImport importBridgesCsv(const QByteArray& bytes, const Catalogue& cata
     return {imported.csv, imported.csv.fault.failed() ? Bridges() : bridgesOf(imported.owners)};
 }
 
-CsvExchange exportBridgesFile(const QString& projectFolder, const Catalogue& catalogue)
-{
-    return exportTopicListsFile(projectFilesFor(projectFolder).mqttBridges, file(), catalogue);
-}
+}  // namespace
 
-CsvExchange importBridgesFile(const QString& projectFolder, const QByteArray& csv, const Catalogue& catalogue)
+const TopicListsFile<Bridges>& bridgesFile()
 {
-    return importTopicListsFile(projectFilesFor(projectFolder).mqttBridges, file(), csv, catalogue);
+    static const TopicListsFile<Bridges> kind{&readBridges, &writeBridges, &exportBridgesCsv, &importBridgesCsv};
+    return kind;
 }
 
 }  // namespace lumicor

@@ -202,14 +202,8 @@ void writeBrokerUsers(const BrokerUsers& users, pugi::xml_document& document)
 QString validateBrokerUsersFile(const QString& path, int, const Catalogue& catalogue)
 {
     ProjectXmlFile file;
-    pugi::xml_document document;
     BrokerUsers users;
-    if (file.open(path, document)) {
-        const QString error = readBrokerUsers(document, users);
-        if (!error.isEmpty())
-            file.markUnreadable(error);
-    }
-    if (file.unreadable())
+    if (!file.read(path, [&users](const pugi::xml_document& document) { return readBrokerUsers(document, users); }))
         return file.problemMessage();
     return users.checkData(catalogue);
 }

@@ -1,7 +1,5 @@
 #include "core/mqtt/BrokerUsersCsv.h"
 
-#include "core/app/ProjectFiles.h"
-
 namespace lumicor {
 namespace {
 
@@ -47,13 +45,6 @@ BrokerUsers usersOf(const std::vector<OwnerLines>& lines)
     return users;
 }
 
-const TopicListsFile<BrokerUsers>& file()
-{
-    static const TopicListsFile<BrokerUsers> file{&readBrokerUsers, &writeBrokerUsers, &exportBrokerUsersCsv, &importBrokerUsersCsv};
-    return file;
-}
-
-}  // namespace
 
 QByteArray exportBrokerUsersCsv(const BrokerUsers& users, const Catalogue& catalogue)
 {
@@ -62,26 +53,19 @@ QByteArray exportBrokerUsersCsv(const BrokerUsers& users, const Catalogue& catal
         catalogue);
 }
 
-CsvTableRules brokerTopicsCsvRules(const BrokerUsers& users, int index)
-{
-    return ownerTopicsCsvRules(users, index, BtTopic);
-}
-
-BrokerUsersCsvImport importBrokerUsersCsv(const QByteArray& bytes, const Catalogue& catalogue)
+TopicListsImport<BrokerUsers> importBrokerUsersCsv(const QByteArray& bytes, const Catalogue& catalogue)
 {
     const FlatTopicListsImport imported = importFlatTopicLists(
         bytes, userLists(), [](const std::vector<OwnerLines>& lines) { return usersOf(lines).firstFault(); }, catalogue);
     return {imported.csv, imported.csv.fault.failed() ? BrokerUsers() : usersOf(imported.owners)};
 }
 
-CsvExchange exportBrokerUsersFile(const QString& projectFolder, const Catalogue& catalogue)
-{
-    return exportTopicListsFile(projectFilesFor(projectFolder).mqttBroker, file(), catalogue);
-}
+}  // namespace
 
-CsvExchange importBrokerUsersFile(const QString& projectFolder, const QByteArray& csv, const Catalogue& catalogue)
+const TopicListsFile<BrokerUsers>& brokerUsersFile()
 {
-    return importTopicListsFile(projectFilesFor(projectFolder).mqttBroker, file(), csv, catalogue);
+    static const TopicListsFile<BrokerUsers> kind{&readBrokerUsers, &writeBrokerUsers, &exportBrokerUsersCsv, &importBrokerUsersCsv};
+    return kind;
 }
 
 }  // namespace lumicor

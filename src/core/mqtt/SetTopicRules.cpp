@@ -313,14 +313,8 @@ bool opensTemplateEditor(int productVariant, MqttTable which, int column)
 QString validateSetTopicFile(const QString& path, int productVariant, const Catalogue& catalogue)
 {
     ProjectXmlFile file;
-    pugi::xml_document document;
     SetTopicRules rules;
-    if (file.open(path, document)) {
-        const QString error = readSetTopicRules(document, rules);
-        if (!error.isEmpty())
-            file.markUnreadable(error);
-    }
-    if (file.unreadable())
+    if (!file.read(path, [&rules](const pugi::xml_document& document) { return readSetTopicRules(document, rules); }))
         return file.problemMessage();
     return checkSetTopicRules(rules, productVariant).message(catalogue);
 }

@@ -41,8 +41,13 @@ public:
     // found on opening first, then the OK validation, then rows not shown. Empty when none.
     QString checkMessage(const QString& validationMessage) const;
 
-    // The window's reader stopped at a broken rule; reason says where and why.
-    void markUnreadable(const QString& reason) { xml_.markUnreadable(reason); }
+    // Reads the file with the window's reader (see ProjectXmlFile::read); for the windows whose
+    // files have no rows beyond their tables.
+    void read(const QString& path, const std::function<QString(const pugi::xml_document&)>& reader)
+    {
+        notShown_ = 0;
+        xml_.read(path, reader);
+    }
 
     // The OK of the window: shows a validation message and refuses; asks before leaving out
     // rows not shown; writes the document built by build. True when the file was written.

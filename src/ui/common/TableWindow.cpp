@@ -109,10 +109,14 @@ void TableWindow::setFrameTexts(int caption, int description, int ok, int cancel
 {
     setWindowTitle(context_.text(caption));
     titlePanel->L_SW_Desc->setText(context_.text(description));
-    Btn_OK->setText(context_.text(ok));
-    Btn_Cancel->setText(context_.text(cancel));
-    Btn_OK->setToolTip(context_.text(okHint));
-    Btn_Cancel->setToolTip(context_.text(cancelHint));
+    setButtonTexts(Btn_OK, ok, okHint);
+    setButtonTexts(Btn_Cancel, cancel, cancelHint);
+}
+
+void TableWindow::setButtonTexts(QAbstractButton* button, int caption, int hint)
+{
+    button->setText(context_.text(caption));
+    button->setToolTip(context_.text(hint));
 }
 
 QStringList TableWindow::contents()

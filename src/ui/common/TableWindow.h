@@ -68,6 +68,8 @@ protected:
     void setColumnTexts(RuleTableView* view, const TableRecord& record);
     // Caption, title panel and the OK and Cancel captions and hints.
     void setFrameTexts(int caption, int description, int ok, int cancel, int okHint, int cancelHint);
+    // A button's caption and hint from the catalogue.
+    void setButtonTexts(QAbstractButton* button, int caption, int hint);
 
     // Fills the tables from the project file (each show).
     virtual void loadTables() = 0;

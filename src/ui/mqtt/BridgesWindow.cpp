@@ -1,6 +1,5 @@
 #include "ui/mqtt/BridgesWindow.h"
 
-#include "core/mqtt/BridgesCsv.h"
 #include "core/tables/LoadedContents.h"
 #include "core/tables/RowFault.h"
 
@@ -46,24 +45,9 @@ TFMQTT_Bridges::TFMQTT_Bridges(AppContext& context, QWidget* parent)
 
     topics_ = new TopicMasterDetail(context, bridges_, ACG_Bridges, ACG_BridgeTopics, TopLocal, actions,
                                     {1873, 1872}, this);
-    topics_->setFlatExchange(
-        QStringLiteral("bridges"),
-        [this] {
-            storeShown();
-            return exportBridgesCsv(bridges_, context_.catalogue);
-        },
-        [this](const QByteArray& csv) {
-            BridgesCsvImport imported = importBridgesCsv(csv, context_.catalogue);
-            if (!imported.csv.fault.failed()) {
-                bridges_ = std::move(imported.model);
-                topics_->ownersChanged([this] { ShowBridgesTable(); }, 0);
-            }
-            return imported.csv;
-        });
-    topics_->setTopicsExchange(QStringLiteral("bridge-topics"), [this](int owner) {
-        bridges_.storeBridges(bridgesTable_);
-        return bridgeTopicsCsvRules(bridges_, owner);
-    });
+    topics_->setExchanges(
+        bridges_, bridgesFile(), [this] { storeShown(); }, [this] { ShowBridgesTable(); }, QStringLiteral("bridges"),
+        QStringLiteral("bridge-topics"));
     connect(Btn_Bridge_Add, &QAbstractButton::clicked, this, &TFMQTT_Bridges::Btn_Bridge_AddClick);
     connect(Btn_Bridge_Delete, &QAbstractButton::clicked, this, &TFMQTT_Bridges::Btn_Bridge_DeleteClick);
     OD_Certificate = [this](const QString& startFolder) {
@@ -77,10 +61,8 @@ void TFMQTT_Bridges::Set_Lang()
 {
     setFrameTexts(1800, 1801, 1802, 1803, 1808, 1809);
     rowButtons->setTexts(context_.catalogue, 1804, 1810);
-    Btn_Bridge_Add->setText(context_.text(1875));
-    Btn_Bridge_Add->setToolTip(context_.text(1876));
-    Btn_Bridge_Delete->setText(context_.text(1877));
-    Btn_Bridge_Delete->setToolTip(context_.text(1878));
+    setButtonTexts(Btn_Bridge_Add, 1875, 1876);
+    setButtonTexts(Btn_Bridge_Delete, 1877, 1878);
     setColumnTexts(ACG_Bridges, Bridges::bridgeRecord());
     setColumnTexts(ACG_BridgeTopics, Bridges::topicRecord());
 }
@@ -92,13 +74,9 @@ QString TFMQTT_Bridges::certificatesFolder() const
 
 void TFMQTT_Bridges::loadTables()
 {
-    pugi::xml_document document;
     bridges_.reset();
-    if (file_.open(context_.state.files.mqttBridges, document)) {
-        const QString error = readBridges(document, bridges_);
-        if (!error.isEmpty())
-            file_.markUnreadable(error);
-    }
+    file_.read(context_.state.files.mqttBridges,
+               [this](const pugi::xml_document& document) { return bridgesFile().read(document, bridges_); });
     topics_->ownersChanged([this] { ShowBridgesTable(); }, 0);
     QDir().mkpath(certificatesFolder());
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/mqtt/Bridges.h"
+#include "core/mqtt/BridgesCsv.h"
 #include "ui/common/PictureButton.h"
 #include "ui/common/TableWindow.h"
 #include "ui/mqtt/TopicMasterDetail.h"
@@ -31,7 +31,7 @@ protected:
     void loadTables() override;
     TableFile& tableFile() override { return file_; }
     TableFault firstFault() const override { return bridges_.firstFault(); }
-    void buildDocument(pugi::xml_document& document) const override { writeBridges(bridges_, document); }
+    void buildDocument(pugi::xml_document& document) const override { bridgesFile().write(bridges_, document); }
     QStringList contents() override;
     void storeShown() override;
     TableFault showFault(const TableFault& fault) override { return topics_->showFault(fault); }

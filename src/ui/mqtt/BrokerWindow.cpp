@@ -1,6 +1,5 @@
 #include "ui/mqtt/BrokerWindow.h"
 
-#include "core/mqtt/BrokerUsersCsv.h"
 #include "core/tables/RowFault.h"
 
 #include <QGridLayout>
@@ -53,24 +52,9 @@ TFMQTT_Broker::TFMQTT_Broker(AppContext& context, QWidget* parent)
 
     topics_ = new TopicMasterDetail(context, users_, ACG_Users, ACG_UserTopics, BtTopic, actions, {1453, 1452}, this);
     topics_->ownerShown = [this] { ACG_UsersClick(); };
-    topics_->setFlatExchange(
-        QStringLiteral("broker-users"),
-        [this] {
-            storeShown();
-            return exportBrokerUsersCsv(users_, context_.catalogue);
-        },
-        [this](const QByteArray& csv) {
-            BrokerUsersCsvImport imported = importBrokerUsersCsv(csv, context_.catalogue);
-            if (!imported.csv.fault.failed()) {
-                users_ = std::move(imported.model);
-                topics_->ownersChanged([this] { ShowUsersTable(); }, 0);
-            }
-            return imported.csv;
-        });
-    topics_->setTopicsExchange(QStringLiteral("broker-user-topics"), [this](int owner) {
-        users_.storeUsers(usersTable_);
-        return brokerTopicsCsvRules(users_, owner);
-    });
+    topics_->setExchanges(
+        users_, brokerUsersFile(), [this] { storeShown(); }, [this] { ShowUsersTable(); },
+        QStringLiteral("broker-users"), QStringLiteral("broker-user-topics"));
     for (PictureButton* button : {Btn_User_Add, Btn_User_Modify, Btn_User_Delete})
         connect(button, &QAbstractButton::clicked, this, [this, button] { Btn_Users_Click(button); });
     Set_Lang();
@@ -84,12 +68,9 @@ void TFMQTT_Broker::Set_Lang()
     EUserName->setToolTip(context_.text(1415));
     L_Password->setText(context_.text(1416));
     EPassword->setToolTip(context_.text(1417));
-    Btn_User_Add->setText(context_.text(1418));
-    Btn_User_Add->setToolTip(context_.text(1419));
-    Btn_User_Modify->setText(context_.text(1420));
-    Btn_User_Modify->setToolTip(context_.text(1421));
-    Btn_User_Delete->setText(context_.text(1422));
-    Btn_User_Delete->setToolTip(context_.text(1423));
+    setButtonTexts(Btn_User_Add, 1418, 1419);
+    setButtonTexts(Btn_User_Modify, 1420, 1421);
+    setButtonTexts(Btn_User_Delete, 1422, 1423);
     setColumnTexts(ACG_Users, BrokerUsers::userRecord());
     setColumnTexts(ACG_UserTopics, BrokerUsers::topicRecord());
     updateTopicsLabel();
@@ -97,13 +78,9 @@ void TFMQTT_Broker::Set_Lang()
 
 void TFMQTT_Broker::loadTables()
 {
-    pugi::xml_document document;
     users_.reset();
-    if (file_.open(context_.state.files.mqttBroker, document)) {
-        const QString error = readBrokerUsers(document, users_);
-        if (!error.isEmpty())
-            file_.markUnreadable(error);
-    }
+    file_.read(context_.state.files.mqttBroker,
+               [this](const pugi::xml_document& document) { return brokerUsersFile().read(document, users_); });
     topics_->ownersChanged([this] { ShowUsersTable(); }, 0);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/mqtt/BrokerUsers.h"
+#include "core/mqtt/BrokerUsersCsv.h"
 #include "ui/common/PictureButton.h"
 #include "ui/common/TableWindow.h"
 #include "ui/mqtt/TopicMasterDetail.h"
@@ -34,7 +34,7 @@ protected:
     void loadTables() override;
     TableFile& tableFile() override { return file_; }
     TableFault firstFault() const override { return users_.firstFault(); }
-    void buildDocument(pugi::xml_document& document) const override { writeBrokerUsers(users_, document); }
+    void buildDocument(pugi::xml_document& document) const override { brokerUsersFile().write(users_, document); }
     QStringList contents() override;
     void storeShown() override;
     TableFault showFault(const TableFault& fault) override { return topics_->showFault(fault); }

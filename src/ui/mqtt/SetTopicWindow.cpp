@@ -58,15 +58,11 @@ void TFMQTT_Set_Topic::loadTables()
     rules_.publish.column(PubTopic).choices = suggestions.publish;
     rules_.subscribe.column(SubTopic).choices = suggestions.subscribe;
 
-    pugi::xml_document document;
     rules_.publish.numberRows();
     rules_.subscribe.numberRows();
     rules_.allowCrLf = false;
-    if (file_.open(state.files.mqttSetTopic, document)) {
-        const QString error = readSetTopicRules(document, rules_);
-        if (!error.isEmpty())
-            file_.markUnreadable(error);
-    }
+    file_.read(state.files.mqttSetTopic,
+               [this](const pugi::xml_document& document) { return readSetTopicRules(document, rules_); });
     CB_Allow_CR_LF->setChecked(rules_.allowCrLf);
 }
 

@@ -13,6 +13,7 @@ TopicMasterDetail::TopicMasterDetail(AppContext& context, TopicOwners& owners, R
       master_(master),
       topics_(topics),
       detail_(owners, topics->table(), keyColumn),
+      keyColumn_(keyColumn),
       texts_(texts),
       actions_(actions)
 {

@@ -15,7 +15,7 @@ TEST(TopicTablesCsvTest, TopicsOfAUserAreCheckedAsTheWindowsOkChecksThem)
     users.addUser(QStringLiteral("bob"), QStringLiteral("pw"));
     RuleTable topics = BrokerUsers::topicRecord().newTable(BrokerUsers::TopicRows);
     setColumnTitles(topics, BrokerUsers::topicRecord().titles(), catalogue);
-    const CsvTableRules rules = brokerTopicsCsvRules(users, 1);
+    const CsvTableRules rules = ownerTopicsCsvRules(users, 1, BtTopic);
 
     const CsvImport refused = importTableCsv("Topic;Access Type\nok;read\nbad $x;Write\n", topics, rules, catalogue);
     EXPECT_EQ(refused.fault.text().toStdString(), "line 3, column 1 (Topic): User : bob - Row Number : 2 - Error in Topic");
@@ -37,7 +37,7 @@ TEST(TopicTablesCsvTest, TopicsOfABridgeAreCheckedAsTheWindowsOkChecksThem)
                               "", "", "", "", {}};
     RuleTable topics = Bridges::topicRecord().newTable(Bridges::TopicRows);
     setColumnTitles(topics, Bridges::topicRecord().titles(), catalogue);
-    const CsvTableRules rules = bridgeTopicsCsvRules(bridges, 0);
+    const CsvTableRules rules = ownerTopicsCsvRules(bridges, 0, TopLocal);
 
     const CsvImport refused = importTableCsv("Local Topic;Remote Topic;Direction;QoS\na;b;in;QoS0\nc;;OUT;qos1\n",
                                              topics, rules, catalogue);
