@@ -24,9 +24,8 @@ namespace lumicor {
 // and starts at the top left; OK refuses a save that would drop rows below an empty one, runs
 // the window's checks (a fault selects its cell and is shown), then saves and closes; leaving
 // with unsaved changes asks first. The window's size is its initial and smallest size. A window
-// supplies its tables, its file, its checks and its texts; HttpRestWindow is a whole one:
-//   TFHTTPREST_Server(context) : TableWindow(context, "TFHTTPREST_Server", QSize(1150, 480), nullptr)
-//   { ACG_HTTP_REST = addTable(rules.table, HttpRestRules::Endpoint, {...}); }
+// supplies its tables, its file, its checks and its texts (TFHTTPREST_Server is a whole one):
+//   ACG_HTTP_REST = addTable(rules.table, HttpRestRules::Endpoint, {true, deleteQuestion, "http-rest", csvRules});
 //   void loadTables() override { rules.load(context_.state.files.httpRestServer); }
 //   TableFault firstFault() const override { return rules.firstFault(); }
 class TableWindow : public QDialog, public LanguageAware {
