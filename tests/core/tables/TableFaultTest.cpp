@@ -51,7 +51,15 @@ TEST(TableFaultPlace, EveryWindowsChecksNameTheCellOfTheirFault)
     using B = BacnetSlaveObjects;
     const QStringList modbusWrite = {"Y", "10.0.0.1", "502", "1", "Holding Register", "0", "10", "0", "Y", "N", "0",
                                      "0", "0", "N", "N", ""};
-    const QStringList bacnetRead = {"Analog Input", "62", "0", "", "4", "N", "N", ""};
+    // 1999 read and 3 write objects: two more than the 2000 allowed.
+    const auto overLimit = [] {
+        B objects;
+        for (int row = 1; row <= 1999; ++row)
+            objects.read.setRowTexts(row, {"Analog Input", "62", "0", "", "4", "N", "N", ""});
+        for (int row = 1; row <= 3; ++row)
+            objects.write.setRowTexts(row, {"Analog Out", "62", "0", "", "4", "N", "N", ""});
+        return objects;
+    };
     const struct {
         const char* name;
         std::function<TableFault()> firstFault;
@@ -80,22 +88,10 @@ TEST(TableFaultPlace, EveryWindowsChecksNameTheCellOfTheirFault)
              objects.write.setRowTexts(1, {"Analog Out", "62", "0", "", "9", "N", "N", ""});
              return objects.firstFault();
          }, {B::WriteTable, -1, 1, B::Length, 2649}},
-        {"bacnet object limit on the first write row beyond it", [&] {
-             B objects;
-             for (int row = 1; row <= 1999; ++row)
-                 objects.read.setRowTexts(row, bacnetRead);
-             for (int row = 1; row <= 3; ++row)
-                 objects.write.setRowTexts(row, {"Analog Out", "62", "0", "", "4", "N", "N", ""});
-             return objects.firstFault();
-         }, {B::WriteTable, -1, 2, B::DataType, 2659}},
-        {"bacnet object limit with the read rows counted last", [&] {
-             B objects;
-             for (int row = 1; row <= 1999; ++row)
-                 objects.read.setRowTexts(row, bacnetRead);
-             for (int row = 1; row <= 3; ++row)
-                 objects.write.setRowTexts(row, {"Analog Out", "62", "0", "", "4", "N", "N", ""});
-             return objects.firstFault(B::ReadTable);
-         }, {B::ReadTable, -1, 1998, B::DataType, 2659}},
+        {"bacnet object limit on the first write row beyond it", [&] { return overLimit().firstFault(); },
+         {B::WriteTable, -1, 2, B::DataType, 2659}},
+        {"bacnet object limit with the read rows counted last",
+         [&] { return overLimit().firstFault(B::ReadTable); }, {B::ReadTable, -1, 1998, B::DataType, 2659}},
         {"subscribe qos", [] {
              SetTopicRules rules;
              rules.subscribe.setRowTexts(1, {"s", "N", "", "Int", "2", "0"});
