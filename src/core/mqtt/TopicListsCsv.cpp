@@ -62,8 +62,7 @@ TableFault onLine(const TableFault& fault, const std::vector<OwnerLines>& owners
     return {fault.message(catalogue), owner.topicLines[static_cast<size_t>(fault.row - 1)], ownerCount + fault.column};
 }
 
-}  // namespace
-
+// The flat table: the owner's columns, then the topic's, with their titles.
 RuleTable flatTable(const FlatTopicLists& lists, const Catalogue& catalogue)
 {
     TableRecord flat{lists.owners.numberTitle, lists.owners.columns};
@@ -72,6 +71,8 @@ RuleTable flatTable(const FlatTopicLists& lists, const Catalogue& catalogue)
     setColumnTitles(table, flat.titles(), catalogue);
     return table;
 }
+
+}  // namespace
 
 QByteArray exportFlatTopicLists(const FlatTopicLists& lists, const std::vector<OwnerLines>& owners,
                                 const Catalogue& catalogue)

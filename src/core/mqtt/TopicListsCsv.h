@@ -38,8 +38,6 @@ struct FlatTopicLists {
         ownerOf;
 };
 
-// The flat table: the owner's columns, then the topic's, with their titles.
-RuleTable flatTable(const FlatTopicLists& lists, const Catalogue& catalogue);
 QByteArray exportFlatTopicLists(const FlatTopicLists& lists, const std::vector<OwnerLines>& owners,
                                 const Catalogue& catalogue);
 

@@ -189,7 +189,9 @@ private:
             return;
         if (fault.row == 0 && !rules_.faultColumns.empty())
             return placeByMessage(fault.message(catalogue_));
-        if (fault.row == 0 || fault.table != rules_.table || fault.owner != rules_.owner)
+        const bool inFile = fault.row > 0 && static_cast<size_t>(fault.row) <= lines_.size()
+            && fault.table == rules_.table && fault.owner == rules_.owner;
+        if (!inFile)
             return setFault({0, 0, {}, outsideMessage(fault.message(catalogue_))});
         const int cell = fault.column > 0 ? header_.cellOfField[static_cast<size_t>(fault.column)] : 0;
         setFault({lines_[static_cast<size_t>(fault.row - 1)], cell, fault.column > 0 ? title(fault.column) : QString(),
