@@ -54,10 +54,19 @@ RuleTableView* TableWindow::makeView(RuleTable& table, int keyColumn, QWidget* p
     return view;
 }
 
+RuleTableView* TableWindow::makeRuleTable(RuleTable& table, int keyColumn, RuleTableActions::TableRules rules,
+                                          QWidget* parent)
+{
+    RuleTableView* view = makeView(table, keyColumn, parent);
+    actions->addTable(view, std::move(rules));
+    if (!firstRuleTable_)
+        firstRuleTable_ = view;
+    return view;
+}
+
 RuleTableView* TableWindow::addTable(RuleTable& table, int keyColumn, RuleTableActions::TableRules rules, int stretch)
 {
-    RuleTableView* view = makeView(table, keyColumn, this);
-    actions->addTable(view, std::move(rules));
+    RuleTableView* view = makeRuleTable(table, keyColumn, std::move(rules), this);
     body_->addWidget(view, stretch);
     return view;
 }
@@ -70,8 +79,7 @@ RuleTableView* TableWindow::addPage(RuleTable& table, int keyColumn, RuleTableAc
         body_->addWidget(pages);
         actions->activeTable = [this] { return pages->currentIndex(); };
     }
-    RuleTableView* view = makeView(table, keyColumn, pages);
-    actions->addTable(view, std::move(rules));
+    RuleTableView* view = makeRuleTable(table, keyColumn, std::move(rules), pages);
     pages->addTab(view, QString());
     return view;
 }
@@ -147,6 +155,9 @@ void TableWindow::showEvent(QShowEvent* event)
         pages->setCurrentIndex(0);
     for (const Table& table : tables_)
         table.view->startAtHome();
+    // The keys go to the first table the row buttons act on.
+    if (firstRuleTable_)
+        firstRuleTable_->setFocus();
     actions->clearCopied();
     unsaved_.markLoaded();
     tableFile().reportOpening(context_.boxes());

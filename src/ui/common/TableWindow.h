@@ -89,6 +89,8 @@ protected:
 
 private:
     RuleTableView* makeView(RuleTable& table, int keyColumn, QWidget* parent);
+    // A view the row buttons act on.
+    RuleTableView* makeRuleTable(RuleTable& table, int keyColumn, RuleTableActions::TableRules rules, QWidget* parent);
     // Shows the first table that would lose rows below an empty row; true when there is one.
     bool refuseRowGaps();
 
@@ -97,6 +99,7 @@ private:
         int keyColumn;
     };
     std::vector<Table> tables_;
+    RuleTableView* firstRuleTable_ = nullptr;  // has the focus when the window opens
     QVBoxLayout* body_;
     QHBoxLayout* bottom_;
     XmlLayout layout_;
