@@ -52,8 +52,8 @@ static void BM_ImportBacnetRead2000RowsIntoTable(benchmark::State& state)
     const ProjectFiles files = projectFilesFor(tables.folder.path());
     BacnetSlaveObjects objects;
     objects.load(files.bacnetSlave, files.parGen);
-    setColumnTitles(objects.read, BacnetSlaveObjects::ReadTitles, tables.catalogue);
-    const CsvTableRules rules = bacnetCsvRules(objects, false, tables.catalogue);
+    setColumnTitles(objects.read, BacnetSlaveObjects::record(BacnetSlaveObjects::ReadTable).titles(), tables.catalogue);
+    const CsvTableRules rules = bacnetCsvRules(objects, false);
     for (auto _ : state) {
         const CsvImport imported = importTableCsv(tables.bacnetCsv, objects.read, rules, tables.catalogue);
         if (imported.fault.failed())
@@ -70,8 +70,8 @@ static void BM_ImportPublish1024RowsIntoTable(benchmark::State& state)
     pugi::xml_document document;
     loadXmlFile(projectFilesFor(tables.folder.path()).mqttSetTopic, document);
     readSetTopicRules(document, rules);
-    setColumnTitles(rules.publish, SetTopicRules::PublishTitles, tables.catalogue);
-    const CsvTableRules importRules = setTopicCsvRules(rules, MqttTable::Publish, 9, tables.catalogue);
+    setColumnTitles(rules.publish, SetTopicRules::record(MqttTable::Publish).titles(), tables.catalogue);
+    const CsvTableRules importRules = setTopicCsvRules(rules, MqttTable::Publish, 9);
     for (auto _ : state) {
         const CsvImport imported = importTableCsv(tables.publishCsv, rules.publish, importRules, tables.catalogue);
         if (imported.fault.failed())

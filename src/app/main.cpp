@@ -1,12 +1,12 @@
-#include "ui/app/MainWindow.h"
-#include "ui/common/QtFileChooser.h"
-#include "ui/common/QtMessageBoxes.h"
 #include "platform/DownloadConfirmationEvent.h"
 #include "platform/IcmpEchoClient.h"
 #include "platform/QtHttpClient.h"
 #include "platform/QtProcessLauncher.h"
 #include "platform/QtSerialPorts.h"
 #include "platform/QtUrlOpener.h"
+#include "ui/app/MainWindow.h"
+#include "ui/common/QtFileChooser.h"
+#include "ui/common/QtMessageBoxes.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -34,7 +34,7 @@ int main(int argc, char* argv[])
     services.urlOpener = &urlOpener;
     services.serialPorts = &serialPorts;
     services.fileChooser = &fileChooser;
-    lumicor::VUZudozazoRuvoRevi mainWindow(QCoreApplication::applicationDirPath(), LUMICOR_PRODUCT_VARIANT, services);
+    lumicor::MainWindow mainWindow(QCoreApplication::applicationDirPath(), LUMICOR_PRODUCT_VARIANT, services);
     messageBoxes.setCatalogue(&mainWindow.context().catalogue);
     lumicor::DownloadConfirmationEvent downloadConfirmation;
     mainWindow.show();

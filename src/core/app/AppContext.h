@@ -1,14 +1,14 @@
 #pragma once
 
 #include "core/app/AppState.h"
-#include "core/common/MessageBoxes.h"
-#include "core/common/ProcessLauncher.h"
-#include "core/texts/Catalogue.h"
 #include "core/common/EchoClient.h"
 #include "core/common/FileChooser.h"
 #include "core/common/HttpClient.h"
+#include "core/common/MessageBoxes.h"
+#include "core/common/ProcessLauncher.h"
 #include "core/common/SerialPorts.h"
 #include "core/common/UrlOpener.h"
+#include "core/texts/Catalogue.h"
 
 namespace lumicor {
 

@@ -47,9 +47,14 @@ bool isOctetInput(const QString& text)
     return text.isEmpty() || text.toInt() <= 255;
 }
 
+bool isTrueAsWritten(const QString& text)
+{
+    return text.toUpper() == QLatin1String("TRUE");
+}
+
 bool isTrueText(const QString& text)
 {
-    return text.trimmed().toUpper() == QLatin1String("TRUE");
+    return isTrueAsWritten(text.trimmed());
 }
 
 bool nameHasOtherCharacters(const QString& text)

@@ -20,7 +20,10 @@ Ipv4Split splitIpv4(const QString& text);
 // What an octet field may hold while it is typed: nothing, or up to three digits worth 0..255.
 bool isOctetInput(const QString& text);
 
-// GSDML-style boolean: true when the trimmed text is "TRUE" in any letter case.
+// The true form of the boolean texts in files: "TRUE" in any letter case. isTrueAsWritten takes
+// the text as it stands (MQTTBroker.xml); isTrueText takes blanks around it too (GSDML files,
+// MQTT_Bridges.xml).
+bool isTrueAsWritten(const QString& text);
 bool isTrueText(const QString& text);
 
 // True when the text holds a character other than an ASCII letter or digit.

@@ -1,13 +1,13 @@
 #include "core/compile/BacnetObjectTable.h"
 
+#include "core/common/DecimalText.h"
+#include "core/common/Xml.h"
 #include "core/compile/CompileError.h"
 #include "core/compile/CompileProject.h"
-#include "core/common/DecimalText.h"
 #include "core/compile/LittleEndian.h"
 #include "core/compile/ParameterImage.h"
 #include "core/compile/RowReader.h"
 #include "core/compile/XmlChildren.h"
-#include "core/common/Xml.h"
 
 #include <vector>
 

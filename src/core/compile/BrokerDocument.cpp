@@ -14,11 +14,6 @@ namespace {
 const QString usersFile = QStringLiteral("MQTTBroker.xml");
 const QString bridgesFile = QStringLiteral("MQTT_Bridges.xml");
 
-bool upperTrue(const QString& text)
-{
-    return text.toUpper() == QLatin1String("TRUE");
-}
-
 // The enabled topics of a user element; a disabled topic is not read further.
 std::vector<TMQTT_Broker_Topic> enabledUserTopics(const pugi::xml_node& user, int userNumber)
 {
@@ -27,7 +22,7 @@ std::vector<TMQTT_Broker_Topic> enabledUserTopics(const pugi::xml_node& user, in
     int number = 0;
     for (const pugi::xml_node& node : elementChildren(requiredChild(user, "MQTT_Topics", usersFile))) {
         const RowReader topic(node, usersFile, list, ++number);
-        if (upperTrue(topic.required("Enable")))
+        if (isTrueAsWritten(topic.required("Enable")))
             topics.push_back({topic.required("AccessType").toLower(), topic.required("Topic")});
     }
     return topics;
@@ -152,7 +147,7 @@ TMQTT_Broker Load_Broker_Users(const pugi::xml_document& document)
             continue;
         }
         const RowReader user(users[index], usersFile, QStringLiteral("MQTT_Users"), number);
-        if (!upperTrue(user.required("Enable")))
+        if (!isTrueAsWritten(user.required("Enable")))
             continue;
         TMQTT_Broker_User named{user.required("UserName"), user.required("Password"),
                                 enabledUserTopics(users[index], number)};

@@ -1,11 +1,11 @@
 #include "core/compile/ClientDocument.h"
 
+#include "core/common/Xml.h"
 #include "core/compile/CompileError.h"
 #include "core/compile/CompileProject.h"
 #include "core/compile/JsonNumberText.h"
 #include "core/compile/RowReader.h"
 #include "core/compile/XmlChildren.h"
-#include "core/common/Xml.h"
 
 namespace lumicor {
 namespace {

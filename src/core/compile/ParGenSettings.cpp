@@ -1,8 +1,8 @@
 #include "core/compile/ParGenSettings.h"
 
+#include "core/common/DecimalText.h"
 #include "core/common/Xml.h"
 #include "core/compile/CompileError.h"
-#include "core/common/DecimalText.h"
 
 namespace lumicor {
 

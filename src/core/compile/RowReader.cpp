@@ -1,7 +1,7 @@
 #include "core/compile/RowReader.h"
 
-#include "core/compile/CompileError.h"
 #include "core/common/DecimalText.h"
+#include "core/compile/CompileError.h"
 
 namespace lumicor {
 

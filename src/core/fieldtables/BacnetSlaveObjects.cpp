@@ -2,7 +2,6 @@
 
 #include "core/common/Helpers.h"
 #include "core/fieldtables/ColumnLists.h"
-#include "core/tables/RowFault.h"
 
 #include <QFileInfo>
 
@@ -17,8 +16,11 @@ struct LengthRule {
     int text;
 };
 
+using B = BacnetSlaveObjects;
+
 // The texts and type rules of one table; the read and write tables differ only in these.
 struct BacnetChecks {
+    B::Table table;
     int unitText, positionText, bitText, tooManyText;
     QStringList bitTypes;  // addressed by Start Bit, Length not checked
     std::vector<LengthRule> lengths;
@@ -27,7 +29,7 @@ struct BacnetChecks {
 const BacnetChecks& readChecks()
 {
     static const BacnetChecks checks = {
-        2633, 2634, 2645, 2646,
+        B::ReadTable, 2633, 2634, 2645, 2646,
         {QStringLiteral("Binary Input"), QStringLiteral("Binary Value")},
         {{QStringLiteral("Analog Input"), 1, 4, 2635},
          {QStringLiteral("Positive Integer Value"), 1, 4, 2636},
@@ -45,7 +47,7 @@ const BacnetChecks& readChecks()
 const BacnetChecks& writeChecks()
 {
     static const BacnetChecks checks = {
-        2647, 2648, 2657, 2658,
+        B::WriteTable, 2647, 2648, 2657, 2658,
         {QStringLiteral("Binary Out"), QStringLiteral("Binary Value")},
         {{QStringLiteral("Analog Out"), 1, 4, 2649},
          {QStringLiteral("Analog Value"), 1, 4, 2650},
@@ -58,77 +60,65 @@ const BacnetChecks& writeChecks()
     return checks;
 }
 
-std::vector<TableColumn> columns(const QStringList& types)
+// The columns of the read or write table: they differ in their titles and object types.
+TableRecord objectRecord(int numberTitle, const std::vector<int>& titles, const QStringList& types)
 {
-    std::vector<TableColumn> result(8);
-    const int widths[] = {150, 100, 64, 64, 64, 40, 75, 215};
-    for (size_t i = 0; i < result.size(); ++i)
-        result[i].width = widths[i];
-    result[0].kind = ColumnKind::FixedList;
-    result[0].choices = types;
-    result[2].kind = ColumnKind::FixedList;
-    result[2].choices = numberChoices(BacnetSlaveObjects::NByte - 1);
-    result[3].kind = ColumnKind::FixedList;
-    result[3].choices = numberChoices(7);
-    result[5].kind = ColumnKind::CheckBox;
-    result[6].kind = ColumnKind::CheckBox;
-    return result;
+    const auto title = [&titles](int column) { return titles[static_cast<size_t>(column - 1)]; };
+    return {numberTitle, {
+        {.title = title(B::DataType), .kind = ColumnKind::FixedList, .width = 150, .choices = types,
+         .attribute = "Data_Type"},
+        {.title = title(B::EngUnit), .width = 100, .attribute = "Eng_Unit"},
+        {.title = title(B::Position), .kind = ColumnKind::FixedList, .choices = numberChoices(B::NByte - 1),
+         .attribute = "Position"},
+        {.title = title(B::Bit), .kind = ColumnKind::FixedList, .choices = numberChoices(7), .attribute = "Bit"},
+        {.title = title(B::Length), .attribute = "Length"},
+        {.title = title(B::Swap), .kind = ColumnKind::CheckBox, .width = 40, .attribute = "Swap", .missing = "N"},
+        {.title = title(B::SwapWord), .kind = ColumnKind::CheckBox, .width = 75, .attribute = "SwapWord",
+         .missing = "N"},
+        {.title = title(B::Mnemonic), .width = 215, .attribute = "Mnemonic"},
+    }};
 }
 
-const std::vector<RowAttribute>& attributes()
+// The fault of one object row; none when it passes.
+TableFault rowFault(const RuleTable& table, int row, const BacnetChecks& checks)
 {
-    using B = BacnetSlaveObjects;
-    static const std::vector<RowAttribute> list = {
-        {"Data_Type", B::DataType, true, {}, {}, {}},
-        {"Eng_Unit", B::EngUnit, true, {}, {}, {}},
-        {"Position", B::Position, true, {}, {}, {}},
-        {"Bit", B::Bit, true, {}, {}, {}},
-        {"Length", B::Length, true, {}, {}, {}},
-        {"Swap", B::Swap, false, QStringLiteral("N"), {}, {}},
-        {"SwapWord", B::SwapWord, false, QStringLiteral("N"), {}, {}},
-        {"Mnemonic", B::Mnemonic, true, {}, {}, {}},
+    const auto fault = [&](int column, int entry, QString suffix = {}) {
+        return TableFault{.row = row, .column = column, .table = checks.table, .entry = entry, .rowEntry = 2632,
+                          .suffix = std::move(suffix)};
     };
-    return list;
-}
-
-// The fault text of one object row, or empty when it passes.
-QString rowFault(const RuleTable& table, int row, const BacnetChecks& checks, const Catalogue& catalogue)
-{
-    using B = BacnetSlaveObjects;
     const int unit = decimalOr(table.cell(row, B::EngUnit), -1);
     if (unit < 0 || unit > 65535)
-        return catalogue.text(checks.unitText);
+        return fault(B::EngUnit, checks.unitText);
     const int position = decimalOr(table.cell(row, B::Position), -1);
     if (position < 0 || position > B::NByte - 1)
-        return catalogue.text(checks.positionText) + QString::number(B::NByte - 1);
+        return fault(B::Position, checks.positionText, QString::number(B::NByte - 1));
     const QString type = table.cell(row, B::DataType).trimmed();
     int lastByte = position;
     if (checks.bitTypes.contains(type)) {
         if (table.cell(row, B::Bit).trimmed().isEmpty())
-            return catalogue.text(checks.bitText);
+            return fault(B::Bit, checks.bitText);
     } else {
         const int length = decimalOr(table.cell(row, B::Length), 0);
         for (const LengthRule& rule : checks.lengths) {
             if (rule.type == type && (length < rule.minimum || length > rule.maximum))
-                return catalogue.text(rule.text);
+                return fault(B::Length, rule.text);
         }
         lastByte = position + length - 1;
     }
     if (lastByte >= B::NByte)
-        return catalogue.text(checks.tooManyText);
+        return fault(B::Length, checks.tooManyText);
     return {};
 }
 
-// Checks the used rows of one table; counts them into objects.
-QString tableFault(const RuleTable& table, const BacnetChecks& checks, const Catalogue& catalogue, int& objects)
+// The first fault of the used rows of one table.
+TableFault tableFault(const RuleTable& table, const BacnetChecks& checks)
 {
-    const int rows = usedRowCount(table, BacnetSlaveObjects::DataType);
+    const int rows = usedRowCount(table, B::DataType);
     for (int row = 1; row <= rows; ++row) {
-        const QString fault = rowFault(table, row, checks, catalogue);
-        if (!fault.isEmpty())
-            return rowFaultMessage(catalogue.text(2632), row, fault);
+        const TableFault fault = rowFault(table, row, checks);
+        if (fault.failed())
+            return fault;
     }
-    objects += rows;
     return {};
 }
 
@@ -199,8 +189,17 @@ bool readDescriptionLimit(const QString& parGenPath)
     return limit.found && limit.text == QLatin1String("1");
 }
 
+const TableRecord& BacnetSlaveObjects::record(Table which)
+{
+    static const TableRecord read = objectRecord(2616, {2617, 2618, 2619, 2620, 2621, 2622, 2661, 2623},
+                                                 bacnetReadTypes());
+    static const TableRecord write = objectRecord(2624, {2625, 2626, 2627, 2628, 2629, 2630, 2662, 2631},
+                                                  bacnetWriteTypes());
+    return which == ReadTable ? read : write;
+}
+
 BacnetSlaveObjects::BacnetSlaveObjects()
-    : read(columns(bacnetReadTypes()), MaxRows), write(columns(bacnetWriteTypes()), MaxRows)
+    : read(record(ReadTable).tableColumns(), MaxRows), write(record(WriteTable).tableColumns(), MaxRows)
 {
 }
 
@@ -213,26 +212,32 @@ void BacnetSlaveObjects::load(const QString& bacnetSlavePath, const QString& par
     if (!file.open(bacnetSlavePath, document))
         return;
     const pugi::xml_node root = rootElement(document);
-    file.readRows(root.child("BACnet_in_Read"), "row", read, attributes());
-    file.readRows(root.child("BACnet_in_Write"), "row", write, attributes());
+    file.readRows(root.child("BACnet_in_Read"), "row", read, record(ReadTable).attributes());
+    file.readRows(root.child("BACnet_in_Write"), "row", write, record(WriteTable).attributes());
 }
 
-QString BacnetSlaveObjects::validate(const Catalogue& catalogue) const
+TableFault BacnetSlaveObjects::firstFault(Table countedLast) const
 {
-    int objects = 0;
-    QString fault = tableFault(read, readChecks(), catalogue, objects);
-    if (fault.isEmpty())
-        fault = tableFault(write, writeChecks(), catalogue, objects);
-    if (fault.isEmpty() && objects > objectLimit())
-        fault = catalogue.text(2659) + QString::number(objectLimit());
-    return fault;
+    const TableFault readFault = tableFault(read, readChecks());
+    if (readFault.failed())
+        return readFault;
+    const TableFault writeFault = tableFault(write, writeChecks());
+    if (writeFault.failed())
+        return writeFault;
+    const int readRows = usedRowCount(read, DataType);
+    const int writeRows = usedRowCount(write, DataType);
+    if (readRows + writeRows <= objectLimit())
+        return {};
+    const int countedFirst = countedLast == ReadTable ? writeRows : readRows;
+    return {.row = objectLimit() - countedFirst + 1, .column = DataType, .table = countedLast, .entry = 2659,
+            .suffix = QString::number(objectLimit())};
 }
 
 void BacnetSlaveObjects::buildDocument(pugi::xml_document& document) const
 {
     pugi::xml_node root = startTableDocument(document, "BACnet_to_Modbus");
-    writeRows(root.append_child("BACnet_in_Read"), read, attributes(), DataType);
-    writeRows(root.append_child("BACnet_in_Write"), write, attributes(), DataType);
+    writeRows(root.append_child("BACnet_in_Read"), read, record(ReadTable).attributes(), DataType);
+    writeRows(root.append_child("BACnet_in_Write"), write, record(WriteTable).attributes(), DataType);
 }
 
 void BacnetSlaveObjects::readTypeChosen(int row)

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "core/tables/TableFault.h"
 #include "core/tables/TableFile.h"
-#include "core/tables/RuleTable.h"
-#include "core/texts/Catalogue.h"
 
 #include <QStringList>
 
@@ -13,18 +12,21 @@ class BacnetSlaveObjects {
 public:
     static constexpr int NByte = 1500;  // size of the read and of the write area
     static constexpr int MaxRows = 2000;
+    // The window's tables, in page order.
+    enum Table { ReadTable, WriteTable };
     enum Column { DataType = 1, EngUnit, Position, Bit, Length, Swap, SwapWord, Mnemonic };
-    // Catalogue entries of the column titles of each table, the row-number column's first.
-    inline static const std::vector<int> ReadTitles = {2616, 2617, 2618, 2619, 2620, 2621, 2622, 2661, 2623};
-    inline static const std::vector<int> WriteTitles = {2624, 2625, 2626, 2627, 2628, 2629, 2630, 2662, 2631};
+    static const TableRecord& record(Table which);
 
     BacnetSlaveObjects();
 
     // The window's show: Desc_Lenght from ParGen.xml sets the rows of each table (and the object
     // limit), the rows are cleared, then BACnet_Slave.xml fills them if it exists.
     void load(const QString& bacnetSlavePath, const QString& parGenPath);
-    // Controllo_dati: empty when both tables pass, else the message of the first fault.
-    QString validate(const Catalogue& catalogue) const;
+    // Controllo_dati: the first fault of the read table, then of the write table, then the object
+    // limit over both; none when they pass. The rows of countedLast are counted after the other
+    // table's, so the limit's fault is that table's first row beyond it.
+    TableFault firstFault(Table countedLast = WriteTable) const;
+    QString validate(const Catalogue& catalogue) const { return firstFault().message(catalogue); }
     void buildDocument(pugi::xml_document& document) const;
 
     // ACG_BACnet_in_WriteComboChange: the Length a write row gets when its type is chosen.

@@ -8,11 +8,10 @@
 namespace lumicor {
 
 // Spreadsheet exchange of the field tables. The import rules run the window's OK checks on the
-// model with the candidate in place of the table; they refer to the model and the catalogue,
-// which must outlive them.
-CsvTableRules bacnetCsvRules(const BacnetSlaveObjects& objects, bool writeTable, const Catalogue& catalogue);
-CsvTableRules modbusCsvRules(const ModbusTcpMasterRules& rules, bool writeTable, const Catalogue& catalogue);
-CsvTableRules httpRestCsvRules(const HttpRestRules& rules, const Catalogue& catalogue);
+// model with the candidate in place of the table; they refer to the model, which must outlive them.
+CsvTableRules bacnetCsvRules(const BacnetSlaveObjects& objects, bool writeTable);
+CsvTableRules modbusCsvRules(const ModbusTcpMasterRules& rules, bool writeTable);
+CsvTableRules httpRestCsvRules(const HttpRestRules& rules);
 
 // One table of a project's field-table file, loaded as its window loads it. An import saves the
 // file only when the whole CSV file passes; a file that cannot be read, or that holds rows the

@@ -1,43 +1,30 @@
 #include "core/fieldtables/HttpRestRules.h"
 
-#include "core/tables/RowFault.h"
-
 namespace lumicor {
 namespace {
 
-std::vector<TableColumn> columns()
+// A fault whose text names the row in its "%d".
+TableFault rowFault(int row, int column, int entry)
 {
-    std::vector<TableColumn> result(5);
-    result[0].kind = ColumnKind::CheckBox;
-    result[0].width = 50;
-    result[1].width = 300;
-    result[2].kind = ColumnKind::FixedList;
-    result[2].width = 80;
-    result[2].choices = {QStringLiteral("GET"), QStringLiteral("POST")};
-    result[3].width = 450;
-    result[4].width = 200;
-    return result;
-}
-
-const std::vector<RowAttribute>& attributes()
-{
-    static const std::vector<RowAttribute> list = {
-        {"Enable", HttpRestRules::Enable, false, QStringLiteral("Y"), {}, {}},
-        // Checked trimmed, so saved trimmed: the device matches the endpoint as it is written.
-        {"Endpoint", HttpRestRules::Endpoint, true, {}, {}, [](const QString& cell) { return cell.trimmed(); }},
-        {"Method", HttpRestRules::Method, true, {}, {}, {}},
-        {"Template", HttpRestRules::Template, true, {}, {}, {}},
-        {"Mnemonic", HttpRestRules::Mnemonic, true, {}, {}, {}},
-    };
-    return list;
-}
-
-QString withRow(const Catalogue& catalogue, int entry, int row)
-{
-    return formatFields(catalogue.text(entry), {QString::number(row)});
+    return {.row = row, .column = column, .entry = entry, .rowValue = 0};
 }
 
 }  // namespace
+
+const TableRecord& HttpRestRules::record()
+{
+    static const TableRecord record{2514, {
+        {.title = 2515, .hint = 2520, .kind = ColumnKind::CheckBox, .width = 50, .attribute = "Enable", .missing = "Y"},
+        // Checked trimmed, so saved trimmed: the device matches the endpoint as it is written.
+        {.title = 2516, .hint = 2521, .width = 300, .attribute = "Endpoint",
+         .toFile = [](const QString& cell) { return cell.trimmed(); }},
+        {.title = 2517, .hint = 2522, .kind = ColumnKind::FixedList, .width = 80, .choices = {"GET", "POST"},
+         .attribute = "Method"},
+        {.title = 2518, .hint = 2523, .width = 450, .attribute = "Template"},
+        {.title = 2519, .hint = 2524, .width = 200, .attribute = "Mnemonic"},
+    }};
+    return record;
+}
 
 bool endpointCharactersValid(const QString& endpoint)
 {
@@ -52,7 +39,7 @@ bool endpointCharactersValid(const QString& endpoint)
     return true;
 }
 
-HttpRestRules::HttpRestRules() : table(columns(), Rows) {}
+HttpRestRules::HttpRestRules() : table(record().tableColumns(), Rows) {}
 
 void HttpRestRules::load(const QString& path)
 {
@@ -61,10 +48,10 @@ void HttpRestRules::load(const QString& path)
         table.setCell(row, Enable, QStringLiteral("Y"));
     pugi::xml_document document;
     if (file.open(path, document))
-        file.readRows(rootElement(document), nullptr, table, attributes());
+        file.readRows(rootElement(document), nullptr, table, record().attributes());
 }
 
-QString HttpRestRules::validate(const Catalogue& catalogue) const
+TableFault HttpRestRules::firstFault() const
 {
     const int rows = usedRowCount(table, Endpoint);
     for (int row = 1; row <= rows; ++row) {
@@ -72,18 +59,18 @@ QString HttpRestRules::validate(const Catalogue& catalogue) const
             continue;
         const QString endpoint = table.cell(row, Endpoint).trimmed();
         if (endpoint.startsWith(QLatin1Char('\\')))
-            return withRow(catalogue, 2526, row);
+            return rowFault(row, Endpoint, 2526);
         if (!endpointCharactersValid(endpoint))
-            return withRow(catalogue, 2527, row);
+            return rowFault(row, Endpoint, 2527);
         if (table.cell(row, Method).trimmed().isEmpty())
-            return withRow(catalogue, 2528, row);
+            return rowFault(row, Method, 2528);
     }
     return {};
 }
 
 void HttpRestRules::buildDocument(pugi::xml_document& document) const
 {
-    writeRows(startTableDocument(document, "HTTP_REST_Server"), table, attributes(), Endpoint);
+    writeRows(startTableDocument(document, "HTTP_REST_Server"), table, record().attributes(), Endpoint);
 }
 
 }  // namespace lumicor

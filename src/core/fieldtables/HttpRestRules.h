@@ -1,8 +1,7 @@
 #pragma once
 
+#include "core/tables/TableFault.h"
 #include "core/tables/TableFile.h"
-#include "core/tables/RuleTable.h"
-#include "core/texts/Catalogue.h"
 
 namespace lumicor {
 
@@ -11,15 +10,15 @@ class HttpRestRules {
 public:
     static constexpr int Rows = 512;
     enum Column { Enable = 1, Endpoint, Method, Template, Mnemonic };
-    // Catalogue entries of the column titles, the row-number column's first.
-    inline static const std::vector<int> Titles = {2514, 2515, 2516, 2517, 2518, 2519};
+    static const TableRecord& record();
 
     HttpRestRules();
 
     // The window's show: every row reset (Enable "Y", the rest empty), then the file if it exists.
     void load(const QString& path);
-    // Controllo_dati: empty when the table passes, else the message of the first fault.
-    QString validate(const Catalogue& catalogue) const;
+    // Controllo_dati: the first fault of the table; none when it passes.
+    TableFault firstFault() const;
+    QString validate(const Catalogue& catalogue) const { return firstFault().message(catalogue); }
     void buildDocument(pugi::xml_document& document) const;
 
     RuleTable table;

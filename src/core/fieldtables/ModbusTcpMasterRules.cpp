@@ -2,47 +2,19 @@
 
 #include "core/common/Helpers.h"
 #include "core/fieldtables/ColumnLists.h"
-#include "core/tables/RowFault.h"
 
 namespace lumicor {
 namespace {
 
-TableColumn column(ColumnKind kind, int width, QStringList choices = {})
-{
-    TableColumn result;
-    result.kind = kind;
-    result.width = width;
-    result.choices = std::move(choices);
-    return result;
-}
+using M = ModbusTcpMasterRules;
 
-TableColumn checkBox(int width = 50) { return column(ColumnKind::CheckBox, width); }
-TableColumn text(int width) { return column(ColumnKind::Text, width); }
-TableColumn list(int width, QStringList choices) { return column(ColumnKind::FixedList, width, std::move(choices)); }
+const QStringList readTypes{QStringLiteral("Coil Status"), QStringLiteral("Input Status"),
+                            QStringLiteral("Holding Register"), QStringLiteral("Input Register")};
+const QStringList writeTypes{QStringLiteral("Coil Status"), QStringLiteral("Holding Register")};
 
-std::vector<TableColumn> readColumns()
-{
-    // The Topic column offers List_Publish_Topic, which nothing fills; the column stays hidden.
-    TableColumn topic = list(120, {});
-    topic.hidden = true;
-    return {checkBox(), text(110), text(50), text(60),
-            list(120, {QStringLiteral("Coil Status"), QStringLiteral("Input Status"), QStringLiteral("Holding Register"),
-                       QStringLiteral("Input Register")}),
-            text(60), text(55), text(65), text(65), list(65, numberChoices(ModbusTcpMasterRules::NByte - 1)),
-            list(60, numberChoices(7)), checkBox(45), checkBox(70), topic, text(200)};
-}
-
-std::vector<TableColumn> writeColumns()
-{
-    return {checkBox(), text(110), text(50), text(60),
-            list(120, {QStringLiteral("Coil Status"), QStringLiteral("Holding Register")}),
-            text(60), text(55), text(65), checkBox(70), checkBox(60), text(65),
-            list(65, numberChoices(ModbusTcpMasterRules::NByte - 1)), list(60, numberChoices(7)), checkBox(45),
-            checkBox(70), text(200)};
-}
-
-// The cells and texts one table's checks use; the read and write tables differ only in these.
+// The cells and fault texts of one table's checks; the read and write tables differ only in these.
 struct ModbusChecks {
+    M::Table table;
     int ip, port, slaveId, type, address, nPoint, pollTime, maxError, position, bit;
     int ipText, portText, slaveIdText, typeText, addressText, nPointText, pollTimeText, maxErrorText, positionText,
         bitText, tooManyText;
@@ -53,18 +25,14 @@ struct ModbusChecks {
 };
 
 const ModbusChecks readChecks = {
-    ModbusTcpMasterRules::ReadIp, ModbusTcpMasterRules::ReadPort, ModbusTcpMasterRules::ReadSlaveId,
-    ModbusTcpMasterRules::ReadType, ModbusTcpMasterRules::ReadAddress, ModbusTcpMasterRules::ReadNPoint,
-    ModbusTcpMasterRules::ReadPollTime, ModbusTcpMasterRules::ReadMaxError, ModbusTcpMasterRules::ReadPosition,
-    ModbusTcpMasterRules::ReadBit,
+    M::ReadTable, M::ReadIp, M::ReadPort, M::ReadSlaveId, M::ReadType, M::ReadAddress, M::ReadNPoint,
+    M::ReadPollTime, M::ReadMaxError, M::ReadPosition, M::ReadBit,
     2339, 2340, 2341, 2342, 2343, 2344, 2399, 2346, 2347, 2348, 2349,
     1, {QStringLiteral("COIL STATUS"), QStringLiteral("INPUT STATUS")}, 2000, 125};
 
 const ModbusChecks writeChecks = {
-    ModbusTcpMasterRules::WriteIp, ModbusTcpMasterRules::WritePort, ModbusTcpMasterRules::WriteSlaveId,
-    ModbusTcpMasterRules::WriteType, ModbusTcpMasterRules::WriteAddress, ModbusTcpMasterRules::WriteNPoint,
-    ModbusTcpMasterRules::WritePollTime, ModbusTcpMasterRules::WriteMaxError, ModbusTcpMasterRules::WritePosition,
-    ModbusTcpMasterRules::WriteBit,
+    M::WriteTable, M::WriteIp, M::WritePort, M::WriteSlaveId, M::WriteType, M::WriteAddress, M::WriteNPoint,
+    M::WritePollTime, M::WriteMaxError, M::WritePosition, M::WriteBit,
     2350, 2351, 2352, 2353, 2354, 2355, 2356, 2357, 2358, 2359, 2360,
     0, {QStringLiteral("COIL STATUS")}, 1968, 123};
 
@@ -74,52 +42,56 @@ bool inRange(const QString& text, int low, int high)
     return value >= low && value <= high;
 }
 
-// The fault text of one enabled row, or empty when it passes.
-QString rowFault(const RuleTable& table, int row, const ModbusChecks& checks, const Catalogue& catalogue)
+// The fault of one enabled row; none when it passes.
+TableFault rowFault(const RuleTable& table, int row, const ModbusChecks& checks)
 {
     const auto cell = [&](int column) { return table.cell(row, column); };
-    if (Check_IP_Address(cell(checks.ip)))
-        return catalogue.text(checks.ipText);
+    const auto fault = [&](int column, int entry, QString suffix = {}) {
+        return TableFault{.row = row, .column = column, .table = checks.table, .entry = entry, .rowEntry = 2338,
+                          .suffix = std::move(suffix)};
+    };
+    if (!splitIpv4(cell(checks.ip)).valid)
+        return fault(checks.ip, checks.ipText);
     if (!inRange(cell(checks.port), 0, 65535))
-        return catalogue.text(checks.portText);
+        return fault(checks.port, checks.portText);
     if (!inRange(cell(checks.slaveId), 1, 247))
-        return catalogue.text(checks.slaveIdText);
+        return fault(checks.slaveId, checks.slaveIdText);
     if (cell(checks.type).trimmed().isEmpty())
-        return catalogue.text(checks.typeText);
+        return fault(checks.type, checks.typeText);
     const bool bitType = checks.bitTypes.contains(cell(checks.type).trimmed().toUpper());
     if (!inRange(cell(checks.address), 0, 65535))
-        return catalogue.text(checks.addressText);
+        return fault(checks.address, checks.addressText);
     const int limit = bitType ? checks.bitTypeLimit : checks.registerLimit;
     if (!inRange(cell(checks.nPoint), 1, limit))
-        return catalogue.text(checks.nPointText) + QString::number(limit);
+        return fault(checks.nPoint, checks.nPointText, QString::number(limit));
     if (!inRange(cell(checks.pollTime), checks.pollTimeMinimum, 100000000))
-        return catalogue.text(checks.pollTimeText);
+        return fault(checks.pollTime, checks.pollTimeText);
     if (!inRange(cell(checks.maxError), 0, 100000000))
-        return catalogue.text(checks.maxErrorText);
-    if (!inRange(cell(checks.position), 0, ModbusTcpMasterRules::NByte - 1))
-        return catalogue.text(checks.positionText) + QString::number(ModbusTcpMasterRules::NByte - 1);
+        return fault(checks.maxError, checks.maxErrorText);
+    if (!inRange(cell(checks.position), 0, M::NByte - 1))
+        return fault(checks.position, checks.positionText, QString::number(M::NByte - 1));
     const int position = decimalOr(cell(checks.position), -1);
     const int points = decimalOr(cell(checks.nPoint), -1);
     int lastByte = position + 2 * points - 1;
     if (bitType) {
         if (cell(checks.bit).trimmed().isEmpty())
-            return catalogue.text(checks.bitText);
+            return fault(checks.bit, checks.bitText);
         lastByte = position + (points + decimalOr(cell(checks.bit), 0) - 1) / 8;
     }
-    if (lastByte >= ModbusTcpMasterRules::NByte)
-        return catalogue.text(checks.tooManyText);
+    if (lastByte >= M::NByte)
+        return fault(checks.nPoint, checks.tooManyText);
     return {};
 }
 
-QString tableFault(const RuleTable& table, const ModbusChecks& checks, int enableColumn, const Catalogue& catalogue)
+TableFault tableFault(const RuleTable& table, const ModbusChecks& checks)
 {
     const int rows = usedRowCount(table, checks.ip);
     for (int row = 1; row <= rows; ++row) {
-        if (table.cell(row, enableColumn).trimmed() != QLatin1String("Y"))
+        if (table.cell(row, 1).trimmed() != QLatin1String("Y"))
             continue;
-        const QString fault = rowFault(table, row, checks, catalogue);
-        if (!fault.isEmpty())
-            return rowFaultMessage(catalogue.text(2338), row, fault);
+        const TableFault fault = rowFault(table, row, checks);
+        if (fault.failed())
+            return fault;
     }
     return {};
 }
@@ -131,29 +103,70 @@ void resetRows(RuleTable& table)
         table.setCell(row, 1, QStringLiteral("Y"));
 }
 
-RowAttribute attribute(const char* name, int column) { return {name, column, true, {}, {}, {}}; }
-RowAttribute optional(const char* name, int column, const char* missing)
+const TableRecord& readRecord()
 {
-    return {name, column, false, QLatin1String(missing), {}, {}};
+    // The read table shows no header hints. The Topic column offers List_Publish_Topic, which
+    // nothing fills; the column stays hidden.
+    static const TableRecord record{2308, {
+        {.title = 2309, .kind = ColumnKind::CheckBox, .width = 50, .attribute = "Enable", .missing = "Y"},
+        {.title = 2310, .width = 110, .attribute = "IP_Address"},
+        {.title = 2311, .width = 50, .attribute = "Port"},
+        {.title = 2312, .width = 60, .attribute = "Slave_ID"},
+        {.title = 2313, .kind = ColumnKind::FixedList, .width = 120, .choices = readTypes, .attribute = "Type"},
+        {.title = 2314, .width = 60, .attribute = "Address"},
+        {.title = 2315, .width = 55, .attribute = "NPoint"},
+        {.title = 2316, .width = 65, .attribute = "PollTime"},
+        {.title = 2317, .width = 65, .attribute = "MaxError"},
+        {.title = 2318, .kind = ColumnKind::FixedList, .width = 65, .choices = numberChoices(M::NByte - 1),
+         .attribute = "Position"},
+        {.title = 2319, .kind = ColumnKind::FixedList, .width = 60, .choices = numberChoices(7), .attribute = "Bit"},
+        {.title = 2320, .kind = ColumnKind::CheckBox, .width = 45, .attribute = "Swap", .missing = "N"},
+        {.title = 2400, .kind = ColumnKind::CheckBox, .width = 70, .attribute = "SwapWord", .missing = "N"},
+        {.title = 2362, .kind = ColumnKind::FixedList, .width = 120, .hidden = true, .attribute = "Index_Topic",
+         .missing = ""},
+        {.title = 2321, .width = 200, .attribute = "Mnemonic"},
+    }};
+    return record;
+}
+
+const TableRecord& writeRecord()
+{
+    static const TableRecord record{2322, {
+        {.title = 2323, .hint = 2383, .kind = ColumnKind::CheckBox, .width = 50, .attribute = "Enable", .missing = "Y"},
+        {.title = 2324, .hint = 2384, .width = 110, .attribute = "IP_Address"},
+        {.title = 2325, .hint = 2385, .width = 50, .attribute = "Port"},
+        {.title = 2326, .hint = 2386, .width = 60, .attribute = "Slave_ID"},
+        {.title = 2327, .hint = 2387, .kind = ColumnKind::FixedList, .width = 120, .choices = writeTypes,
+         .attribute = "Type"},
+        {.title = 2328, .hint = 2388, .width = 60, .attribute = "Address"},
+        {.title = 2329, .hint = 2389, .width = 55, .attribute = "NPoint"},
+        {.title = 2330, .hint = 2390, .width = 65, .attribute = "PollTime"},
+        {.title = 2331, .hint = 2391, .kind = ColumnKind::CheckBox, .width = 70, .attribute = "OnChange"},
+        {.title = 2332, .hint = 2392, .kind = ColumnKind::CheckBox, .width = 60, .attribute = "OnCMD", .missing = "N"},
+        {.title = 2333, .hint = 2393, .width = 65, .attribute = "MaxError"},
+        {.title = 2334, .hint = 2394, .kind = ColumnKind::FixedList, .width = 65, .choices = numberChoices(M::NByte - 1),
+         .attribute = "Position"},
+        {.title = 2335, .hint = 2395, .kind = ColumnKind::FixedList, .width = 60, .choices = numberChoices(7),
+         .attribute = "Bit"},
+        {.title = 2336, .hint = 2396, .kind = ColumnKind::CheckBox, .width = 45, .attribute = "Swap", .missing = "N"},
+        {.title = 2401, .hint = 2403, .kind = ColumnKind::CheckBox, .width = 70, .attribute = "SwapWord",
+         .missing = "N"},
+        {.title = 2337, .hint = 2397, .width = 200, .attribute = "Mnemonic"},
+    }};
+    return record;
 }
 
 }  // namespace
 
-bool Check_IP_Address(const QString& address)
+const TableRecord& ModbusTcpMasterRules::record(Table which)
 {
-    const QStringList pieces = address.split(QLatin1Char('.'));
-    if (pieces.size() < 4)
-        return true;
-    const QStringList parts = {pieces[0], pieces[1], pieces[2], pieces.mid(3).join(QLatin1Char('.'))};
-    for (const QString& part : parts) {
-        const int value = decimalOr(part, -1);
-        if (value < 0 || value > 255)
-            return true;
-    }
-    return false;
+    return which == ReadTable ? readRecord() : writeRecord();
 }
 
-ModbusTcpMasterRules::ModbusTcpMasterRules() : read(readColumns(), Rows), write(writeColumns(), Rows) {}
+ModbusTcpMasterRules::ModbusTcpMasterRules()
+    : read(readRecord().tableColumns(), Rows), write(writeRecord().tableColumns(), Rows)
+{
+}
 
 int ModbusTcpMasterRules::Get_Index_From_Topic(const QString& topic) const
 {
@@ -167,26 +180,12 @@ QString ModbusTcpMasterRules::Get_Topic_From_Index(int index) const
 
 std::vector<RowAttribute> ModbusTcpMasterRules::readAttributes() const
 {
-    RowAttribute topic = optional("Index_Topic", ReadTopic, "");
+    // The file keeps a topic as its index in List_Publish_Topic.
+    std::vector<RowAttribute> attributes = readRecord().attributes();
+    RowAttribute& topic = attributes[ReadTopic - 1];
     topic.fromFile = [this](const QString& index) { return Get_Topic_From_Index(decimalOr(index, -1)); };
     topic.toFile = [this](const QString& cell) { return QString::number(Get_Index_From_Topic(cell)); };
-    return {optional("Enable", ReadEnable, "Y"), attribute("IP_Address", ReadIp), attribute("Port", ReadPort),
-            attribute("Slave_ID", ReadSlaveId), attribute("Type", ReadType), attribute("Address", ReadAddress),
-            attribute("NPoint", ReadNPoint), attribute("PollTime", ReadPollTime),
-            attribute("MaxError", ReadMaxError), attribute("Position", ReadPosition), attribute("Bit", ReadBit),
-            optional("Swap", ReadSwap, "N"), optional("SwapWord", ReadSwapWord, "N"), topic,
-            attribute("Mnemonic", ReadMnemonic)};
-}
-
-std::vector<RowAttribute> ModbusTcpMasterRules::writeAttributes() const
-{
-    return {optional("Enable", WriteEnable, "Y"), attribute("IP_Address", WriteIp), attribute("Port", WritePort),
-            attribute("Slave_ID", WriteSlaveId), attribute("Type", WriteType), attribute("Address", WriteAddress),
-            attribute("NPoint", WriteNPoint), attribute("PollTime", WritePollTime),
-            attribute("OnChange", WriteOnChange), optional("OnCMD", WriteOnCmd, "N"),
-            attribute("MaxError", WriteMaxError), attribute("Position", WritePosition), attribute("Bit", WriteBit),
-            optional("Swap", WriteSwap, "N"), optional("SwapWord", WriteSwapWord, "N"),
-            attribute("Mnemonic", WriteMnemonic)};
+    return attributes;
 }
 
 void ModbusTcpMasterRules::load(const QString& path)
@@ -198,20 +197,20 @@ void ModbusTcpMasterRules::load(const QString& path)
         return;
     const pugi::xml_node root = rootElement(document);
     file.readRows(root.child("Modbus_Read"), "row", read, readAttributes());
-    file.readRows(root.child("Modbus_Write"), "row", write, writeAttributes());
+    file.readRows(root.child("Modbus_Write"), "row", write, writeRecord().attributes());
 }
 
-QString ModbusTcpMasterRules::validate(const Catalogue& catalogue) const
+TableFault ModbusTcpMasterRules::firstFault() const
 {
-    const QString readFault = tableFault(read, readChecks, ReadEnable, catalogue);
-    return readFault.isEmpty() ? tableFault(write, writeChecks, WriteEnable, catalogue) : readFault;
+    const TableFault readFault = tableFault(read, readChecks);
+    return readFault.failed() ? readFault : tableFault(write, writeChecks);
 }
 
 void ModbusTcpMasterRules::buildDocument(pugi::xml_document& document) const
 {
     pugi::xml_node root = startTableDocument(document, "PROFINET_Master_to_Modbus_TCP_Master");
     writeRows(root.append_child("Modbus_Read"), read, readAttributes(), ReadIp);
-    writeRows(root.append_child("Modbus_Write"), write, writeAttributes(), WriteIp);
+    writeRows(root.append_child("Modbus_Write"), write, writeRecord().attributes(), WriteIp);
 }
 
 }  // namespace lumicor

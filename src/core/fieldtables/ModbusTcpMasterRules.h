@@ -1,8 +1,7 @@
 #pragma once
 
+#include "core/tables/TableFault.h"
 #include "core/tables/TableFile.h"
-#include "core/tables/RuleTable.h"
-#include "core/texts/Catalogue.h"
 
 #include <QStringList>
 
@@ -14,6 +13,8 @@ public:
     static constexpr int Rows = 512;
     static constexpr int NByte = 1500;  // size of the read and of the write data array
 
+    // The window's tables, in page order.
+    enum Table { ReadTable, WriteTable };
     // Read table columns (field columns from 1).
     enum ReadColumn { ReadEnable = 1, ReadIp, ReadPort, ReadSlaveId, ReadType, ReadAddress, ReadNPoint,
                       ReadPollTime, ReadMaxError, ReadPosition, ReadBit, ReadSwap, ReadSwapWord, ReadTopic,
@@ -21,18 +22,15 @@ public:
     enum WriteColumn { WriteEnable = 1, WriteIp, WritePort, WriteSlaveId, WriteType, WriteAddress, WriteNPoint,
                        WritePollTime, WriteOnChange, WriteOnCmd, WriteMaxError, WritePosition, WriteBit, WriteSwap,
                        WriteSwapWord, WriteMnemonic };
-    // Catalogue entries of the column titles of each table, the row-number column's first.
-    inline static const std::vector<int> ReadTitles = {2308, 2309, 2310, 2311, 2312, 2313, 2314, 2315,
-                                                       2316, 2317, 2318, 2319, 2320, 2400, 2362, 2321};
-    inline static const std::vector<int> WriteTitles = {2322, 2323, 2324, 2325, 2326, 2327, 2328, 2329, 2330,
-                                                        2331, 2332, 2333, 2334, 2335, 2336, 2401, 2337};
+    static const TableRecord& record(Table which);
 
     ModbusTcpMasterRules();
 
     // The window's show: every row reset (Enable "Y", the rest empty), then the file if it exists.
     void load(const QString& path);
-    // Controllo_dati: empty when both tables pass, else the message of the first fault.
-    QString validate(const Catalogue& catalogue) const;
+    // Controllo_dati: the first fault of the read table, then of the write table; none when both pass.
+    TableFault firstFault() const;
+    QString validate(const Catalogue& catalogue) const { return firstFault().message(catalogue); }
     void buildDocument(pugi::xml_document& document) const;
 
     RuleTable read;
@@ -46,11 +44,6 @@ public:
 
 private:
     std::vector<RowAttribute> readAttributes() const;
-    std::vector<RowAttribute> writeAttributes() const;
 };
-
-// Check_IP_Address: true when the text is NOT a valid dotted address (four parts of 0..255,
-// the fourth part being everything after the third dot).
-bool Check_IP_Address(const QString& address);
 
 }  // namespace lumicor

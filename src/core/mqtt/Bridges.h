@@ -2,7 +2,6 @@
 
 #include "core/common/MessageBoxes.h"
 #include "core/mqtt/TopicDetail.h"
-#include "core/tables/RuleTable.h"
 #include "core/texts/Catalogue.h"
 
 #include <QString>
@@ -53,10 +52,10 @@ enum BridgeColumn {
 class Bridges : public TopicOwners {
 public:
     static constexpr int TopicRows = 511;  // the topics table has 512 rows with its title row
-    // Catalogue entries of the column titles of the bridges and the topics table, "N" first.
-    inline static const std::vector<int> BridgeTitles = {1814, 1815, 1816, 1817, 1818, 1819, 1820, 1822,
-                                                         1823, 1824, 1825, 1821, 1826, 1827, 1828, 1829};
-    inline static const std::vector<int> TopicTitles = {1845, 1846, 1847, 1848, 1849, 1850, 1851};
+    // The bridges table (one row per bridge) and the topics table, with the MQTT_Bridge and
+    // MQTT_Topic attributes of their cells.
+    static const ItemRecord<TBridge>& bridgeRecord();
+    static const ItemRecord<TBridgeTopic>& topicRecord();
 
     Bridges() { reset(); }
     // Empties the list and adds the first bridge (Insert_FirstBridge).
@@ -75,15 +74,15 @@ public:
     void showTopics(int index, RuleTable& topics) const override;
     void storeTopics(int index, const RuleTable& topics) override;
 
-    // Check_Data: the first fault, empty when none. The topic number in a message is the row
-    // rowOf gives (the list position when empty).
-    QString checkData(const Catalogue& catalogue, const TopicRowOf& rowOf = {}) const;
+    // Check_Data: the first fault: of a bridge on the bridges table (row: the bridge's), of a
+    // topic on the topics table (owner: the bridge; row: the topic's position); none when they pass.
+    TableFault firstFault() const;
+    QString checkData(const Catalogue& catalogue) const { return firstFault().message(catalogue); }
+    // Whether the window saves the bridge: a bridge without an address is left out.
+    static bool saved(const TBridge& bridge) { return !bridge.fAddress.isEmpty(); }
 
     std::vector<TBridge> Bridge_List;
 };
-
-std::vector<TableColumn> bridgeColumns();
-std::vector<TableColumn> bridgeTopicColumns();
 
 // Load_Configuration after reset. Returns the reader's error when an element lacks one of its
 // attributes; what was read before it is kept.

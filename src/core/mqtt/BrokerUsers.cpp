@@ -4,7 +4,6 @@
 #include "core/mqtt/MqttXml.h"
 #include "core/mqtt/TopicTemplate.h"
 #include "core/tables/ProjectXmlFile.h"
-#include "core/tables/RowFault.h"
 
 namespace lumicor {
 namespace {
@@ -22,21 +21,42 @@ bool readTopics(const pugi::xml_node& user, const QString& where, std::vector<TT
 {
     int position = 0;
     for (const pugi::xml_node& element : user.child("MQTT_Topics").children("MQTT_Topic")) {
-        const QString here = QStringLiteral("%1, MQTT_Topic %2").arg(where).arg(++position);
         TTopic topic;
-        QString enable;
-        if (!requiredAttribute(element, "Enable", here, enable, error)
-            || !requiredAttribute(element, "Topic", here, topic.fTopic, error)
-            || !requiredAttribute(element, "AccessType", here, topic.fAccessType, error)
-            || !requiredAttribute(element, "Mnemonic", here, topic.fMnemonic, error))
+        if (!readItem(element, BrokerUsers::topicRecord(), QStringLiteral("%1, MQTT_Topic %2").arg(where).arg(++position),
+                      &isTrueAsWritten, topic, error))
             return false;
-        topic.fEnable = isTrueText(enable);
         list.push_back(topic);
     }
     return true;
 }
 
 }  // namespace
+
+const ItemRecord<TUser>& BrokerUsers::userRecord()
+{
+    // The user's name and password change only through the user buttons. The tables of this
+    // window show no header hints.
+    static const ItemRecord<TUser> record{1424, {
+        {{.title = 1425, .kind = ColumnKind::CheckBox, .width = 60, .attribute = "Enable"}, &TUser::fEnable},
+        {{.title = 1426, .width = 200, .readOnly = true, .attribute = "UserName"}, &TUser::fUserName},
+        {{.title = 1427, .width = 200, .readOnly = true, .attribute = "Password"}, &TUser::fPassword},
+        {{.title = 1428, .width = 470, .attribute = "Mnemonic"}, &TUser::fMnemonic},
+    }};
+    return record;
+}
+
+const ItemRecord<TTopic>& BrokerUsers::topicRecord()
+{
+    static const ItemRecord<TTopic> record{1433, {
+        {{.title = 1434, .kind = ColumnKind::CheckBox, .width = 50, .attribute = "Enable"}, &TTopic::fEnable},
+        {{.title = 1435, .width = 400, .attribute = "Topic"}, &TTopic::fTopic},
+        {{.title = 1436, .kind = ColumnKind::FixedList, .width = 100, .choices = {"Read", "Write", "ReadWrite", "Deny"},
+          .attribute = "AccessType"},
+         &TTopic::fAccessType},
+        {{.title = 1437, .width = 470, .attribute = "Mnemonic"}, &TTopic::fMnemonic},
+    }};
+    return record;
+}
 
 void BrokerUsers::reset()
 {
@@ -80,36 +100,38 @@ int BrokerUsers::deleteUser(int index)
     return 0;
 }
 
+void BrokerUsers::showUsers(RuleTable& table) const
+{
+    table.setRowCount(ownerCount());
+    QStringList anonymous = userRecord().cells(TUser{});
+    anonymous[BuMnemonic - 1] = QStringLiteral("Anonymous Access");
+    table.setRowTexts(1, anonymous);
+    for (int row = 2; row <= ownerCount(); ++row)
+        table.setRowTexts(row, userRecord().cells(UserList[static_cast<size_t>(row - 1)]));
+}
+
+void BrokerUsers::storeUsers(const RuleTable& table)
+{
+    for (int row = 2; row <= table.rowCount() && validUser(row - 1); ++row) {
+        TUser& user = UserList[static_cast<size_t>(row - 1)];
+        user.fEnable = table.isChecked(row, BuEnable);
+        user.fMnemonic = table.cell(row, BuMnemonic);
+    }
+}
+
 void BrokerUsers::showTopics(int index, RuleTable& topics) const
 {
-    const std::vector<TTopic> none;
-    const std::vector<TTopic>& list = validUser(index) ? UserList[static_cast<size_t>(index)].TopicList : none;
-    for (int row = 1; row <= topics.rowCount(); ++row) {
-        if (row <= static_cast<int>(list.size())) {
-            const TTopic& topic = list[static_cast<size_t>(row - 1)];
-            topics.setRowTexts(row, {topic.fEnable ? QStringLiteral("Y") : QStringLiteral("N"), topic.fTopic,
-                                     topic.fAccessType, topic.fMnemonic});
-        } else {
-            topics.setRowTexts(row, {QStringLiteral("Y")});
-        }
-    }
+    showTopicList(validUser(index) ? UserList[static_cast<size_t>(index)].TopicList : std::vector<TTopic>{},
+                  topicRecord(), topics);
 }
 
 void BrokerUsers::storeTopics(int index, const RuleTable& topics)
 {
-    if (!validUser(index))
-        return;
-    std::vector<TTopic>& list = UserList[static_cast<size_t>(index)].TopicList;
-    list.clear();
-    for (int row = 1; row <= topics.rowCount(); ++row) {
-        if (topics.cell(row, BtTopic).isEmpty())
-            continue;
-        list.push_back({topics.isChecked(row, BtEnable), topics.cell(row, BtTopic), topics.cell(row, BtAccessType),
-                        topics.cell(row, BtMnemonic)});
-    }
+    if (validUser(index))
+        UserList[static_cast<size_t>(index)].TopicList = topicListOf(topics, topicRecord(), BtTopic);
 }
 
-QString BrokerUsers::checkData(const Catalogue& catalogue, const TopicRowOf& rowOf) const
+TableFault BrokerUsers::firstFault() const
 {
     for (size_t u = 0; u < UserList.size(); ++u) {
         const TUser& user = UserList[u];
@@ -119,30 +141,18 @@ QString BrokerUsers::checkData(const Catalogue& catalogue, const TopicRowOf& row
             const TTopic& topic = user.TopicList[i];
             if (!topic.fEnable)
                 continue;
-            const int position = static_cast<int>(i) + 1;
-            const int row = rowOf ? rowOf(static_cast<int>(u), position) : position;
-            const QStringList fields{user.fUserName, QString::number(row)};
+            const auto fault = [&](int column, int entry) {
+                return TableFault{.row = static_cast<int>(i) + 1, .column = column, .table = TopicsTable,
+                                  .owner = static_cast<int>(u), .entry = entry, .values = {user.fUserName},
+                                  .rowValue = 1};
+            };
             if (errorInTopicTemplate(topic.fTopic))
-                return formatFields(catalogue.text(1449), fields);
+                return fault(BtTopic, 1449);
             if (topic.fAccessType.trimmed().isEmpty())
-                return formatFields(catalogue.text(1450), fields);
+                return fault(BtAccessType, 1450);
         }
     }
     return {};
-}
-
-std::vector<TableColumn> brokerTopicColumns()
-{
-    std::vector<TableColumn> columns(4);
-    columns[0].kind = ColumnKind::CheckBox;
-    columns[0].width = 50;
-    columns[1].width = 400;
-    columns[2].kind = ColumnKind::FixedList;
-    columns[2].choices = {QStringLiteral("Read"), QStringLiteral("Write"), QStringLiteral("ReadWrite"),
-                          QStringLiteral("Deny")};
-    columns[2].width = 100;
-    columns[3].width = 470;
-    return columns;
 }
 
 QString readBrokerUsers(const pugi::xml_document& document, BrokerUsers& users)
@@ -156,18 +166,14 @@ QString readBrokerUsers(const pugi::xml_document& document, BrokerUsers& users)
             continue;
         const QString where = QStringLiteral("MQTT_User %1").arg(++position);
         if (position == 1) {
+            // The anonymous user: its own attributes are not read.
             if (!readTopics(element, where, users.UserList[0].TopicList, error))
                 return error;
             continue;
         }
         TUser user;
-        QString enable;
-        if (!requiredAttribute(element, "Enable", where, enable, error)
-            || !requiredAttribute(element, "UserName", where, user.fUserName, error)
-            || !requiredAttribute(element, "Password", where, user.fPassword, error)
-            || !requiredAttribute(element, "Mnemonic", where, user.fMnemonic, error))
+        if (!readItem(element, BrokerUsers::userRecord(), where, &isTrueAsWritten, user, error))
             return error;
-        user.fEnable = enable.toUpper() == QLatin1String("TRUE");
         const bool complete = readTopics(element, where, user.TopicList, error);
         users.UserList.push_back(user);  // the topics read before a broken one are kept
         if (!complete)
@@ -182,36 +188,22 @@ void writeBrokerUsers(const BrokerUsers& users, pugi::xml_document& document)
     pugi::xml_node root = document.append_child("MQTT_Users_Topics");
     appendVersionComment(document);
     pugi::xml_node list = root.append_child("MQTT_Users");
+    static const TUser anonymous;  // written enabled, with empty texts
     for (size_t i = 0; i < users.UserList.size(); ++i) {
-        const TUser& user = users.UserList[i];
-        const bool anonymous = i == 0;
+        const TUser& user = i == 0 ? anonymous : users.UserList[i];
         pugi::xml_node element = list.append_child("MQTT_User");
-        setAttribute(element, "Enable", trueFalse(anonymous || user.fEnable));
-        setAttribute(element, "UserName", anonymous ? QString() : user.fUserName);
-        setAttribute(element, "Password", anonymous ? QString() : user.fPassword);
-        setAttribute(element, "Mnemonic", anonymous ? QString() : user.fMnemonic);
+        writeItem(element, BrokerUsers::userRecord(), user);
         pugi::xml_node topics = element.append_child("MQTT_Topics");
-        for (const TTopic& topic : user.TopicList) {
-            pugi::xml_node item = topics.append_child("MQTT_Topic");
-            setAttribute(item, "Enable", trueFalse(topic.fEnable));
-            setAttribute(item, "Topic", topic.fTopic);
-            setAttribute(item, "AccessType", topic.fAccessType);
-            setAttribute(item, "Mnemonic", topic.fMnemonic);
-        }
+        for (const TTopic& topic : users.UserList[i].TopicList)
+            writeItem(topics.append_child("MQTT_Topic"), BrokerUsers::topicRecord(), topic);
     }
 }
 
 QString validateBrokerUsersFile(const QString& path, int, const Catalogue& catalogue)
 {
     ProjectXmlFile file;
-    pugi::xml_document document;
     BrokerUsers users;
-    if (file.open(path, document)) {
-        const QString error = readBrokerUsers(document, users);
-        if (!error.isEmpty())
-            file.markUnreadable(error);
-    }
-    if (file.unreadable())
+    if (!file.read(path, [&users](const pugi::xml_document& document) { return readBrokerUsers(document, users); }))
         return file.problemMessage();
     return users.checkData(catalogue);
 }

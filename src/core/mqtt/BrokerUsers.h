@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/mqtt/TopicDetail.h"
-#include "core/tables/RuleTable.h"
 #include "core/texts/Catalogue.h"
 
 #include <QString>
@@ -26,6 +25,10 @@ struct TUser {
     std::vector<TTopic> TopicList;
 };
 
+// The columns of the users table and of the topics table.
+enum BrokerUserColumn { BuEnable = 1, BuUserName, BuPassword, BuMnemonic };
+enum BrokerTopicColumn { BtEnable = 1, BtTopic, BtAccessType, BtMnemonic };
+
 // The broker's users (MQTTBroker.xml). Item 0 of UserList is always the anonymous user: enabled,
 // empty name, password and description; only its topics are edited. User operations take the
 // index in UserList (users-table row - 1; -1 when no row is selected) and return the catalogue
@@ -33,9 +36,10 @@ struct TUser {
 class BrokerUsers : public TopicOwners {
 public:
     static constexpr int TopicRows = 511;  // the topics table has 512 rows with its title row
-    // Catalogue entries of the column titles of the users and the topics table, "N" first.
-    inline static const std::vector<int> UserTitles = {1424, 1425, 1426, 1427, 1428};
-    inline static const std::vector<int> TopicTitles = {1433, 1434, 1435, 1436, 1437};
+    // The users table (one row per user, the anonymous user first) and the topics table, with the
+    // MQTT_User and MQTT_Topic attributes of their cells.
+    static const ItemRecord<TUser>& userRecord();
+    static const ItemRecord<TTopic>& topicRecord();
 
     BrokerUsers() { reset(); }
 
@@ -46,22 +50,24 @@ public:
     int deleteUser(int index);
     bool validUser(int index) const { return index >= 0 && index < static_cast<int>(UserList.size()); }
 
+    // ShowUsersTable: one row per user; the anonymous user's row names it "Anonymous Access".
+    void showUsers(RuleTable& table) const;
+    // SaveUsers: each named user takes its row's Enable and Mnemonic.
+    void storeUsers(const RuleTable& table);
+
     int ownerCount() const override { return static_cast<int>(UserList.size()); }
     // ShowUserTopicsTable: the user's topics in rows 1..n, every other row "Y" and empty.
     void showTopics(int index, RuleTable& topics) const override;
     // SaveTopicsforUser: the user's list becomes the rows whose Topic cell is not empty.
     void storeTopics(int index, const RuleTable& topics) override;
 
-    // Check_data: the first fault of the enabled users' enabled topics, empty when none. The
-    // row number in the message is the one rowOf gives (the list position when empty).
-    QString checkData(const Catalogue& catalogue, const TopicRowOf& rowOf = {}) const;
+    // Check_data: the first fault of the enabled users' enabled topics, on the topics table
+    // (owner: the user; row: the topic's position in its list); none when they pass.
+    TableFault firstFault() const;
+    QString checkData(const Catalogue& catalogue) const { return firstFault().message(catalogue); }
 
     std::vector<TUser> UserList;
 };
-
-// The columns of the topics table: Enable, Topic, Access Type, Mnemonic.
-enum BrokerTopicColumn { BtEnable = 1, BtTopic, BtAccessType, BtMnemonic };
-std::vector<TableColumn> brokerTopicColumns();
 
 // Load_Configuration into users (reset first). Returns the reader's error when an element lacks
 // one of its attributes; what was read before it is kept.

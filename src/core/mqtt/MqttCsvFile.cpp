@@ -4,12 +4,7 @@ namespace lumicor {
 
 QString MqttCsvFile::load(const QString& path, const std::function<QString(const pugi::xml_document&)>& read)
 {
-    pugi::xml_document document;
-    if (file_.open(path, document)) {
-        const QString error = read(document);
-        if (!error.isEmpty())
-            file_.markUnreadable(error);
-    }
+    file_.read(path, read);
     return file_.problemMessage();
 }
 

@@ -2,25 +2,10 @@
 
 #include "core/app/ProjectFiles.h"
 #include "core/mqtt/MqttCsvFile.h"
+#include "core/tables/TableFileExchange.h"
 
 namespace lumicor {
 namespace {
-
-std::vector<std::pair<int, int>> faultColumns(MqttTable which)
-{
-    if (which == MqttTable::Publish)
-        return {{1604, PubQoS}, {1552, PubDataType}, {1553, PubDimension}, {1554, PubDimension},
-                {1555, PubDimension}, {1556, PubPosition}, {1574, PubIPAddress}, {1577, PubInputTemplate},
-                {1578, PubTemplate}, {1589, PubTime}, {1592, PubChannel}};
-    return {{1605, SubQoS}, {1557, SubDataType}, {1558, SubDimension}, {1559, SubDimension}, {1560, SubDimension},
-            {1561, SubPosition}, {1575, SubIPAddress}, {1576, SubPort}, {1579, SubInputTemplate},
-            {1580, SubTemplate}};
-}
-
-const std::vector<int>& titlesOf(MqttTable which)
-{
-    return which == MqttTable::Publish ? SetTopicRules::PublishTitles : SetTopicRules::SubscribeTitles;
-}
 
 // The rules as the window's show leaves them: both tables emptied, then the file.
 QString loadRules(MqttCsvFile& file, const QString& projectFolder, SetTopicRules& rules)
@@ -33,21 +18,13 @@ QString loadRules(MqttCsvFile& file, const QString& projectFolder, SetTopicRules
 
 }  // namespace
 
-CsvTableRules setTopicCsvRules(const SetTopicRules& rules, MqttTable which, int productVariant,
-                               const Catalogue& catalogue)
+CsvTableRules setTopicCsvRules(const SetTopicRules& rules, MqttTable which, int productVariant)
 {
-    const RuleTable& table = rules.table(which);
-    CsvTableRules result;
-    result.emptyRow = QStringList(table.fieldCount());
-    result.keyColumn = PubTopic;
-    result.capacity = table.rowCount();
-    result.faultColumns = faultColumns(which);
-    result.check = [&rules, &catalogue, which, productVariant](const RuleTable& candidate) {
-        SetTopicRules probe = rules;
-        probe.table(which) = candidate;
-        return TableFault{checkSetTopicRules(probe, productVariant, catalogue).message};
-    };
-    return result;
+    RuleTable SetTopicRules::*table = which == MqttTable::Publish ? &SetTopicRules::publish : &SetTopicRules::subscribe;
+    return csvRulesChecking(rules, table, static_cast<int>(which), PubTopic, false,
+                            [productVariant](const SetTopicRules& probe) {
+                                return checkSetTopicRules(probe, productVariant);
+                            });
 }
 
 CsvExchange exportSetTopicTable(const QString& projectFolder, MqttTable which, const Catalogue& catalogue)
@@ -56,7 +33,7 @@ CsvExchange exportSetTopicTable(const QString& projectFolder, MqttTable which, c
     SetTopicRules rules;
     const QString problem = loadRules(file, projectFolder, rules);
     return exportedCsv(problem, [&] {
-        setColumnTitles(rules.table(which), titlesOf(which), catalogue);
+        setColumnTitles(rules.table(which), SetTopicRules::record(which).titles(), catalogue);
         return exportTableCsv(rules.table(which));
     });
 }
@@ -68,8 +45,8 @@ CsvExchange importSetTopicTable(const QString& projectFolder, MqttTable which, i
     SetTopicRules rules;
     const QString problem = loadRules(file, projectFolder, rules);
     RuleTable& table = rules.table(which);
-    setColumnTitles(table, titlesOf(which), catalogue);
-    const CsvTableRules importRules = setTopicCsvRules(rules, which, productVariant, catalogue);
+    setColumnTitles(table, SetTopicRules::record(which).titles(), catalogue);
+    const CsvTableRules importRules = setTopicCsvRules(rules, which, productVariant);
     const CsvImport imported = problem.isEmpty() ? importTableCsv(csv, table, importRules, catalogue) : CsvImport{};
     return importedCsv(
         problem, imported, [&] { replaceRows(table, imported.rows, importRules.emptyRow); }, file,

@@ -5,59 +5,17 @@
 #include "core/mqtt/MqttXml.h"
 #include "core/mqtt/TopicTemplate.h"
 #include "core/tables/ProjectXmlFile.h"
-#include "core/tables/RowFault.h"
+#include "core/tables/TableFile.h"
 
 #include <QFileInfo>
 
 namespace lumicor {
 namespace {
 
-struct ColumnSpec {
-    const char* attribute;
-    ColumnKind kind;
-    bool shown;
-    int width;
-};
-
 const QStringList qosChoices{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")};
 const QStringList dataTypes{QStringLiteral("Int"), QStringLiteral("SInt"), QStringLiteral("Float"),
                             QStringLiteral("String"), QStringLiteral("Base64")};
-
-const std::vector<ColumnSpec>& publishSpecs()
-{
-    static const std::vector<ColumnSpec> specs = {
-        {"Topic", ColumnKind::EditableList, true, 250},   {"Retained", ColumnKind::CheckBox, true, 60},
-        {"QoS", ColumnKind::FixedList, true, 45},         {"DataType", ColumnKind::FixedList, true, 75},
-        {"Dimension", ColumnKind::Text, true, 70},        {"Position", ColumnKind::Text, true, 60},
-        {"IPAddress", ColumnKind::Text, false, 100},      {"FormatHex", ColumnKind::CheckBox, false, 40},
-        {"InputTemplate", ColumnKind::Text, false, 150},  {"Template", ColumnKind::EditableList, true, 150},
-        {"OnChange", ColumnKind::CheckBox, true, 65},     {"OnCMD", ColumnKind::CheckBox, true, 55},
-        {"OnTimer", ColumnKind::CheckBox, true, 60},      {"Time", ColumnKind::Text, true, 65},
-        {"Channel", ColumnKind::FixedList, false, 60},    {"Swap", ColumnKind::CheckBox, false, 45},
-        {"Swap_Word", ColumnKind::CheckBox, false, 70},   {"Mnemonic", ColumnKind::Text, true, 200},
-    };
-    return specs;
-}
-
-const std::vector<ColumnSpec>& subscribeSpecs()
-{
-    static const std::vector<ColumnSpec> specs = {
-        {"Topic", ColumnKind::EditableList, true, 250},   {"Retained", ColumnKind::CheckBox, false, 60},
-        {"QoS", ColumnKind::FixedList, true, 45},         {"DataType", ColumnKind::FixedList, true, 75},
-        {"Dimension", ColumnKind::Text, true, 70},        {"Position", ColumnKind::Text, true, 60},
-        {"IPAddress", ColumnKind::Text, false, 100},      {"Port", ColumnKind::Text, false, 50},
-        {"EthType", ColumnKind::FixedList, false, 50},    {"InputTemplate", ColumnKind::Text, false, 150},
-        {"FormatHex", ColumnKind::CheckBox, false, 40},   {"Template", ColumnKind::EditableList, true, 150},
-        {"Swap", ColumnKind::CheckBox, false, 45},        {"Swap_Word", ColumnKind::CheckBox, false, 70},
-        {"Mnemonic", ColumnKind::Text, true, 250},
-    };
-    return specs;
-}
-
-const std::vector<ColumnSpec>& specsOf(MqttTable which)
-{
-    return which == MqttTable::Publish ? publishSpecs() : subscribeSpecs();
-}
+const QStringList templates{QStringLiteral("$VALUE$")};
 
 QStringList channelChoices()
 {
@@ -70,28 +28,67 @@ QStringList channelChoices()
     return choices;
 }
 
-std::vector<TableColumn> columnsOf(MqttTable which)
+// Topic, Retained, QoS and Mnemonic are required; a missing check box reads as "N".
+const TableRecord& publishRecord()
 {
-    std::vector<TableColumn> columns;
-    for (const ColumnSpec& definition : specsOf(which)) {
-        TableColumn column;
-        column.kind = definition.kind;
-        column.hidden = !definition.shown;
-        column.width = definition.width;
-        const QLatin1String attribute(definition.attribute);
-        if (attribute == QLatin1String("QoS"))
-            column.choices = qosChoices;
-        else if (attribute == QLatin1String("DataType"))
-            column.choices = dataTypes;
-        else if (attribute == QLatin1String("Template"))
-            column.choices = {QStringLiteral("$VALUE$")};
-        else if (attribute == QLatin1String("EthType"))
-            column.choices = {QStringLiteral("TCP"), QStringLiteral("UDP")};
-        else if (attribute == QLatin1String("Channel"))
-            column.choices = channelChoices();
-        columns.push_back(column);
-    }
-    return columns;
+    static const TableRecord record{1514, {
+        {.title = 1515, .hint = 1519, .kind = ColumnKind::EditableList, .width = 250, .attribute = "Topic"},
+        {.title = 1516, .hint = 1520, .kind = ColumnKind::CheckBox, .width = 60, .attribute = "Retained"},
+        {.title = 1517, .hint = 1521, .kind = ColumnKind::FixedList, .width = 45, .choices = qosChoices,
+         .attribute = "QoS"},
+        {.title = 1537, .hint = 1540, .kind = ColumnKind::FixedList, .width = 75, .choices = dataTypes,
+         .attribute = "DataType", .missing = ""},
+        {.title = 1538, .hint = 1541, .width = 70, .attribute = "Dimension", .missing = ""},
+        {.title = 1539, .hint = 1542, .width = 60, .attribute = "Position", .missing = ""},
+        {.title = 1562, .hint = 1564, .width = 100, .hidden = true, .attribute = "IPAddress", .missing = ""},
+        {.title = 1600, .hint = 1602, .kind = ColumnKind::CheckBox, .width = 40, .hidden = true,
+         .attribute = "FormatHex", .missing = "N"},
+        {.title = 1563, .hint = 1565, .width = 150, .hidden = true, .attribute = "InputTemplate", .missing = ""},
+        {.title = 1535, .hint = 1536, .kind = ColumnKind::EditableList, .width = 150, .choices = templates,
+         .attribute = "Template", .missing = ""},
+        {.title = 1581, .hint = 1582, .kind = ColumnKind::CheckBox, .width = 65, .attribute = "OnChange", .missing = "N"},
+        {.title = 1583, .hint = 1586, .kind = ColumnKind::CheckBox, .width = 55, .attribute = "OnCMD", .missing = "N"},
+        {.title = 1584, .hint = 1587, .kind = ColumnKind::CheckBox, .width = 60, .attribute = "OnTimer", .missing = "N"},
+        {.title = 1585, .hint = 1588, .width = 65, .attribute = "Time", .missing = ""},
+        {.title = 1590, .hint = 1591, .kind = ColumnKind::FixedList, .width = 60, .choices = channelChoices(),
+         .hidden = true, .attribute = "Channel", .missing = ""},
+        {.title = 1593, .hint = 1595, .kind = ColumnKind::CheckBox, .width = 45, .hidden = true, .attribute = "Swap",
+         .missing = "N"},
+        {.title = 1594, .hint = 1596, .kind = ColumnKind::CheckBox, .width = 70, .hidden = true,
+         .attribute = "Swap_Word", .missing = "N"},
+        {.title = 1518, .hint = 1522, .width = 200, .attribute = "Mnemonic"},
+    }};
+    return record;
+}
+
+const TableRecord& subscribeRecord()
+{
+    static const TableRecord record{1524, {
+        {.title = 1525, .hint = 1529, .kind = ColumnKind::EditableList, .width = 250, .attribute = "Topic"},
+        {.title = 1526, .hint = 1530, .kind = ColumnKind::CheckBox, .width = 60, .hidden = true,
+         .attribute = "Retained"},
+        {.title = 1527, .hint = 1531, .kind = ColumnKind::FixedList, .width = 45, .choices = qosChoices,
+         .attribute = "QoS"},
+        {.title = 1543, .hint = 1547, .kind = ColumnKind::FixedList, .width = 75, .choices = dataTypes,
+         .attribute = "DataType", .missing = ""},
+        {.title = 1544, .hint = 1548, .width = 70, .attribute = "Dimension", .missing = ""},
+        {.title = 1545, .hint = 1549, .width = 60, .attribute = "Position", .missing = ""},
+        {.title = 1566, .hint = 1570, .width = 100, .hidden = true, .attribute = "IPAddress", .missing = ""},
+        {.title = 1567, .hint = 1571, .width = 50, .hidden = true, .attribute = "Port", .missing = ""},
+        {.title = 1568, .hint = 1572, .kind = ColumnKind::FixedList, .width = 50, .choices = {"TCP", "UDP"},
+         .hidden = true, .attribute = "EthType", .missing = ""},
+        {.title = 1569, .hint = 1573, .width = 150, .hidden = true, .attribute = "InputTemplate", .missing = ""},
+        {.title = 1601, .hint = 1603, .kind = ColumnKind::CheckBox, .width = 40, .hidden = true,
+         .attribute = "FormatHex", .missing = "N"},
+        {.title = 1546, .hint = 1550, .kind = ColumnKind::EditableList, .width = 150, .choices = templates,
+         .attribute = "Template", .missing = ""},
+        {.title = 1593, .hint = 1597, .kind = ColumnKind::CheckBox, .width = 45, .hidden = true, .attribute = "Swap",
+         .missing = "N"},
+        {.title = 1594, .hint = 1598, .kind = ColumnKind::CheckBox, .width = 70, .hidden = true,
+         .attribute = "Swap_Word", .missing = "N"},
+        {.title = 1528, .hint = 1532, .width = 250, .attribute = "Mnemonic"},
+    }};
+    return record;
 }
 
 bool hasChannel(int variant)
@@ -104,74 +101,37 @@ bool hasSwap(int variant)
     return variant == 4 || variant == 17 || variant == 24;
 }
 
-// Whether the variant's file holds the attribute of this column.
-bool written(const char* attribute, int variant)
+// The attributes the variant's file holds.
+std::vector<RowAttribute> writtenAttributes(MqttTable which, int variant)
 {
-    const QLatin1String name(attribute);
-    if (name == QLatin1String("Channel"))
-        return hasChannel(variant);
-    if (name == QLatin1String("Swap") || name == QLatin1String("Swap_Word"))
-        return hasSwap(variant);
-    return true;
-}
-
-bool isRequired(const char* attribute)
-{
-    const QLatin1String name(attribute);
-    return name == QLatin1String("Topic") || name == QLatin1String("Retained") || name == QLatin1String("QoS")
-        || name == QLatin1String("Mnemonic");
-}
-
-// Text of a missing optional attribute: "N" for the check boxes the reader fills, else empty.
-QString missingText(const ColumnSpec& definition)
-{
-    const QLatin1String name(definition.attribute);
-    const bool filledWithN = name == QLatin1String("FormatHex") || name == QLatin1String("OnChange")
-        || name == QLatin1String("OnCMD") || name == QLatin1String("OnTimer") || name == QLatin1String("Swap")
-        || name == QLatin1String("Swap_Word");
-    return filledWithN ? QStringLiteral("N") : QString();
+    std::vector<RowAttribute> attributes = SetTopicRules::record(which).attributes();
+    std::erase_if(attributes, [variant](const RowAttribute& attribute) {
+        const QLatin1String name(attribute.name);
+        if (name == QLatin1String("Channel"))
+            return !hasChannel(variant);
+        if (name == QLatin1String("Swap") || name == QLatin1String("Swap_Word"))
+            return !hasSwap(variant);
+        return false;
+    });
+    return attributes;
 }
 
 QString readTable(const pugi::xml_node& list, MqttTable which, RuleTable& table)
 {
-    const std::vector<ColumnSpec>& specs = specsOf(which);
+    const std::vector<RowAttribute> attributes = SetTopicRules::record(which).attributes();
     int row = 0;
     for (const pugi::xml_node& element : list.children("row")) {
         if (++row > table.rowCount())
             break;
-        const QString where = QStringLiteral("%1 row %2").arg(QLatin1String(list.name())).arg(row);
-        QStringList texts;
-        for (const ColumnSpec& definition : specs) {
-            const pugi::xml_attribute attribute = element.attribute(definition.attribute);
-            if (!attribute && isRequired(definition.attribute))
-                return QStringLiteral("%1 has no attribute %2").arg(where, QLatin1String(definition.attribute));
-            texts << (attribute ? QString::fromUtf8(attribute.value()) : missingText(definition));
-        }
+        QStringList texts(table.fieldCount());
+        if (const char* missing = readRowAttributes(element, attributes, texts))
+            return QStringLiteral("%1 row %2 has no attribute %3")
+                .arg(QLatin1String(list.name()))
+                .arg(row)
+                .arg(QLatin1String(missing));
         table.setRowTexts(row, texts);
     }
     return {};
-}
-
-// Rows from 1 up to, not including, the first whose trimmed topic is empty.
-int usedRows(const RuleTable& table)
-{
-    int rows = 0;
-    while (rows < table.rowCount() && !table.cell(rows + 1, 1).trimmed().isEmpty())
-        ++rows;
-    return rows;
-}
-
-void writeTable(const RuleTable& table, MqttTable which, int variant, pugi::xml_node list)
-{
-    const std::vector<ColumnSpec>& specs = specsOf(which);
-    const int rows = usedRows(table);
-    for (int row = 1; row <= rows; ++row) {
-        pugi::xml_node element = list.append_child("row");
-        for (size_t c = 0; c < specs.size(); ++c) {
-            if (written(specs[c].attribute, variant))
-                setAttribute(element, specs[c].attribute, table.cell(row, static_cast<int>(c) + 1));
-        }
-    }
 }
 
 // The column of a field in the publish or the subscribe table.
@@ -194,13 +154,17 @@ bool inRange(const QString& text, int low, int high)
     return value >= low && value <= high;
 }
 
-// The fault of one row, or empty. Only checks of shown columns run.
-QString rowFault(const RuleTable& table, MqttTable which, int row, const Catalogue& catalogue)
+// The fault of one row; none when it passes. Only checks of shown columns run.
+TableFault rowFault(const RuleTable& table, MqttTable which, int row)
 {
     const bool publish = which == MqttTable::Publish;
     const FaultEntries& entries = publish ? publishFaults : subscribeFaults;
     const auto shown = [&](int column) { return !table.column(column).hidden; };
     const auto text = [&](int column) { return table.cell(row, column); };
+    const auto fault = [&](int column, int entry, QString suffix = {}) {
+        return TableFault{.row = row, .column = column, .table = static_cast<int>(which), .entry = entry,
+                          .rowEntry = 1551, .suffix = std::move(suffix)};
+    };
     const int qos = pick(publish, PubQoS, SubQoS);
     const int dataType = pick(publish, PubDataType, SubDataType);
     const int dimension = pick(publish, PubDimension, SubDimension);
@@ -211,42 +175,47 @@ QString rowFault(const RuleTable& table, MqttTable which, int row, const Catalog
 
     // Without a QoS the compiled rule would not be a valid document.
     if (shown(qos) && text(qos).trimmed().isEmpty())
-        return catalogue.text(entries.qos);
+        return fault(qos, entries.qos);
     const QString type = text(dataType).trimmed().toUpper();
     if (shown(dataType) && type.isEmpty())
-        return catalogue.text(entries.dataType);
+        return fault(dataType, entries.dataType);
     if (shown(dimension)) {
         const int size = decimalOr(text(dimension), -1);
         if (type == QLatin1String("INT") && size != 1 && size != 2 && size != 4 && size != 8)
-            return catalogue.text(entries.dimensionInt);
+            return fault(dimension, entries.dimensionInt);
         if (type == QLatin1String("FLOAT") && size != 4 && size != 8)
-            return catalogue.text(entries.dimensionFloat);
+            return fault(dimension, entries.dimensionFloat);
         if (type != QLatin1String("INT") && type != QLatin1String("FLOAT") && size <= 0)
-            return catalogue.text(entries.dimensionOther);
+            return fault(dimension, entries.dimensionOther);
     }
     const int areaSize = publish ? SetTopicRules::ByteIn : SetTopicRules::ByteOut;
     if (shown(position) && !inRange(text(position), 0, areaSize - 1))
-        return catalogue.text(entries.position) + QString::number(areaSize - 1);
+        return fault(position, entries.position, QString::number(areaSize - 1));
     if (shown(ipAddress) && !splitIpv4(text(ipAddress).trimmed()).valid)
-        return catalogue.text(entries.ipAddress);
+        return fault(ipAddress, entries.ipAddress);
     if (!publish && shown(SubPort) && !inRange(text(SubPort), 0, 65535))
-        return catalogue.text(1576);
+        return fault(SubPort, 1576);
     if (shown(inputTemplate) && errorInTopicTemplate(text(inputTemplate)))
-        return catalogue.text(entries.inputTemplate);
+        return fault(inputTemplate, entries.inputTemplate);
     if (shown(templ) && errorInTopicTemplate(text(templ)))
-        return catalogue.text(entries.templ);
+        return fault(templ, entries.templ);
     if (publish && shown(PubTime) && text(PubOnTimer).trimmed().toUpper() == QLatin1String("Y")
         && !inRange(text(PubTime), 1, 1000000000))
-        return catalogue.text(1589);
+        return fault(PubTime, 1589);
     if (publish && shown(PubChannel) && text(PubChannel).trimmed().isEmpty())
-        return catalogue.text(1592);
+        return fault(PubChannel, 1592);
     return {};
 }
 
 }  // namespace
 
+const TableRecord& SetTopicRules::record(MqttTable which)
+{
+    return which == MqttTable::Publish ? publishRecord() : subscribeRecord();
+}
+
 SetTopicRules::SetTopicRules()
-    : publish(columnsOf(MqttTable::Publish), RuleRows), subscribe(columnsOf(MqttTable::Subscribe), RuleRows)
+    : publish(publishRecord().tableColumns(), RuleRows), subscribe(subscribeRecord().tableColumns(), RuleRows)
 {
 }
 
@@ -258,12 +227,12 @@ TopicSuggestions readTopicSuggestions(const QString& brokerFilePath)
         return suggestions;
     bool first = true;
     for (const pugi::xml_node& user : document.child("MQTT_Users_Topics").child("MQTT_Users").children("MQTT_User")) {
-        const bool considered = first || attributeText(user, "Enable").toUpper() == QLatin1String("TRUE");
+        const bool considered = first || isTrueAsWritten(attributeText(user, "Enable"));
         first = false;
         if (!considered)
             continue;
         for (const pugi::xml_node& topic : user.child("MQTT_Topics").children("MQTT_Topic")) {
-            if (attributeText(topic, "Enable").toUpper() != QLatin1String("TRUE"))
+            if (!isTrueAsWritten(attributeText(topic, "Enable")))
                 continue;
             const QString access = attributeText(topic, "AccessType").toUpper();
             const QString name = attributeText(topic, "Topic");
@@ -308,23 +277,23 @@ void writeSetTopicRules(const SetTopicRules& rules, int productVariant, pugi::xm
     for (MqttTable which : {MqttTable::Publish, MqttTable::Subscribe}) {
         pugi::xml_node list = root.append_child(which == MqttTable::Publish ? "MQTT_Publish" : "MQTT_Subscribe");
         if (tableInUse(productVariant, rules.dmxType, which))
-            writeTable(rules.table(which), which, productVariant, list);
+            writeRows(list, rules.table(which), writtenAttributes(which, productVariant), PubTopic);
     }
     appendTextElement(root.append_child("MQTT_Options"), "Option_Allow_CR_LF",
                       rules.allowCrLf ? QStringLiteral("Y") : QStringLiteral("N"));
 }
 
-RuleFault checkSetTopicRules(const SetTopicRules& rules, int productVariant, const Catalogue& catalogue)
+TableFault checkSetTopicRules(const SetTopicRules& rules, int productVariant)
 {
     for (MqttTable which : {MqttTable::Publish, MqttTable::Subscribe}) {
         if (!tableInUse(productVariant, rules.dmxType, which))
             continue;
         const RuleTable& table = rules.table(which);
-        const int rows = usedRows(table);
+        const int rows = usedRowCount(table, PubTopic);
         for (int row = 1; row <= rows; ++row) {
-            const QString fault = rowFault(table, which, row, catalogue);
-            if (!fault.isEmpty())
-                return {which, row, rowFaultMessage(catalogue.text(1551), row, fault)};
+            const TableFault fault = rowFault(table, which, row);
+            if (fault.failed())
+                return fault;
         }
     }
     return {};
@@ -344,16 +313,10 @@ bool opensTemplateEditor(int productVariant, MqttTable which, int column)
 QString validateSetTopicFile(const QString& path, int productVariant, const Catalogue& catalogue)
 {
     ProjectXmlFile file;
-    pugi::xml_document document;
     SetTopicRules rules;
-    if (file.open(path, document)) {
-        const QString error = readSetTopicRules(document, rules);
-        if (!error.isEmpty())
-            file.markUnreadable(error);
-    }
-    if (file.unreadable())
+    if (!file.read(path, [&rules](const pugi::xml_document& document) { return readSetTopicRules(document, rules); }))
         return file.problemMessage();
-    return checkSetTopicRules(rules, productVariant, catalogue).message;
+    return checkSetTopicRules(rules, productVariant).message(catalogue);
 }
 
 }  // namespace lumicor

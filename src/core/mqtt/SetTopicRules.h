@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/tables/RuleTable.h"
-#include "core/texts/Catalogue.h"
+#include "core/tables/ColumnRecord.h"
+#include "core/tables/TableFault.h"
 
 #include <QStringList>
 #include <pugixml.hpp>
@@ -28,11 +28,7 @@ struct SetTopicRules {
     static constexpr int RuleRows = 1024;
     static constexpr int ByteIn = 1440;   // Byte_IN: size of the internal input area
     static constexpr int ByteOut = 1440;  // Byte_OUT
-    // Catalogue entries of the column titles of each table, the row-number column's first.
-    inline static const std::vector<int> PublishTitles = {1514, 1515, 1516, 1517, 1537, 1538, 1539, 1562, 1600, 1563,
-                                                          1535, 1581, 1583, 1584, 1585, 1590, 1593, 1594, 1518};
-    inline static const std::vector<int> SubscribeTitles = {1524, 1525, 1526, 1527, 1543, 1544, 1545, 1566,
-                                                            1567, 1568, 1569, 1601, 1546, 1593, 1594, 1528};
+    static const TableRecord& record(MqttTable which);
 
     SetTopicRules();
 
@@ -61,14 +57,9 @@ void writeSetTopicRules(const SetTopicRules& rules, int productVariant, pugi::xm
 // Whether the variant checks and writes a table (variant 14 uses one, chosen by DMX_Type).
 bool tableInUse(int productVariant, int dmxType, MqttTable which);
 
-struct RuleFault {
-    MqttTable table = MqttTable::Publish;
-    int row = 0;
-    QString message;  // empty: no fault
-};
-
-// Controllo_dati: the first fault of the rows before the first empty topic.
-RuleFault checkSetTopicRules(const SetTopicRules& rules, int productVariant, const Catalogue& catalogue);
+// Controllo_dati: the first fault of the rows before the first empty topic (its table is the
+// MqttTable); none when the tables pass.
+TableFault checkSetTopicRules(const SetTopicRules& rules, int productVariant);
 
 // Whether a double-click on the cell opens the template editor.
 bool opensTemplateEditor(int productVariant, MqttTable which, int column);

@@ -47,4 +47,11 @@ int TopicDetail::shownRow(int owner, int position) const
     return position;
 }
 
+TableFault TopicDetail::asShown(TableFault fault) const
+{
+    if (fault.table == TopicOwners::TopicsTable)
+        fault.row = shownRow(fault.owner, fault.row);
+    return fault;
+}
+
 }  // namespace lumicor

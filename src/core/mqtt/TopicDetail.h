@@ -1,15 +1,18 @@
 #pragma once
 
-#include "core/tables/RuleTable.h"
-
-#include <functional>
+#include "core/tables/ColumnRecord.h"
+#include "core/tables/TableFault.h"
 
 namespace lumicor {
 
 // The owners of topic lists that a window edits one at a time in a topics table: the broker's
-// users, the bridges. Owners are numbered from 0 in list order.
+// users, the bridges. Owners are numbered from 0 in list order. Their faults name the owner and
+// the topic's position in its list as the fault's row, on the topics table (table 1).
 class TopicOwners {
 public:
+    static constexpr int OwnersTable = 0;
+    static constexpr int TopicsTable = 1;
+
     virtual ~TopicOwners() = default;
     virtual int ownerCount() const = 0;
     // Fills the table with the owner's topics in rows 1..n; every other row empty and enabled.
@@ -19,8 +22,26 @@ public:
     virtual void storeTopics(int owner, const RuleTable& topics) = 0;
 };
 
-// The table row on which the user sees the topic at a 1-based position of an owner's list.
-using TopicRowOf = std::function<int(int owner, int position)>;
+// A topic list in rows 1..n of the table; every other row enabled and empty.
+template <class Topic>
+void showTopicList(const std::vector<Topic>& list, const ItemRecord<Topic>& record, RuleTable& topics)
+{
+    for (int row = 1; row <= topics.rowCount(); ++row)
+        topics.setRowTexts(row, row <= static_cast<int>(list.size()) ? record.cells(list[static_cast<size_t>(row - 1)])
+                                                                     : QStringList{QStringLiteral("Y")});
+}
+
+// The rows whose key cell holds a text, in row order.
+template <class Topic>
+std::vector<Topic> topicListOf(const RuleTable& topics, const ItemRecord<Topic>& record, int keyColumn)
+{
+    std::vector<Topic> list;
+    for (int row = 1; row <= topics.rowCount(); ++row) {
+        if (!topics.cell(row, keyColumn).isEmpty())
+            list.push_back(record.itemOf(topics.rowTexts(row)));
+    }
+    return list;
+}
 
 // The topics table of a master-detail window: it holds the rows of one owner at a time, as the
 // user typed them (empty rows included) until the owner is left; then they are stored into the
@@ -48,10 +69,8 @@ public:
     // The row a stored topic is seen on: for the shown owner the table row, empty rows above it
     // counted; for the others the row it is shown on when the owner is chosen.
     int shownRow(int owner, int position) const;
-    TopicRowOf rowOf() const
-    {
-        return [this](int owner, int position) { return shownRow(owner, position); };
-    }
+    // A fault of a stored topic on the row the user sees it on (its message names that row).
+    TableFault asShown(TableFault fault) const;
 
 private:
     bool holdsTopic(int row) const { return !topics_.cell(row, keyColumn_).isEmpty(); }

@@ -1,14 +1,14 @@
 #include "core/project/ProjectCheck.h"
 
-#include "core/settings/ParGenFile.h"
 #include "core/app/ProductVariant.h"
+#include "core/common/FileRead.h"
+#include "core/fieldtables/FieldTableChecks.h"
 #include "core/mqtt/Bridges.h"
 #include "core/mqtt/BrokerUsers.h"
 #include "core/mqtt/SetTopicRules.h"
-#include "core/fieldtables/FieldTableChecks.h"
 #include "core/profinet/mapping/ProfinetMasterMapping.h"
 #include "core/profinet/network/NetworkFile.h"
-#include "core/common/FileRead.h"
+#include "core/settings/ParGenFile.h"
 #include "core/tables/RowFault.h"
 
 #include <QFileInfo>

@@ -1,5 +1,6 @@
 #include "core/project/ProjectTables.h"
 
+#include "core/app/ProjectFiles.h"
 #include "core/fieldtables/FieldTableExchange.h"
 #include "core/mqtt/BridgesCsv.h"
 #include "core/mqtt/BrokerUsersCsv.h"
@@ -44,6 +45,21 @@ ProjectTable modbus(const char* name, bool writeTable)
         });
 }
 
+// The users or the bridges, exchanged whole as one flat file.
+template <class Model>
+ProjectTable topicLists(const char* name, const char* fileName, QString ProjectFiles::*path,
+                        const TopicListsFile<Model>& kind)
+{
+    return table(
+        name, fileName,
+        [path, &kind](const QString& folder, const Catalogue& catalogue) {
+            return exportTopicListsFile(projectFilesFor(folder).*path, kind, catalogue);
+        },
+        [path, &kind](const QString& folder, const QByteArray& csv, const Catalogue& catalogue) {
+            return importTopicListsFile(projectFilesFor(folder).*path, kind, csv, catalogue);
+        });
+}
+
 ProjectTable setTopic(const char* name, MqttTable which)
 {
     return {QLatin1String(name), QStringLiteral("MQTT_Set_Topic.xml"),
@@ -67,8 +83,8 @@ const std::vector<ProjectTable>& projectTables()
         table("http-rest", "HTTP_REST_Server.xml", &exportHttpRestTable, &importHttpRestTable),
         setTopic("publish", MqttTable::Publish),
         setTopic("subscribe", MqttTable::Subscribe),
-        table("broker-users", "MQTTBroker.xml", &exportBrokerUsersFile, &importBrokerUsersFile),
-        table("bridges", "MQTT_Bridges.xml", &exportBridgesFile, &importBridgesFile),
+        topicLists("broker-users", "MQTTBroker.xml", &ProjectFiles::mqttBroker, brokerUsersFile()),
+        topicLists("bridges", "MQTT_Bridges.xml", &ProjectFiles::mqttBridges, bridgesFile()),
         table("profinet-mapping", "PROFINET_Master.xml", &exportProfinetMappingTable, &importProfinetMappingTable),
     };
     return tables;

@@ -22,6 +22,17 @@ bool ProjectXmlFile::open(const QString& path, pugi::xml_document& document)
     return loaded.ok;
 }
 
+bool ProjectXmlFile::read(const QString& path, const std::function<QString(const pugi::xml_document&)>& reader)
+{
+    pugi::xml_document document;
+    if (open(path, document)) {
+        const QString error = reader(document);
+        if (!error.isEmpty())
+            markUnreadable(error);
+    }
+    return !unreadable();
+}
+
 void ProjectXmlFile::markUnreadable(const QString& reason)
 {
     reason_ = reason.isEmpty() ? QStringLiteral("unknown reason") : reason;

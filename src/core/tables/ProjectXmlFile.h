@@ -20,6 +20,9 @@ public:
     bool open(const QString& path, pugi::xml_document& document);
     // The window's reader stopped at a broken rule; reason says where and why.
     void markUnreadable(const QString& reason);
+    // Opens the file and, when there is a document, reads it with the window's reader, which
+    // returns the reason a rule is broken (empty when none is). False when the file is unreadable.
+    bool read(const QString& path, const std::function<QString(const pugi::xml_document&)>& reader);
 
     bool unreadable() const { return !reason_.isEmpty(); }
     const QString& path() const { return path_; }

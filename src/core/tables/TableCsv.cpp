@@ -181,36 +181,52 @@ private:
         return true;
     }
 
-    // The window's checks on the whole file; on a fault, the first line at which the file
-    // fails (the checks go row by row, so a longer part of the file never passes again).
+    // The window's checks on the whole file: a fault in a row is placed on its line and cell.
     void checkRows()
     {
+        const TableFault fault = rules_.check(candidateTable(table_, result_.rows, result_.rows.size(), rules_));
+        if (!fault.failed())
+            return;
+        if (fault.row == 0 && !rules_.faultColumns.empty())
+            return placeByMessage(fault.message(catalogue_));
+        const bool inFile = fault.row > 0 && static_cast<size_t>(fault.row) <= lines_.size()
+            && fault.table == rules_.table && fault.owner == rules_.owner;
+        if (!inFile)
+            return setFault({0, 0, {}, outsideMessage(fault.message(catalogue_))});
+        const int cell = fault.column > 0 ? header_.cellOfField[static_cast<size_t>(fault.column)] : 0;
+        setFault({lines_[static_cast<size_t>(fault.row - 1)], cell, fault.column > 0 ? title(fault.column) : QString(),
+                  fault.message(catalogue_)});
+    }
+
+    static QString outsideMessage(const QString& message)
+    {
+        return QStringLiteral("the project fails the window's checks outside this table: %1").arg(message);
+    }
+
+    // A check that gives only its message: the first line at which the file fails (the checks go
+    // row by row, so a longer part of the file never passes again), the column by the message.
+    void placeByMessage(const QString& wholeMessage)
+    {
         const size_t count = result_.rows.size();
-        const TableFault whole = rules_.check(candidateTable(table_, result_.rows, count, rules_));
-        if (whole.message.isEmpty())
-            return;
-        const TableFault none = rules_.check(candidateTable(table_, result_.rows, 0, rules_));
-        if (!none.message.isEmpty()) {
-            setFault({0, 0, {}, QStringLiteral("the project fails the window's checks outside this table: %1")
-                                    .arg(none.message)});
-            return;
-        }
+        const QString none = rules_.check(candidateTable(table_, result_.rows, 0, rules_)).message(catalogue_);
+        if (!none.isEmpty())
+            return setFault({0, 0, {}, outsideMessage(none)});
         size_t passes = 0;
         size_t fails = count;
-        TableFault fault = whole;
+        QString message = wholeMessage;
         while (fails - passes > 1) {
             const size_t middle = passes + (fails - passes) / 2;
-            const TableFault probe = rules_.check(candidateTable(table_, result_.rows, middle, rules_));
-            if (probe.message.isEmpty()) {
+            const QString probe = rules_.check(candidateTable(table_, result_.rows, middle, rules_)).message(catalogue_);
+            if (probe.isEmpty()) {
                 passes = middle;
             } else {
                 fails = middle;
-                fault = probe;
+                message = probe;
             }
         }
-        const int field = fault.column > 0 ? fault.column : faultColumn(fault.message, rules_, catalogue_);
+        const int field = faultColumn(message, rules_, catalogue_);
         const int cell = field > 0 ? header_.cellOfField[static_cast<size_t>(field)] : 0;
-        setFault({lines_[fails - 1], cell, field > 0 ? title(field) : QString(), fault.message});
+        setFault({lines_[fails - 1], cell, field > 0 ? title(field) : QString(), message});
     }
 
     const RuleTable& table_;
@@ -234,6 +250,14 @@ QString CsvFault::text() const
     if (!title.isEmpty())
         place += QStringLiteral(" (%1)").arg(title);
     return place.isEmpty() ? message : place + QStringLiteral(": ") + message;
+}
+
+QStringList emptyTableRow(int fieldCount, bool enableFirst)
+{
+    QStringList row(fieldCount);
+    if (enableFirst && fieldCount > 0)
+        row[0] = QStringLiteral("Y");
+    return row;
 }
 
 int lastUsedRow(const RuleTable& table)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/tables/RuleTable.h"
+#include "core/tables/TableFault.h"
 #include "core/texts/Catalogue.h"
 
 #include <QByteArray>
@@ -30,13 +31,6 @@ struct CsvFault {
     QString text() const;
 };
 
-// A fault that the window's OK checks find in a candidate table.
-struct TableFault {
-    QString message;  // empty: the candidate passes
-    int row = 0;      // the data row, when the check knows it
-    int column = 0;   // the field column, when the check knows it
-};
-
 // What an import needs to know of the table beside its columns and titles.
 struct CsvTableRules {
     // The field texts of an empty row as the window shows it (a missing column keeps these).
@@ -47,12 +41,19 @@ struct CsvTableRules {
     std::vector<int> requiredColumns;
     // The most rows the table holds; 0 for a list that grows with the file.
     int capacity = 0;
-    // Catalogue entries of the check's fault texts and the field column each is about, so a
-    // validation fault is placed on its cell.
-    std::vector<std::pair<int, int>> faultColumns;
-    // The window's OK checks run with the candidate rows in place of the table's.
+    // The window's OK checks run with the candidate rows in place of the table's. A fault in the
+    // candidate names this table (and owner) and its row; any other fault is outside the candidate.
     std::function<TableFault(const RuleTable& candidate)> check;
+    int table = 0;   // the candidate's table among the window's tables
+    int owner = -1;  // a topics table: the owner whose topics the candidate holds
+    // For a check that gives only its message: the catalogue entries of its fault texts and the
+    // field column each is about. Its fault is placed on the first row from which the candidate
+    // fails, found by checking ever longer parts of it.
+    std::vector<std::pair<int, int>> faultColumns;
 };
+
+// An empty row as a table window's show leaves it: Enable (column 1) ticked when enableFirst.
+QStringList emptyTableRow(int fieldCount, bool enableFirst);
 
 struct CsvImport {
     CsvFault fault;                  // the first fault; then rows is empty and nothing may change

@@ -31,25 +31,34 @@ void TableFile::readRows(const pugi::xml_node& list, const char* rowName, RuleTa
             continue;
         }
         QStringList texts = table.rowTexts(row);
-        for (const RowAttribute& attribute : attributes) {
-            const pugi::xml_attribute found = element.attribute(attribute.name);
-            QString text;
-            if (found) {
-                text = fromUtf8(found.value());
-                if (attribute.fromFile)
-                    text = attribute.fromFile(text);
-            } else if (attribute.required) {
-                if (!xml_.unreadable())
-                    xml_.markUnreadable(QStringLiteral("row %1 of %2 has no attribute %3")
-                                            .arg(row)
-                                            .arg(fromUtf8(list.name()), QLatin1String(attribute.name)));
-            } else {
-                text = attribute.missingText;
-            }
-            texts[attribute.column - 1] = text;
-        }
+        const char* missing = readRowAttributes(element, attributes, texts);
+        if (missing && !xml_.unreadable())
+            xml_.markUnreadable(QStringLiteral("row %1 of %2 has no attribute %3")
+                                    .arg(row)
+                                    .arg(fromUtf8(list.name()), QLatin1String(missing)));
         table.setRowTexts(row, texts);
     }
+}
+
+const char* readRowAttributes(const pugi::xml_node& element, const std::vector<RowAttribute>& attributes,
+                              QStringList& texts)
+{
+    const char* missing = nullptr;
+    for (const RowAttribute& attribute : attributes) {
+        QString& cell = texts[attribute.column - 1];
+        if (const pugi::xml_attribute found = element.attribute(attribute.name)) {
+            cell = fromUtf8(found.value());
+            if (attribute.fromFile)
+                cell = attribute.fromFile(cell);
+        } else if (!attribute.required) {
+            cell = attribute.missingText;
+        } else {
+            cell.clear();
+            if (!missing)
+                missing = attribute.name;
+        }
+    }
+    return missing;
 }
 
 QStringList TableFile::openingMessages() const
@@ -90,7 +99,8 @@ QString TableFile::checkMessage(const QString& validationMessage) const
 }
 
 bool TableFile::confirmAndSave(const QString& validationMessage,
-                               const std::function<void(pugi::xml_document&)>& build, MessageBoxes& boxes)
+                               const std::function<void(pugi::xml_document&)>& build, MessageBoxes& boxes,
+                               XmlLayout layout)
 {
     if (!validationMessage.isEmpty()) {
         boxes.error(validationMessage);
@@ -101,7 +111,7 @@ bool TableFile::confirmAndSave(const QString& validationMessage,
     pugi::xml_document document;
     build(document);
     QString error;
-    if (!xml_.save(document, XmlLayout::Indented, &error)) {
+    if (!xml_.save(document, layout, &error)) {
         boxes.error(xml_.saveFailedMessage(error));
         return false;
     }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/common/MessageBoxes.h"
+#include "core/tables/ColumnRecord.h"
 #include "core/tables/ProjectXmlFile.h"
-#include "core/tables/RuleTable.h"
 
 #include <QString>
 #include <functional>
@@ -10,19 +10,6 @@
 #include <vector>
 
 namespace lumicor {
-
-// How one attribute of a row element maps to a table column.
-struct RowAttribute {
-    const char* name;
-    int column;  // field column, from 1
-    // An optional attribute gives missingText when absent; a required one makes the file
-    // unreadable (its cell stays empty and reading goes on).
-    bool required = true;
-    QString missingText;
-    // Conversions between the cell and the attribute, where they differ.
-    std::function<QString(const QString& attribute)> fromFile;
-    std::function<QString(const QString& cell)> toFile;
-};
 
 // The number of rows in use: rows from 1 up to, not including, the first whose key column is
 // blank. Rows after such a gap are neither checked nor saved.
@@ -54,10 +41,18 @@ public:
     // found on opening first, then the OK validation, then rows not shown. Empty when none.
     QString checkMessage(const QString& validationMessage) const;
 
+    // Reads the file with the window's reader (see ProjectXmlFile::read); for the windows whose
+    // files have no rows beyond their tables.
+    void read(const QString& path, const std::function<QString(const pugi::xml_document&)>& reader)
+    {
+        notShown_ = 0;
+        xml_.read(path, reader);
+    }
+
     // The OK of the window: shows a validation message and refuses; asks before leaving out
     // rows not shown; writes the document built by build. True when the file was written.
     bool confirmAndSave(const QString& validationMessage, const std::function<void(pugi::xml_document&)>& build,
-                        MessageBoxes& boxes);
+                        MessageBoxes& boxes, XmlLayout layout = XmlLayout::Indented);
 
 private:
     ProjectXmlFile xml_;
@@ -67,6 +62,12 @@ private:
 // Empties document and starts a project file: the root element, then the comment
 // "SW_VERSION = 1.000" at document level. Returns the root.
 pugi::xml_node startTableDocument(pugi::xml_document& document, const char* rootName);
+
+// Reads one row element's attributes into the cells of its row (texts, by field column): an
+// absent optional attribute gives its missing text, an absent required one an empty cell.
+// Returns the name of the first required attribute that is absent; null when none is.
+const char* readRowAttributes(const pugi::xml_node& element, const std::vector<RowAttribute>& attributes,
+                              QStringList& texts);
 
 // Appends one row element per used row (see usedRowCount), attributes in the given order,
 // cell texts untrimmed.

@@ -2,14 +2,6 @@
 
 namespace lumicor {
 
-QStringList emptyTableRow(const RuleTable& table, bool enableFirst)
-{
-    QStringList row;
-    for (int c = 1; c <= table.fieldCount(); ++c)
-        row << (enableFirst && c == 1 ? QStringLiteral("Y") : QString());
-    return row;
-}
-
 QString tableFileExchangeProblem(const TableFile& file, bool importing)
 {
     if (file.xml().unreadable())

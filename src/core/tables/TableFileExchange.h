@@ -6,26 +6,35 @@
 
 namespace lumicor {
 
-// An empty row as a table window's show leaves it: Enable ticked where the table has one.
-QStringList emptyTableRow(const RuleTable& table, bool enableFirst);
+// The import rules of one table (the window's table tableIndex) of a model that validates as a
+// whole: check(model) runs the window's OK checks on a copy of the model holding the candidate in
+// place of the table. The rules refer to the model, which must outlive them.
+template <typename Model, typename Check>
+CsvTableRules csvRulesChecking(const Model& model, RuleTable Model::*table, int tableIndex, int keyColumn,
+                               bool enableFirst, Check check)
+{
+    CsvTableRules rules;
+    rules.emptyRow = emptyTableRow((model.*table).fieldCount(), enableFirst);
+    rules.keyColumn = keyColumn;
+    rules.capacity = (model.*table).rowCount();
+    rules.table = tableIndex;
+    rules.check = [&model, table, check](const RuleTable& candidate) {
+        Model probe = model;
+        probe.*table = candidate;
+        return check(probe);
+    };
+    return rules;
+}
 
-// The import rules of one table of a model that validates as a whole (model.validate): the
-// window's OK checks run on a copy of the model holding the candidate in place of the table.
-// The rules refer to the model and the catalogue, which must outlive them.
+// The same for a model whose validate gives only the message; faultColumns places it.
 template <typename Model>
 CsvTableRules modelTableCsvRules(const Model& model, RuleTable Model::*table, int keyColumn, bool enableFirst,
                                  std::vector<std::pair<int, int>> faultColumns, const Catalogue& catalogue)
 {
-    CsvTableRules rules;
-    rules.emptyRow = emptyTableRow(model.*table, enableFirst);
-    rules.keyColumn = keyColumn;
-    rules.capacity = (model.*table).rowCount();
-    rules.faultColumns = std::move(faultColumns);
-    rules.check = [&model, &catalogue, table](const RuleTable& candidate) {
-        Model probe = model;
-        probe.*table = candidate;
+    CsvTableRules rules = csvRulesChecking(model, table, 0, keyColumn, enableFirst, [&catalogue](const Model& probe) {
         return TableFault{probe.validate(catalogue)};
-    };
+    });
+    rules.faultColumns = std::move(faultColumns);
     return rules;
 }
 

@@ -1,41 +1,41 @@
 #include "ui/app/MainWindow.h"
 
-#include "ui/app/NewProjectDialog.h"
-#include "ui/app/OpenConfigurationDialog.h"
-#include "ui/settings/ParGenWindow.h"
 #include "core/app/Startup.h"
 #include "core/compile/DeviceCompiler.h"
 #include "core/datamap/ProjectMapTables.h"
-#include "core/tables/RowFault.h"
-#include "ui/common/RuleTableActions.h"
-#include "ui/datamap/DataMapWindow.h"
+#include "core/fieldtables/BacnetEdeStep.h"
 #include "core/project/ProjectCheck.h"
-#include "ui/app/StepButtons.h"
 #include "core/settings/ProjectProductCode.h"
+#include "core/tables/RowFault.h"
 #include "core/update/VendorLinks.h"
 #include "core/update/VersionCheck.h"
-#include "ui/update/TFAbout.h"
-#include "ui/update/TFBoot.h"
-#include "ui/update/TFSoftOptions.h"
-#include "ui/mqtt/BridgesWindow.h"
-#include "ui/mqtt/BrokerWindow.h"
-#include "ui/mqtt/SetTopicWindow.h"
-#include "ui/mqtt/TopicTemplateDialog.h"
-#include "core/fieldtables/BacnetEdeStep.h"
+#include "ui/app/LoadingIndicator.h"
+#include "ui/app/NewProjectDialog.h"
+#include "ui/app/OpenConfigurationDialog.h"
+#include "ui/app/StepButtons.h"
+#include "ui/common/RuleTableActions.h"
+#include "ui/datamap/DataMapWindow.h"
 #include "ui/fieldtables/BacnetSlaveWindow.h"
 #include "ui/fieldtables/EdeFileDialog.h"
 #include "ui/fieldtables/EngUnitPicker.h"
 #include "ui/fieldtables/HttpRestWindow.h"
 #include "ui/fieldtables/ModbusTcpMasterWindow.h"
-#include "ui/app/LoadingIndicator.h"
+#include "ui/mqtt/BridgesWindow.h"
+#include "ui/mqtt/BrokerWindow.h"
+#include "ui/mqtt/SetTopicWindow.h"
+#include "ui/mqtt/TopicTemplateDialog.h"
 #include "ui/profinet/CatalogWindow.h"
 #include "ui/profinet/MasterMappingWindow.h"
 #include "ui/profinet/ModulesWindow.h"
 #include "ui/profinet/NetworkWindow.h"
+#include "ui/settings/ParGenWindow.h"
+#include "ui/update/TFAbout.h"
+#include "ui/update/TFBoot.h"
+#include "ui/update/TFSoftOptions.h"
 
 #include <QCloseEvent>
-#include <QMouseEvent>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QShowEvent>
 #include <optional>
@@ -69,9 +69,9 @@ QFrame* makeFrame(QWidget* parent, const char* name, QRect geometry)
 
 }  // namespace
 
-VUZudozazoRuvoRevi::VUZudozazoRuvoRevi(const QString& programFolder, int productVariant, const Services& services)
+MainWindow::MainWindow(const QString& programFolder, int productVariant, const Services& services)
 {
-    setObjectName(QStringLiteral("VUZudozazoRuvoRevi"));
+    setObjectName(QStringLiteral("MainWindow"));
     context_.services = services;
     context_.state.productVariant = productVariant;
     createControls();
@@ -91,9 +91,9 @@ VUZudozazoRuvoRevi::VUZudozazoRuvoRevi(const QString& programFolder, int product
         move(screen->availableGeometry().center() - rect().center());
 }
 
-VUZudozazoRuvoRevi::~VUZudozazoRuvoRevi() = default;
+MainWindow::~MainWindow() = default;
 
-void VUZudozazoRuvoRevi::createControls()
+void MainWindow::createControls()
 {
     setAutoFillBackground(true);
     QPalette palette = this->palette();
@@ -112,28 +112,23 @@ void VUZudozazoRuvoRevi::createControls()
     Shape2 = makeFrame(this, "Shape2", QRect(80, 70, 348, 36));
     L_Name_Conf = makeLabel(this, "L_Name_Conf", 87, 75);
     L_Name_Conf_L2 = makeLabel(this, "L_Name_Conf_L2", 87, 88);
-    Btn_Info = PictureButton::iconOnly(QStringLiteral("info"), 50, this);
-    Btn_Info->setObjectName(QStringLiteral("Btn_Info"));
+    Btn_Info = PictureButton::iconOnly("Btn_Info", "info", 50, this);
     Btn_Info->move(516, 8);
-    Btn_Opz = PictureButton::iconOnly(QStringLiteral("options"), 50, this);
-    Btn_Opz->setObjectName(QStringLiteral("Btn_Opz"));
+    Btn_Opz = PictureButton::iconOnly("Btn_Opz", "options", 50, this);
     Btn_Opz->move(574, 8);
-    Btn_Close = PictureButton::iconOnly(QStringLiteral("close"), 50, this);
-    Btn_Close->setObjectName(QStringLiteral("Btn_Close"));
+    Btn_Close = PictureButton::iconOnly("Btn_Close", "close", 50, this);
     Btn_Close->move(632, 8);
-    Btn_Data_Map = PictureButton::iconOnly(QStringLiteral("datamap"), 50, this);
-    Btn_Data_Map->setObjectName(QStringLiteral("Btn_Data_Map"));
+    Btn_Data_Map = PictureButton::iconOnly("Btn_Data_Map", "datamap", 50, this);
     Btn_Data_Map->move(458, 8);
     Btn_Data_Map->setVisible(!dataMapPlan(context_.state.productVariant).empty());
-    connect(Btn_Data_Map, &QAbstractButton::clicked, this, &VUZudozazoRuvoRevi::Btn_Data_MapClick);
+    connect(Btn_Data_Map, &QAbstractButton::clicked, this, &MainWindow::Btn_Data_MapClick);
     for (size_t n = 0; n < L_Step.size(); ++n) {
         L_Step[n] = makeLabel(this, "", 16, 128 + 44 * static_cast<int>(n), true);
         L_Step[n]->setObjectName(QStringLiteral("L_Step_%1").arg(n + 1));
         L_Step[n]->hide();
     }
     for (const StepButtonSpec& definition : stepButtonSpecs()) {
-        auto* button = new PictureButton(QLatin1String(definition.glyph), this);
-        button->setObjectName(QLatin1String(definition.objectName));
+        PictureButton* button = PictureButton::named(definition.objectName, definition.glyph, this);
         button->setFixedSize(170, 36);
         button->hide();
         connect(button, &QAbstractButton::clicked, this, [this, button] { Btn_Click(button); });
@@ -154,7 +149,7 @@ void VUZudozazoRuvoRevi::createControls()
     L_Ombrix->hide();
 }
 
-void VUZudozazoRuvoRevi::createUpdateNotice()
+void MainWindow::createUpdateNotice()
 {
     LL_Update = makeLabel(this, "LL_Update", 208, 19);
     LL_Update->setTextFormat(Qt::RichText);
@@ -164,11 +159,11 @@ void VUZudozazoRuvoRevi::createUpdateNotice()
     Timer_Update = new QTimer(this);
     Timer_Update->setObjectName(QStringLiteral("Timer_Update"));
     Timer_Update->setInterval(60000);
-    connect(Timer_Update, &QTimer::timeout, this, &VUZudozazoRuvoRevi::Timer_UpdateTimer);
+    connect(Timer_Update, &QTimer::timeout, this, &MainWindow::Timer_UpdateTimer);
     enableUpdateTimer();
 }
 
-void VUZudozazoRuvoRevi::createCatalogueLoading()
+void MainWindow::createCatalogueLoading()
 {
     ILoadCat = new LoadingIndicator(this);
     ILoadCat->setObjectName(QStringLiteral("ILoadCat"));
@@ -191,7 +186,7 @@ void VUZudozazoRuvoRevi::createCatalogueLoading()
     });
 }
 
-void VUZudozazoRuvoRevi::showEvent(QShowEvent* event)
+void MainWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     // Only variant 27 has a catalogue folder; the others have nothing to load.
@@ -199,7 +194,7 @@ void VUZudozazoRuvoRevi::showEvent(QShowEvent* event)
         catalogLoader->start();
 }
 
-void VUZudozazoRuvoRevi::enableUpdateTimer()
+void MainWindow::enableUpdateTimer()
 {
     if (updateTimerEnabled(context_.state.settings))
         Timer_Update->start();
@@ -207,7 +202,7 @@ void VUZudozazoRuvoRevi::enableUpdateTimer()
         Timer_Update->stop();
 }
 
-void VUZudozazoRuvoRevi::Timer_UpdateTimer()
+void MainWindow::Timer_UpdateTimer()
 {
     constexpr int recheckIntervalMs = 7200000;  // two hours
     Timer_Update->stop();
@@ -224,14 +219,14 @@ void VUZudozazoRuvoRevi::Timer_UpdateTimer()
     Timer_Update->start();
 }
 
-void VUZudozazoRuvoRevi::L_OmbrixClick()
+void MainWindow::L_OmbrixClick()
 {
     const QString url = homePageUrl(context_.state.productVariant);
     if (!url.isEmpty())
         context_.services.urlOpener->open(url);
 }
 
-bool VUZudozazoRuvoRevi::eventFilter(QObject* watched, QEvent* event)
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == L_Ombrix && event->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
@@ -241,7 +236,7 @@ bool VUZudozazoRuvoRevi::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void VUZudozazoRuvoRevi::layOutSteps()
+void MainWindow::layOutSteps()
 {
     const int variant = context_.state.productVariant;
     const int steps = stepCount(variant);
@@ -262,7 +257,7 @@ void VUZudozazoRuvoRevi::layOutSteps()
     L_Ombrix->setVisible(labelled);
 }
 
-void VUZudozazoRuvoRevi::createWindows()
+void MainWindow::createWindows()
 {
     FNew_Project = std::make_unique<TFNew_Project>(context_, this);
     FOpenConf = std::make_unique<TFOpenConf>(context_, this);
@@ -297,12 +292,12 @@ void VUZudozazoRuvoRevi::createWindows()
                         FBACnet_Eng_Unit.get()};
 }
 
-PictureButton* VUZudozazoRuvoRevi::stepButton(StepButton button) const
+PictureButton* MainWindow::stepButton(StepButton button) const
 {
     return stepButtons_.at(button);
 }
 
-void VUZudozazoRuvoRevi::Set_Lang()
+void MainWindow::Set_Lang()
 {
     const Catalogue& texts = context_.catalogue;
     L_Begin->setText(texts.text(0));
@@ -326,7 +321,7 @@ void VUZudozazoRuvoRevi::Set_Lang()
     updateStatusLines();
 }
 
-void VUZudozazoRuvoRevi::fitStepButtons()
+void MainWindow::fitStepButtons()
 {
     constexpr int designWidth = 170;
     int width = designWidth;
@@ -351,14 +346,14 @@ void VUZudozazoRuvoRevi::fitStepButtons()
 // rules, BACnet slave objects, BACnet engineering units. The settings window, the template
 // picker and the PROFINET windows keep their start-up language until the next start. Qt's own
 // texts are made when a dialog or menu opens, so they follow at once everywhere.
-void VUZudozazoRuvoRevi::Change_Language()
+void MainWindow::Change_Language()
 {
     qtTexts_.use(context_.catalogue.locale());
     for (LanguageAware* window : languageWindows_)
         window->Set_Lang();
 }
 
-void VUZudozazoRuvoRevi::updateStatusLines()
+void MainWindow::updateStatusLines()
 {
     const AppState& state = context_.state;
     if (state.settings.projectName.isEmpty()) {
@@ -372,7 +367,7 @@ void VUZudozazoRuvoRevi::updateStatusLines()
     L_Name_Conf_L2->adjustSize();
 }
 
-void VUZudozazoRuvoRevi::Btn_Click(QAbstractButton* sender)
+void MainWindow::Btn_Click(QAbstractButton* sender)
 {
     if (sender == Btn_Info)
         return runAction(shellAction(ShellButton::Info));
@@ -389,7 +384,7 @@ void VUZudozazoRuvoRevi::Btn_Click(QAbstractButton* sender)
     }
 }
 
-void VUZudozazoRuvoRevi::runAction(StepAction action)
+void MainWindow::runAction(StepAction action)
 {
     switch (action) {
     case StepAction::NewConfiguration:
@@ -460,7 +455,7 @@ void VUZudozazoRuvoRevi::runAction(StepAction action)
     }
 }
 
-void VUZudozazoRuvoRevi::Update_Device()
+void MainWindow::Update_Device()
 {
     const AppState& state = context_.state;
     // Values the windows refuse would be compiled into wrong device data: check first.
@@ -486,7 +481,7 @@ void VUZudozazoRuvoRevi::Update_Device()
     FBoot->exec();
 }
 
-void VUZudozazoRuvoRevi::Btn_Data_MapClick()
+void MainWindow::Btn_Data_MapClick()
 {
     const AppState& state = context_.state;
     if (!state.configurationOpen())
@@ -502,7 +497,7 @@ void VUZudozazoRuvoRevi::Btn_Data_MapClick()
         openTableAtRow(chosen->first, chosen->second);
 }
 
-void VUZudozazoRuvoRevi::openTableAtRow(MapTable table, int row)
+void MainWindow::openTableAtRow(MapTable table, int row)
 {
     QDialog* tableWindow = nullptr;
     switch (table) {
@@ -522,7 +517,7 @@ void VUZudozazoRuvoRevi::openTableAtRow(MapTable table, int row)
     tableWindow->exec();
 }
 
-void VUZudozazoRuvoRevi::Save_Setting()
+void MainWindow::Save_Setting()
 {
     QString error;
     if (!writeAppSettings(context_.state.settingsFilePath(), context_.state.settings, &error))
@@ -530,7 +525,7 @@ void VUZudozazoRuvoRevi::Save_Setting()
                                    .arg(context_.state.settingsFilePath(), error));
 }
 
-void VUZudozazoRuvoRevi::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     Save_Setting();
     QWidget::closeEvent(event);

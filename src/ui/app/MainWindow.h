@@ -40,12 +40,12 @@ class LoadingIndicator;
 
 // The main window: the variant's title and code, the open configuration and the numbered
 // steps. It owns the run's application context and every other window.
-class VUZudozazoRuvoRevi : public QWidget, public LanguageAware {
+class MainWindow : public QWidget, public LanguageAware {
     Q_OBJECT
 public:
     // Runs the start-up sequence for programFolder and creates every window once.
-    VUZudozazoRuvoRevi(const QString& programFolder, int productVariant, const Services& services);
-    ~VUZudozazoRuvoRevi() override;
+    MainWindow(const QString& programFolder, int productVariant, const Services& services);
+    ~MainWindow() override;
 
     void Set_Lang() override;
     // Re-applies the texts of the windows that follow a language change at once, and Qt's own

@@ -20,7 +20,6 @@ public:
     QWidget* content() const { return content_; }
     void setContentHeight(int height);
     bool isExpanded() const { return header_->isChecked(); }
-    void setExpanded(bool expanded) { header_->setChecked(expanded); }
 
 signals:
     void expandedChanged(bool expanded);

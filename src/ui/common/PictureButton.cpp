@@ -24,9 +24,16 @@ PictureButton::PictureButton(const QString& glyph, QWidget* parent) : QToolButto
         "QToolButton:pressed { background: rgb(255,128,0); }"));
 }
 
-PictureButton* PictureButton::iconOnly(const QString& glyph, int size, QWidget* parent)
+PictureButton* PictureButton::named(const char* objectName, const char* glyph, QWidget* parent)
 {
-    auto* button = new PictureButton(glyph, parent);
+    auto* button = new PictureButton(QLatin1String(glyph), parent);
+    button->setObjectName(QLatin1String(objectName));
+    return button;
+}
+
+PictureButton* PictureButton::iconOnly(const char* objectName, const char* glyph, int size, QWidget* parent)
+{
+    PictureButton* button = named(objectName, glyph, parent);
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     button->setIconSize(QSize(size - 14, size - 14));
     button->setFixedSize(size, size);

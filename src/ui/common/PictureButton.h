@@ -11,8 +11,10 @@ class PictureButton : public QToolButton {
 public:
     // glyph names an SVG in the program's glyph set (":/glyphs/<glyph>.svg").
     PictureButton(const QString& glyph, QWidget* parent = nullptr);
-    // A square button that shows only its glyph.
-    static PictureButton* iconOnly(const QString& glyph, int size, QWidget* parent);
+    // A button named as its control ("Btn_User_Add").
+    static PictureButton* named(const char* objectName, const char* glyph, QWidget* parent);
+    // A named square button that shows only its glyph.
+    static PictureButton* iconOnly(const char* objectName, const char* glyph, int size, QWidget* parent);
 };
 
 // The glyph set's icon of that name.

@@ -7,8 +7,7 @@ namespace {
 
 PictureButton* makeButton(QWidget* parent, const char* name, const char* glyph)
 {
-    auto* button = new PictureButton(QLatin1String(glyph), parent);
-    button->setObjectName(QLatin1String(name));
+    PictureButton* button = PictureButton::named(name, glyph, parent);
     button->setFixedSize(120, 32);
     return button;
 }

@@ -45,7 +45,6 @@ public:
 
     // Clears every copied flag (each time the window is shown).
     void clearCopied() { flags_.clear(); }
-    const CopiedFlags& copiedFlags() const { return flags_; }
 
     // Replaces the shared action of a button; an empty action makes the button do nothing.
     void replaceAction(Button button, std::function<void()> action);

@@ -24,12 +24,6 @@ void RuleTableModel::refreshHeaders()
     emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }
 
-void RuleTableModel::refreshAll()
-{
-    if (rowCount() > 0)
-        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
-}
-
 int RuleTableModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : table_.rowCount();

@@ -55,7 +55,6 @@ public:
     }
     // Re-reads titles, hints and cell editability after the window changed them.
     void refreshHeaders();
-    void refreshAll();
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

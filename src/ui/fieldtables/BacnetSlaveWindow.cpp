@@ -6,14 +6,12 @@
 namespace lumicor {
 
 TFBACnetSlaveSetAccess::TFBACnetSlaveSetAccess(AppContext& context, TFBACnet_Eng_Unit& unitPicker, QWidget* parent)
-    : FieldTableWindow(context, "TFBACnetSlaveSetAccess", QSize(850, 337), parent), unitPicker_(unitPicker)
+    : TableWindow(context, "TFBACnetSlaveSetAccess", QSize(850, 337), parent), unitPicker_(unitPicker)
 {
     const auto deleteQuestion = [this](const QString& rows) { return context_.text(2660) + rows; };
     const auto rules = [this, deleteQuestion](bool writeTable) {
         return RuleTableActions::TableRules{false, deleteQuestion, writeTable ? "bacnet-write" : "bacnet-read",
-                                            [this, writeTable] {
-                                                return bacnetCsvRules(objects, writeTable, context_.catalogue);
-                                            }};
+                                            [this, writeTable] { return bacnetCsvRules(objects, writeTable); }};
     };
     ACG_BACnet_in_Read = addPage(objects.read, BacnetSlaveObjects::DataType, rules(false));
     ACG_BACnet_in_Write = addPage(objects.write, BacnetSlaveObjects::DataType, rules(true));
@@ -38,8 +36,8 @@ void TFBACnetSlaveSetAccess::Set_Lang()
     rowButtons->setTexts(context_.catalogue, 2604, 2612);
     pages->setTabText(0, context_.text(2608));
     pages->setTabText(1, context_.text(2609));
-    setColumnTexts(ACG_BACnet_in_Read, BacnetSlaveObjects::ReadTitles, {});
-    setColumnTexts(ACG_BACnet_in_Write, BacnetSlaveObjects::WriteTitles, {});
+    setColumnTexts(ACG_BACnet_in_Read, BacnetSlaveObjects::record(BacnetSlaveObjects::ReadTable));
+    setColumnTexts(ACG_BACnet_in_Write, BacnetSlaveObjects::record(BacnetSlaveObjects::WriteTable));
 }
 
 void TFBACnetSlaveSetAccess::loadTables()

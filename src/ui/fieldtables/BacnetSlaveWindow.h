@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/fieldtables/BacnetSlaveObjects.h"
-#include "ui/fieldtables/FieldTableWindow.h"
+#include "ui/common/TableWindow.h"
 
 namespace lumicor {
 
@@ -9,7 +9,7 @@ class TFBACnet_Eng_Unit;
 
 // "BACnet Set Access": the read and write objects of BACnet_Slave.xml. A double-click on the
 // unit column opens the engineering-unit picker.
-class TFBACnetSlaveSetAccess : public FieldTableWindow {
+class TFBACnetSlaveSetAccess : public TableWindow {
     Q_OBJECT
 public:
     TFBACnetSlaveSetAccess(AppContext& context, TFBACnet_Eng_Unit& unitPicker, QWidget* parent = nullptr);
@@ -22,7 +22,7 @@ public:
 protected:
     void loadTables() override;
     TableFile& tableFile() override { return objects.file; }
-    QString validate() const override { return objects.validate(context_.catalogue); }
+    TableFault firstFault() const override { return objects.firstFault(); }
     void buildDocument(pugi::xml_document& document) const override { objects.buildDocument(document); }
 
 private:

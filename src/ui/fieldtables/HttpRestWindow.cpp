@@ -6,12 +6,11 @@
 namespace lumicor {
 
 TFHTTPREST_Server::TFHTTPREST_Server(AppContext& context, QWidget* parent)
-    : FieldTableWindow(context, "TFHTTPREST_Server", QSize(1150, 480), parent)
+    : TableWindow(context, "TFHTTPREST_Server", QSize(1150, 480), parent)
 {
     const auto deleteQuestion = [this](const QString& rows) { return formatFields(context_.text(2529), {rows}); };
     ACG_HTTP_REST = addTable(rules.table, HttpRestRules::Endpoint,
-                             {true, deleteQuestion, "http-rest",
-                              [this] { return httpRestCsvRules(rules, context_.catalogue); }});
+                             {true, deleteQuestion, "http-rest", [this] { return httpRestCsvRules(rules); }});
     ACG_HTTP_REST->setObjectName(QStringLiteral("ACG_HTTP_REST"));
     Set_Lang();
 }
@@ -20,7 +19,7 @@ void TFHTTPREST_Server::Set_Lang()
 {
     setFrameTexts(2500, 2501, 2502, 2503, 2508, 2509);
     rowButtons->setTexts(context_.catalogue, 2504, 2510);
-    setColumnTexts(ACG_HTTP_REST, HttpRestRules::Titles, {2520, 2521, 2522, 2523, 2524});
+    setColumnTexts(ACG_HTTP_REST, HttpRestRules::record());
 }
 
 }  // namespace lumicor

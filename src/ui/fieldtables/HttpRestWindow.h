@@ -1,12 +1,12 @@
 #pragma once
 
 #include "core/fieldtables/HttpRestRules.h"
-#include "ui/fieldtables/FieldTableWindow.h"
+#include "ui/common/TableWindow.h"
 
 namespace lumicor {
 
 // "Set HTTP/REST Access": the endpoints of HTTP_REST_Server.xml.
-class TFHTTPREST_Server : public FieldTableWindow {
+class TFHTTPREST_Server : public TableWindow {
     Q_OBJECT
 public:
     explicit TFHTTPREST_Server(AppContext& context, QWidget* parent = nullptr);
@@ -18,7 +18,7 @@ public:
 protected:
     void loadTables() override { rules.load(context_.state.files.httpRestServer); }
     TableFile& tableFile() override { return rules.file; }
-    QString validate() const override { return rules.validate(context_.catalogue); }
+    TableFault firstFault() const override { return rules.firstFault(); }
     void buildDocument(pugi::xml_document& document) const override { rules.buildDocument(document); }
 };
 

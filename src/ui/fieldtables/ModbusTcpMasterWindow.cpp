@@ -5,14 +5,12 @@
 namespace lumicor {
 
 TFModbus_TCP_Master_Set_Access::TFModbus_TCP_Master_Set_Access(AppContext& context, QWidget* parent)
-    : FieldTableWindow(context, "TFModbus_TCP_Master_Set_Access", QSize(1150, 480), parent)
+    : TableWindow(context, "TFModbus_TCP_Master_Set_Access", QSize(1150, 480), parent)
 {
     const auto deleteQuestion = [this](const QString& rows) { return context_.text(2361) + rows; };
     const auto tableRules = [this, deleteQuestion](bool writeTable) {
         return RuleTableActions::TableRules{true, deleteQuestion, writeTable ? "modbus-write" : "modbus-read",
-                                            [this, writeTable] {
-                                                return modbusCsvRules(rules, writeTable, context_.catalogue);
-                                            }};
+                                            [this, writeTable] { return modbusCsvRules(rules, writeTable); }};
     };
     ACG_Modbus_Read = addPage(rules.read, ModbusTcpMasterRules::ReadIp, tableRules(false));
     ACG_Modbus_Write = addPage(rules.write, ModbusTcpMasterRules::WriteIp, tableRules(true));
@@ -30,10 +28,8 @@ void TFModbus_TCP_Master_Set_Access::Set_Lang()
     rowButtons->Btn_PasteRow->setText(QStringLiteral("Paste Row"));
     pages->setTabText(0, context_.text(2306));
     pages->setTabText(1, context_.text(2307));
-    // The read table shows no column hints.
-    setColumnTexts(ACG_Modbus_Read, ModbusTcpMasterRules::ReadTitles, {});
-    setColumnTexts(ACG_Modbus_Write, ModbusTcpMasterRules::WriteTitles,
-                   {2383, 2384, 2385, 2386, 2387, 2388, 2389, 2390, 2391, 2392, 2393, 2394, 2395, 2396, 2403, 2397});
+    setColumnTexts(ACG_Modbus_Read, ModbusTcpMasterRules::record(ModbusTcpMasterRules::ReadTable));
+    setColumnTexts(ACG_Modbus_Write, ModbusTcpMasterRules::record(ModbusTcpMasterRules::WriteTable));
 }
 
 }  // namespace lumicor

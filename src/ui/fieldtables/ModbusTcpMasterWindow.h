@@ -1,12 +1,12 @@
 #pragma once
 
 #include "core/fieldtables/ModbusTcpMasterRules.h"
-#include "ui/fieldtables/FieldTableWindow.h"
+#include "ui/common/TableWindow.h"
 
 namespace lumicor {
 
 // "Set Modbus TCP Master Access": the Modbus read and write requests of ModbusTCPM_SetAccess.xml.
-class TFModbus_TCP_Master_Set_Access : public FieldTableWindow {
+class TFModbus_TCP_Master_Set_Access : public TableWindow {
     Q_OBJECT
 public:
     explicit TFModbus_TCP_Master_Set_Access(AppContext& context, QWidget* parent = nullptr);
@@ -19,7 +19,7 @@ public:
 protected:
     void loadTables() override { rules.load(context_.state.files.modbusTcpMaster); }
     TableFile& tableFile() override { return rules.file; }
-    QString validate() const override { return rules.validate(context_.catalogue); }
+    TableFault firstFault() const override { return rules.firstFault(); }
     void buildDocument(pugi::xml_document& document) const override { rules.buildDocument(document); }
 };
 

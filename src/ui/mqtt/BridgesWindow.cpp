@@ -1,46 +1,30 @@
 #include "ui/mqtt/BridgesWindow.h"
 
-#include "core/mqtt/BridgesCsv.h"
+#include "core/tables/LoadedContents.h"
 #include "core/tables/RowFault.h"
-#include "ui/common/WindowFrame.h"
 
 #include <QDir>
 #include <QFileDialog>
-#include <QHBoxLayout>
-#include <QShowEvent>
-#include <QVBoxLayout>
 
 namespace lumicor {
-namespace {
-
-PictureButton* bridgeButton(QWidget* parent, const char* name, const char* glyph)
-{
-    auto* button = new PictureButton(QLatin1String(glyph), parent);
-    button->setObjectName(QLatin1String(name));
-    button->setMinimumSize(130, 30);
-    return button;
-}
-
-}  // namespace
 
 TFMQTT_Bridges::TFMQTT_Bridges(AppContext& context, QWidget* parent)
-    : QDialog(parent),
-      titlePanel(new TitlePanel(this)),
-      Btn_Bridge_Add(bridgeButton(this, "Btn_Bridge_Add", "new")),
-      Btn_Bridge_Delete(bridgeButton(this, "Btn_Bridge_Delete", "close")),
-      rowButtons(new RowButtonBar(this)),
-      Btn_OK(new QPushButton(this)),
-      Btn_Cancel(new QPushButton(this)),
-      context_(context),
-      bridgesTable_(bridgeColumns(), 1),
-      topicsTable_(bridgeTopicColumns(), Bridges::TopicRows)
+    : TableWindow(context, "TFMQTT_Bridges", QSize(1150, 560), parent, XmlLayout::Compact),
+      Btn_Bridge_Add(PictureButton::named("Btn_Bridge_Add", "new", this)),
+      Btn_Bridge_Delete(PictureButton::named("Btn_Bridge_Delete", "close", this)),
+      bridgesTable_(Bridges::bridgeRecord().newTable(1)),
+      topicsTable_(Bridges::topicRecord().newTable(Bridges::TopicRows))
 {
-    setObjectName(QStringLiteral("TFMQTT_Bridges"));
-    titlePanel->L_SW_Code->setText(context.state.variant.configuratorCode);
+    auto* bridgeButtons = new QHBoxLayout;
+    for (PictureButton* button : {Btn_Bridge_Add, Btn_Bridge_Delete}) {
+        button->setMinimumSize(130, 30);
+        bridgeButtons->addWidget(button);
+    }
+    bridgeButtons->addStretch();
+    body()->addLayout(bridgeButtons);
 
-    ACG_Bridges = new RuleTableView(bridgesTable_, context.state.settings, this);
+    ACG_Bridges = addList(bridgesTable_);
     ACG_Bridges->setObjectName(QStringLiteral("ACG_Bridges"));
-    ACG_Bridges->setUsesTableOptions(false);
     RuleTableModel* model = ACG_Bridges->tableModel();
     // The certificate cells are edited only with TLS on.
     model->setCellEditable([this](int row, int column) {
@@ -55,103 +39,32 @@ TFMQTT_Bridges::TFMQTT_Bridges(AppContext& context, QWidget* parent)
     model->setColumnBackground(BrMnemonic, QColor(Qt::white));
     for (int c = BrCACert; c <= BrPrivateKey; ++c)
         ACG_Bridges->setDoubleClickAction(c, [this, c](int row) { ACG_BridgesDblClickCell(row, c); });
-
-    ACG_BridgeTopics = new RuleTableView(topicsTable_, context.state.settings, this);
+    body()->addWidget(ACG_Bridges, 2);
+    ACG_BridgeTopics = addTable(topicsTable_, 0, {true, {}}, 4);
     ACG_BridgeTopics->setObjectName(QStringLiteral("ACG_BridgeTopics"));
-    ACG_BridgeTopics->setMessageBoxes(context.services.messageBoxes);
-    Btn_OK->setObjectName(QStringLiteral("Btn_OK"));
-    Btn_Cancel->setObjectName(QStringLiteral("Btn_Cancel"));
-    for (QPushButton* button : {Btn_OK, Btn_Cancel}) {
-        button->setAutoDefault(false);
-        button->setMinimumSize(90, 28);
-    }
-    layOut();
 
-    topics_ = new TopicMasterDetail(context, bridges_, ACG_Bridges, ACG_BridgeTopics, TopLocal, rowButtons,
+    topics_ = new TopicMasterDetail(context, bridges_, ACG_Bridges, ACG_BridgeTopics, TopLocal, actions,
                                     {1873, 1872}, this);
-    topics_->setFlatExchange(
-        QStringLiteral("bridges"),
-        [this] {
-            Save_Bridges();
-            topics_->store();
-            return exportBridgesCsv(bridges_, context_.catalogue);
-        },
-        [this](const QByteArray& csv) {
-            BridgesCsvImport imported = importBridgesCsv(csv, context_.catalogue);
-            if (!imported.csv.fault.failed()) {
-                bridges_ = std::move(imported.bridges);
-                topics_->ownersChanged([this] { ShowBridgesTable(); }, 0);
-            }
-            return imported.csv;
-        });
-    topics_->setTopicsExchange(QStringLiteral("bridge-topics"), [this](int owner) {
-        Save_Bridges();
-        return bridgeTopicsCsvRules(bridges_, owner, context_.catalogue);
-    });
+    topics_->setExchanges(
+        bridges_, bridgesFile(), [this] { storeShown(); }, [this] { ShowBridgesTable(); }, QStringLiteral("bridges"),
+        QStringLiteral("bridge-topics"));
     connect(Btn_Bridge_Add, &QAbstractButton::clicked, this, &TFMQTT_Bridges::Btn_Bridge_AddClick);
     connect(Btn_Bridge_Delete, &QAbstractButton::clicked, this, &TFMQTT_Bridges::Btn_Bridge_DeleteClick);
     OD_Certificate = [this](const QString& startFolder) {
         return QFileDialog::getOpenFileName(this, QString(), startFolder,
                                             QStringLiteral("File PEM (*.pem);;Any File (*.*)"));
     };
-    connect(Btn_OK, &QPushButton::clicked, this, &TFMQTT_Bridges::Btn_OKClick);
-    connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
     Set_Lang();
-}
-
-void TFMQTT_Bridges::layOut()
-{
-    // The first size is the smallest; the tables take what the window grows by.
-    setMinimumSize(1150, 560);
-    resize(1150, 560);
-    setSizeGripEnabled(true);
-    setWindowFlag(Qt::WindowMaximizeButtonHint);
-    auto* bridgeButtons = new QHBoxLayout;
-    bridgeButtons->addWidget(Btn_Bridge_Add);
-    bridgeButtons->addWidget(Btn_Bridge_Delete);
-    bridgeButtons->addStretch();
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(rowButtons);
-    bottom->addStretch();
-    bottom->addWidget(Btn_OK);
-    bottom->addWidget(Btn_Cancel);
-    auto* body = new QVBoxLayout;
-    body->addLayout(bridgeButtons);
-    body->addWidget(ACG_Bridges, 2);
-    body->addWidget(ACG_BridgeTopics, 4);
-    layOutWindowFrame(*this, titlePanel, body, bottom);
 }
 
 void TFMQTT_Bridges::Set_Lang()
 {
-    const Catalogue& texts = context_.catalogue;
-    setWindowTitle(texts.text(1800));
-    titlePanel->L_SW_Desc->setText(texts.text(1801));
-    Btn_OK->setText(texts.text(1802));
-    Btn_Cancel->setText(texts.text(1803));
-    Btn_OK->setToolTip(texts.text(1808));
-    Btn_Cancel->setToolTip(texts.text(1809));
-    rowButtons->setTexts(texts, 1804, 1810);
-    Btn_Bridge_Add->setText(texts.text(1875));
-    Btn_Bridge_Add->setToolTip(texts.text(1876));
-    Btn_Bridge_Delete->setText(texts.text(1877));
-    Btn_Bridge_Delete->setToolTip(texts.text(1878));
-    // Titles in column order; this window's tables show no header hints.
-    ACG_Bridges->setNumberTitle(texts.text(1814));
-    for (int c = 1; c <= bridgesTable_.fieldCount(); ++c)
-        bridgesTable_.column(c).title = texts.text(Bridges::BridgeTitles[c]);
-    ACG_BridgeTopics->setNumberTitle(texts.text(1845));
-    for (int c = 1; c <= topicsTable_.fieldCount(); ++c)
-        topicsTable_.column(c).title = texts.text(Bridges::TopicTitles[c]);
-    ACG_Bridges->refreshHeaders();
-    ACG_BridgeTopics->refreshHeaders();
-}
-
-void TFMQTT_Bridges::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
+    setFrameTexts(1800, 1801, 1802, 1803, 1808, 1809);
+    rowButtons->setTexts(context_.catalogue, 1804, 1810);
+    setButtonTexts(Btn_Bridge_Add, 1875, 1876);
+    setButtonTexts(Btn_Bridge_Delete, 1877, 1878);
+    setColumnTexts(ACG_Bridges, Bridges::bridgeRecord());
+    setColumnTexts(ACG_BridgeTopics, Bridges::topicRecord());
 }
 
 QString TFMQTT_Bridges::certificatesFolder() const
@@ -159,31 +72,31 @@ QString TFMQTT_Bridges::certificatesFolder() const
     return context_.state.projectFolder + QStringLiteral("/Certificates");
 }
 
-void TFMQTT_Bridges::FormShow()
+void TFMQTT_Bridges::loadTables()
 {
-    pugi::xml_document document;
     bridges_.reset();
-    if (file_.open(context_.state.files.mqttBridges, document)) {
-        const QString error = readBridges(document, bridges_);
-        if (!error.isEmpty())
-            file_.markUnreadable(error);
-    }
-    topics_->actions()->clearCopied();
+    file_.read(context_.state.files.mqttBridges,
+               [this](const pugi::xml_document& document) { return bridgesFile().read(document, bridges_); });
     topics_->ownersChanged([this] { ShowBridgesTable(); }, 0);
-    ACG_BridgeTopics->setCurrentCell({1, 1});
     QDir().mkpath(certificatesFolder());
-    unsaved_.markLoaded();
-    file_.reportProblem(context_.boxes());
 }
 
-void TFMQTT_Bridges::ShowBridgesTable()
-{
-    bridges_.showBridges(bridgesTable_);
-}
-
-void TFMQTT_Bridges::Save_Bridges()
+void TFMQTT_Bridges::storeShown()
 {
     bridges_.storeBridges(bridgesTable_);
+    topics_->store();
+}
+
+QStringList TFMQTT_Bridges::contents()
+{
+    storeShown();
+    QStringList contents = tableContents(bridgesTable_);
+    for (const TBridge& bridge : bridges_.Bridge_List) {
+        for (const TBridgeTopic& topic : bridge.Topics_List)
+            contents << Bridges::topicRecord().cells(topic);
+        contents << QString();  // end of the bridge's topics
+    }
+    return contents;
 }
 
 void TFMQTT_Bridges::ACG_BridgesDblClickCell(int row, int column)
@@ -200,8 +113,7 @@ void TFMQTT_Bridges::ACG_BridgesDblClickCell(int row, int column)
 
 void TFMQTT_Bridges::Btn_Bridge_AddClick()
 {
-    Save_Bridges();
-    topics_->store();
+    storeShown();
     const int added = bridges_.addBridge();
     topics_->ownersChanged([this] { ShowBridgesTable(); }, added);
     ACG_Bridges->setCurrentCell({added + 1, BrAddress});
@@ -215,26 +127,9 @@ void TFMQTT_Bridges::Btn_Bridge_DeleteClick()
         return;
     if (!context_.boxes().confirm(formatFields(context_.text(1879), {QString::number(index + 1)})))
         return;
-    Save_Bridges();
-    topics_->store();
+    storeShown();
     bridges_.deleteBridge(index);
     topics_->ownersChanged([this] { ShowBridgesTable(); }, std::min(index, bridges_.ownerCount() - 1));
-}
-
-void TFMQTT_Bridges::reject()
-{
-    if (unsaved_.mayLeave())
-        QDialog::reject();
-}
-
-void TFMQTT_Bridges::Btn_OKClick()
-{
-    Save_Bridges();
-    topics_->store();
-    const auto write = [this](pugi::xml_document& document) { writeBridges(bridges_, document); };
-    const QString fault = bridges_.checkData(context_.catalogue, topics_->rowOf());
-    if (file_.saveIfValid(fault, write, XmlLayout::Compact, context_.boxes()))
-        accept();
 }
 
 }  // namespace lumicor

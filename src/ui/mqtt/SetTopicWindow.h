@@ -1,64 +1,51 @@
 #pragma once
 
-#include "core/app/AppContext.h"
 #include "core/mqtt/SetTopicRules.h"
-#include "core/tables/ProjectXmlFile.h"
-#include "ui/common/LanguageAware.h"
-#include "ui/common/RowButtonBar.h"
-#include "ui/common/RuleTableActions.h"
-#include "ui/common/RuleTableView.h"
-#include "ui/common/TitlePanel.h"
-#include "ui/common/UnsavedChangesGuard.h"
+#include "ui/common/TableWindow.h"
 
 #include <QCheckBox>
-#include <QDialog>
-#include <QPushButton>
-#include <QTabWidget>
 
 namespace lumicor {
 
 class TFTopicTemplate;
 
 // Step "MQTT Set Topic": the client's publish and subscribe rules (MQTT_Set_Topic.xml).
-class TFMQTT_Set_Topic : public QDialog, public LanguageAware {
+class TFMQTT_Set_Topic : public TableWindow {
     Q_OBJECT
 public:
     explicit TFMQTT_Set_Topic(AppContext& context, QWidget* parent = nullptr);
     void Set_Lang() override;
 
     SetTopicRules& rules() { return rules_; }
-    // Esc, Cancel and the close button: asks before discarding unsaved changes.
-    void reject() override;
 
     int Working_Mode = 1;
     // The template editor, created after this window and set by its creator.
     TFTopicTemplate* FTopicTemplate = nullptr;
-    TitlePanel* titlePanel;
+    RuleTableView* ACG_Pub;
+    RuleTableView* ACG_Sub;
+    // The page control and its pages (each page is its table).
     QTabWidget* PageControl1;
     QWidget* TS_MQTT_Publish;
     QWidget* TS_MQTT_Subscribe;
-    RuleTableView* ACG_Pub;
-    RuleTableView* ACG_Sub;
     QCheckBox* CB_Allow_CR_LF;
-    RowButtonBar* rowButtons;
-    QPushButton* Btn_OK;
-    QPushButton* Btn_Cancel;
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void loadTables() override;
+    TableFile& tableFile() override { return file_; }
+    TableFault firstFault() const override { return checkSetTopicRules(rules_, context_.state.productVariant); }
+    void buildDocument(pugi::xml_document& document) const override
+    {
+        writeSetTopicRules(rules_, context_.state.productVariant, document);
+    }
+    QStringList contents() override;
+    void storeShown() override { rules_.allowCrLf = CB_Allow_CR_LF->isChecked(); }
 
 private:
-    void FormShow();
-    void Btn_OKClick();
     void Show_Form_Topic(MqttTable which, int row, int column);
-    MqttTable activeTable() const;
     RuleTableView* viewOf(MqttTable which) const { return which == MqttTable::Publish ? ACG_Pub : ACG_Sub; }
 
-    AppContext& context_;
     SetTopicRules rules_;
-    ProjectXmlFile file_;
-    RuleTableActions* actions_;
-    UnsavedChangesGuard unsaved_;
+    TableFile file_;
 };
 
 }  // namespace lumicor

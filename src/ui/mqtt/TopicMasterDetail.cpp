@@ -1,23 +1,22 @@
 #include "ui/mqtt/TopicMasterDetail.h"
 
 #include "core/tables/CsvFileSteps.h"
+#include "ui/common/CellFocus.h"
 
 namespace lumicor {
 
 TopicMasterDetail::TopicMasterDetail(AppContext& context, TopicOwners& owners, RuleTableView* master,
-                                     RuleTableView* topics, int keyColumn, RowButtonBar* buttons, Texts texts,
+                                     RuleTableView* topics, int keyColumn, RuleTableActions* actions, Texts texts,
                                      QObject* parent)
     : QObject(parent),
       context_(context),
       master_(master),
       topics_(topics),
       detail_(owners, topics->table(), keyColumn),
+      keyColumn_(keyColumn),
       texts_(texts),
-      actions_(new RuleTableActions(context, buttons, this))
+      actions_(actions)
 {
-    actions_->addTable(topics, {true, {}});
-    // Refused pastes into the list grid are reported as in the topics table.
-    master->setMessageBoxes(context.services.messageBoxes);
     actions_->replaceAction(RuleTableActions::Button::Insert, [this] { insertRow(); });
     actions_->replaceAction(RuleTableActions::Button::Delete, [this] { deleteRow(); });
     connect(master->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { showSelected(); });
@@ -44,6 +43,20 @@ void TopicMasterDetail::ownersChanged(const std::function<void()>& rebuild, int 
             master_->setCurrentCell({owner + 1, column});
     }
     showSelected();
+}
+
+TableFault TopicMasterDetail::showFault(TableFault fault)
+{
+    fault = detail_.asShown(fault);
+    const int column = std::max(fault.column, 1);
+    if (fault.table == TopicOwners::OwnersTable) {
+        focusCell(*master_, {fault.row, column});
+        return fault;
+    }
+    if (fault.owner != detail_.shownOwner())
+        master_->setCurrentCell({fault.owner + 1, std::max(master_->currentCell().column, 1)});
+    focusCell(*topics_, {fault.row, column});
+    return fault;
 }
 
 void TopicMasterDetail::insertRow()

@@ -2,8 +2,7 @@
 
 #include "core/app/AppContext.h"
 #include "core/mqtt/TopicDetail.h"
-#include "core/tables/TableCsv.h"
-#include "ui/common/RowButtonBar.h"
+#include "core/mqtt/TopicListsCsv.h"
 #include "ui/common/RuleTableActions.h"
 #include "ui/common/RuleTableView.h"
 
@@ -14,9 +13,9 @@ namespace lumicor {
 
 // The master-detail pair of the broker and bridges windows: a grid with one row per owner (a user,
 // a bridge) and the topics table of the owner selected there. Choosing another owner stores the
-// topics of the one left; the row buttons act on the topics table ("Delete Row" deletes the rows
-// the user selected, after the window's question). The master grid's context menu exchanges the
-// whole list as one flat CSV file.
+// topics of the one left; the window's row buttons act on the topics table ("Delete Row" deletes
+// the rows the user selected, after the window's question). The master grid's context menu
+// exchanges the whole list as one flat CSV file.
 class TopicMasterDetail : public QObject {
     Q_OBJECT
 public:
@@ -25,8 +24,9 @@ public:
         int deleteQuestionEntry;  // asked before a topic row is deleted
     };
 
+    // actions: the window's row buttons, with the topics table registered.
     TopicMasterDetail(AppContext& context, TopicOwners& owners, RuleTableView* master, RuleTableView* topics,
-                      int keyColumn, RowButtonBar* buttons, Texts texts, QObject* parent);
+                      int keyColumn, RuleTableActions* actions, Texts texts, QObject* parent);
 
     // The owner of the master grid's current row; -1 when none.
     int selectedOwner() const { return master_->currentRow() - 1; }
@@ -38,22 +38,45 @@ public:
     // The owner list changed under the topics table (store first): rebuild the master grid with
     // rebuild, select owner's row, show its topics.
     void ownersChanged(const std::function<void()>& rebuild, int owner);
-    // The rows the user sees, for the validation messages.
-    TopicRowOf rowOf() const { return detail_.rowOf(); }
+    // Selects the cell of a fault of the owners (TopicOwners), showing the owner's topics for a
+    // topic's fault; returns it with the topic's row as the user sees it.
+    TableFault showFault(TableFault fault);
 
-    RuleTableActions* actions() const { return actions_; }
-
-    // The flat CSV exchange of the whole list: exportCsv gives the file (the window stores what it
-    // shows first); importCsv checks the file and, when it passes, replaces the list and shows it.
-    void setFlatExchange(const QString& csvName, std::function<QByteArray()> exportCsv,
-                         std::function<CsvImport(const QByteArray&)> importCsv);
-    // The topics table exchanges as the other rule tables do, checked by rules(owner shown).
-    void setTopicsExchange(const QString& csvName, std::function<CsvTableRules(int owner)> rules);
+    // The exchanges of the list's model: the whole list as one flat CSV file in the list's menu
+    // (what the window shows is stored first; an import that passes replaces the list and shows
+    // it with showList), and the shown owner's topics in the topics table's menu, checked as OK
+    // checks them.
+    template <class Model>
+    void setExchanges(Model& model, const TopicListsFile<Model>& kind, std::function<void()> storeShown,
+                      std::function<void()> showList, const QString& flatCsvName, const QString& topicsCsvName)
+    {
+        setFlatExchange(
+            flatCsvName,
+            [this, &model, &kind, storeShown] {
+                storeShown();
+                return kind.exportCsv(model, context_.catalogue);
+            },
+            [this, &model, &kind, showList](const QByteArray& csv) {
+                TopicListsImport<Model> imported = kind.importCsv(csv, context_.catalogue);
+                if (!imported.csv.fault.failed()) {
+                    model = std::move(imported.model);
+                    ownersChanged(showList, 0);
+                }
+                return imported.csv;
+            });
+        setTopicsExchange(topicsCsvName, [this, &model, storeShown](int owner) {
+            storeShown();
+            return ownerTopicsCsvRules(model, owner, keyColumn_);
+        });
+    }
 
     // Runs after another owner's topics are shown.
     std::function<void()> ownerShown;
 
 private:
+    void setFlatExchange(const QString& csvName, std::function<QByteArray()> exportCsv,
+                         std::function<CsvImport(const QByteArray&)> importCsv);
+    void setTopicsExchange(const QString& csvName, std::function<CsvTableRules(int owner)> rules);
     void insertRow();
     void deleteRow();
     void importTopics(const std::function<CsvTableRules(int owner)>& rules);
@@ -62,6 +85,7 @@ private:
     RuleTableView* master_;
     RuleTableView* topics_;
     TopicDetail detail_;
+    int keyColumn_;
     Texts texts_;
     RuleTableActions* actions_;
 };

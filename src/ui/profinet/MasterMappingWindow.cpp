@@ -5,7 +5,7 @@
 namespace lumicor {
 
 TFPROFINET_Master_Access::TFPROFINET_Master_Access(AppContext& context, QWidget* parent)
-    : FieldTableWindow(context, "TFPROFINET_Master_Access", QSize(1180, 337), parent)
+    : TableWindow(context, "TFPROFINET_Master_Access", QSize(1180, 337), parent)
 {
     ACG = addTable(mapping.table, ProfinetMasterMapping::IpAddress,
                    {true, [this](const QString& rows) { return context_.text(1950) + rows; }, "profinet-mapping",

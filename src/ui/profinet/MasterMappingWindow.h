@@ -1,13 +1,13 @@
 #pragma once
 
 #include "core/profinet/mapping/ProfinetMasterMapping.h"
-#include "ui/fieldtables/FieldTableWindow.h"
+#include "ui/common/TableWindow.h"
 
 namespace lumicor {
 
 // The master data mapping table of PROFINET_Master.xml: one row per IO device served by the
 // gateway's controller.
-class TFPROFINET_Master_Access : public FieldTableWindow {
+class TFPROFINET_Master_Access : public TableWindow {
     Q_OBJECT
 public:
     explicit TFPROFINET_Master_Access(AppContext& context, QWidget* parent = nullptr);
@@ -19,7 +19,7 @@ public:
 protected:
     void loadTables() override { mapping.load(context_.state.files.profinetMaster); }
     TableFile& tableFile() override { return mapping.file; }
-    QString validate() const override { return mapping.validate(context_.catalogue); }
+    TableFault firstFault() const override { return {mapping.validate(context_.catalogue)}; }
     void buildDocument(pugi::xml_document& document) const override { mapping.buildDocument(document); }
 };
 

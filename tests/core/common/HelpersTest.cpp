@@ -31,6 +31,8 @@ TEST(Helpers, TextChecks)
     EXPECT_TRUE(isTrueText(QStringLiteral(" True ")));
     EXPECT_FALSE(isTrueText(QStringLiteral("1")));
     EXPECT_FALSE(isTrueText(QStringLiteral("yes")));
+    EXPECT_TRUE(isTrueAsWritten(QStringLiteral("tRuE")));
+    EXPECT_FALSE(isTrueAsWritten(QStringLiteral(" TRUE")));
     EXPECT_FALSE(nameHasOtherCharacters(QStringLiteral("Device01")));
     EXPECT_FALSE(nameHasOtherCharacters(QString()));
     EXPECT_TRUE(nameHasOtherCharacters(QStringLiteral("dev-1")));

@@ -1,5 +1,5 @@
-#include "support/CliRunner.h"
 #include "CompileTestProject.h"
+#include "support/CliRunner.h"
 
 #include "support/TestFiles.h"
 

@@ -106,10 +106,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ModbusAddressCheck, AcceptsOnlyFourOctets)
 {
-    EXPECT_FALSE(Check_IP_Address("192.168.1.125"));
-    EXPECT_FALSE(Check_IP_Address("0.0.0.0"));
-    for (const char* bad : {"192.168.1", "192.168.1.256", "192.168.1.1.5", "192..1.1", "a.b.c.d", ""})
-        EXPECT_TRUE(Check_IP_Address(bad)) << bad;
+    M rules;
+    fillReadRow(rules.read, 1);
+    for (const char* good : {"192.168.1.125", "0.0.0.0"}) {
+        rules.read.setCell(1, M::ReadIp, QLatin1String(good));
+        EXPECT_FALSE(rules.firstFault().failed()) << good;
+    }
+    for (const char* bad : {"192.168.1", "192.168.1.256", "192.168.1.1.5", "192..1.1", "a.b.c.d"}) {
+        rules.read.setCell(1, M::ReadIp, QLatin1String(bad));
+        EXPECT_EQ(rules.firstFault().entry, 2339) << bad;
+    }
 }
 
 TEST(ModbusFile, LoadsWithDefaultsAndSavesBothLists)

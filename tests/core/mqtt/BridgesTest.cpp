@@ -120,7 +120,7 @@ TEST(BridgesFile, MissingAttributeIsTheReadersError)
 TEST(BridgesTables, TopicsStoredFromRowsWithALocalTopic)
 {
     Bridges bridges;
-    RuleTable topics(bridgeTopicColumns(), Bridges::TopicRows);
+    RuleTable topics = Bridges::topicRecord().newTable(Bridges::TopicRows);
     bridges.showTopics(0, topics);
     EXPECT_EQ(topics.cell(1, 1), "Y");
     topics.setRowTexts(2, {"N", "loc", "rem", "IN", "QoS0", ""});
@@ -128,7 +128,7 @@ TEST(BridgesTables, TopicsStoredFromRowsWithALocalTopic)
     ASSERT_EQ(bridges.Bridge_List[0].Topics_List.size(), 1u);
     EXPECT_FALSE(bridges.Bridge_List[0].Topics_List[0].fEnable);
 
-    RuleTable table(bridgeColumns(), 0);
+    RuleTable table = Bridges::bridgeRecord().newTable(0);
     bridges.Bridge_List[0] = validBridge();
     bridges.showBridges(table);
     EXPECT_EQ(table.rowCount(), 1);

@@ -79,7 +79,7 @@ TEST(BrokerUsers, UserOperationsRefuseWithTheirEntries)
 TEST(BrokerUsers, TopicsTableStoresOnlyRowsWithATopic)
 {
     BrokerUsers users = withUsers({"anna"});
-    RuleTable topics(brokerTopicColumns(), BrokerUsers::TopicRows);
+    RuleTable topics = BrokerUsers::topicRecord().newTable(BrokerUsers::TopicRows);
     users.showTopics(1, topics);
     EXPECT_EQ(topics.rowTexts(511), (QStringList{"Y", "", "", ""})) << "an unused row starts enabled";
     topics.setRowTexts(1, {"Y", "a", "Read", "first"});
@@ -112,6 +112,25 @@ TEST(BrokerUsers, CheckDataNamesUserAndTopicPosition)
     users.UserList[1].TopicList[1].fEnable = true;
     users.UserList[1].fEnable = false;
     EXPECT_EQ(users.checkData(catalogue), QString()) << "disabled users are not checked";
+}
+
+// MQTTBroker.xml's booleans are read as the compilation reads them: "TRUE" in any letter case,
+// with nothing around it.
+TEST(BrokerUsers, EnableIsTrueOnlyAsWritten)
+{
+    pugi::xml_document document;
+    ASSERT_TRUE(loadXmlBuffer("<MQTT_Users_Topics><MQTT_Users><MQTT_User><MQTT_Topics>"
+                              "<MQTT_Topic Enable=\"true\" Topic=\"a\" AccessType=\"Read\" Mnemonic=\"\"/>"
+                              "<MQTT_Topic Enable=\" TRUE\" Topic=\"b\" AccessType=\"Read\" Mnemonic=\"\"/>"
+                              "</MQTT_Topics></MQTT_User>"
+                              "<MQTT_User Enable=\"TRUE \" UserName=\"u\" Password=\"p\" Mnemonic=\"\"><MQTT_Topics/>"
+                              "</MQTT_User></MQTT_Users></MQTT_Users_Topics>",
+                              document).ok);
+    BrokerUsers users;
+    ASSERT_EQ(readBrokerUsers(document, users), QString());
+    EXPECT_TRUE(users.UserList[0].TopicList[0].fEnable);
+    EXPECT_FALSE(users.UserList[0].TopicList[1].fEnable);
+    EXPECT_FALSE(users.UserList[1].fEnable);
 }
 
 }  // namespace

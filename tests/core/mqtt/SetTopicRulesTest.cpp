@@ -36,7 +36,7 @@ TEST_P(SetTopicPublishCheck, FirstFaultOfTheRow)
     SetTopicRules rules;
     validPublish(rules.publish, 1, QStringLiteral("plant/a"));
     rules.publish.setCell(1, GetParam().column, QLatin1String(GetParam().text));
-    EXPECT_EQ(checkSetTopicRules(rules, 9, catalogue).message, GetParam().expected);
+    EXPECT_EQ(checkSetTopicRules(rules, 9).message(catalogue), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -60,16 +60,16 @@ TEST(SetTopicRulesCheck, DimensionByTypeAndTimer)
     SetTopicRules rules;
     validPublish(rules.publish, 1, QStringLiteral("a"));
     rules.publish.setCell(1, PubDataType, QStringLiteral("Float"));
-    EXPECT_EQ(checkSetTopicRules(rules, 9, catalogue).message, catalogue.text(1551) + "1" + catalogue.text(1554));
+    EXPECT_EQ(checkSetTopicRules(rules, 9).message(catalogue), catalogue.text(1551) + "1" + catalogue.text(1554));
     rules.publish.setCell(1, PubDataType, QStringLiteral("String"));
     rules.publish.setCell(1, PubDimension, QStringLiteral("0"));
-    EXPECT_EQ(checkSetTopicRules(rules, 9, catalogue).message, catalogue.text(1551) + "1" + catalogue.text(1555));
+    EXPECT_EQ(checkSetTopicRules(rules, 9).message(catalogue), catalogue.text(1551) + "1" + catalogue.text(1555));
     rules.publish.setCell(1, PubDimension, QStringLiteral("40"));
     rules.publish.setCell(1, PubOnTimer, QStringLiteral(" y "));
     rules.publish.setCell(1, PubTime, QStringLiteral("0"));
-    EXPECT_EQ(checkSetTopicRules(rules, 9, catalogue).message, catalogue.text(1551) + "1" + catalogue.text(1589));
+    EXPECT_EQ(checkSetTopicRules(rules, 9).message(catalogue), catalogue.text(1551) + "1" + catalogue.text(1589));
     rules.publish.setCell(1, PubTime, QStringLiteral("999999999"));
-    EXPECT_EQ(checkSetTopicRules(rules, 9, catalogue).message, QString());
+    EXPECT_EQ(checkSetTopicRules(rules, 9).message(catalogue), QString());
 }
 
 TEST(SetTopicRulesCheck, SubscribeRowsAndTheWalkEnd)
@@ -78,13 +78,13 @@ TEST(SetTopicRulesCheck, SubscribeRowsAndTheWalkEnd)
     SetTopicRules rules;
     rules.subscribe.setRowTexts(1, {"cmd/a", "N", "0", "Int", "2", "10", "", "", "", "", "N", "$VALUE$", "N", "N", ""});
     rules.subscribe.setRowTexts(2, {"cmd/b", "N", "", "Int", "2", "10"});
-    const RuleFault fault = checkSetTopicRules(rules, 9, catalogue);
-    EXPECT_EQ(fault.table, MqttTable::Subscribe);
+    const TableFault fault = checkSetTopicRules(rules, 9);
+    EXPECT_EQ(fault.table, int(MqttTable::Subscribe));
     EXPECT_EQ(fault.row, 2);
-    EXPECT_EQ(fault.message, QStringLiteral("Error row 2!! [MQTT Subscribe] QoS must be selected"));
+    EXPECT_EQ(fault.message(catalogue), QStringLiteral("Error row 2!! [MQTT Subscribe] QoS must be selected"));
 
     rules.subscribe.setCell(1, SubTopic, QStringLiteral("  "));
-    EXPECT_EQ(checkSetTopicRules(rules, 9, catalogue).message, QString()) << "the walk ends at an empty topic";
+    EXPECT_EQ(checkSetTopicRules(rules, 9).message(catalogue), QString()) << "the walk ends at an empty topic";
 }
 
 TEST(SetTopicRulesCheck, VariantFourteenChecksOneTable)
@@ -92,9 +92,9 @@ TEST(SetTopicRulesCheck, VariantFourteenChecksOneTable)
     const Catalogue catalogue;
     SetTopicRules rules;
     rules.subscribe.setRowTexts(1, {"cmd/b", "N", ""});
-    EXPECT_EQ(checkSetTopicRules(rules, 14, catalogue).message, QString());
+    EXPECT_EQ(checkSetTopicRules(rules, 14).message(catalogue), QString());
     rules.dmxType = 1;
-    EXPECT_FALSE(checkSetTopicRules(rules, 14, catalogue).message.isEmpty());
+    EXPECT_FALSE(checkSetTopicRules(rules, 14).message(catalogue).isEmpty());
 }
 
 const QByteArray setTopicFile =

@@ -25,7 +25,7 @@ struct TopicDetailTest : ::testing::Test {
     }
 
     BrokerUsers users;
-    RuleTable table{brokerTopicColumns(), BrokerUsers::TopicRows};
+    RuleTable table = BrokerUsers::topicRecord().newTable(BrokerUsers::TopicRows);
     TopicDetail detail{users, table, BtTopic};
 };
 
@@ -60,7 +60,8 @@ TEST_F(TopicDetailTest, DeleteAndMessagesUseTheRowsTheUserSees)
     users.UserList[1].TopicList[1].fTopic = QStringLiteral("a/$3");
     table.setCell(3, BtTopic, QStringLiteral("a/$3"));
     const Catalogue catalogue;
-    EXPECT_EQ(users.checkData(catalogue, detail.rowOf()), QStringLiteral("User : anna - Row Number : 3 - Error in Topic"));
+    EXPECT_EQ(detail.asShown(users.firstFault()).message(catalogue),
+              QStringLiteral("User : anna - Row Number : 3 - Error in Topic"));
     EXPECT_EQ(users.checkData(catalogue), QStringLiteral("User : anna - Row Number : 2 - Error in Topic"));
 }
 

@@ -13,9 +13,9 @@ TEST(TopicTablesCsvTest, TopicsOfAUserAreCheckedAsTheWindowsOkChecksThem)
     const Catalogue catalogue;
     BrokerUsers users;
     users.addUser(QStringLiteral("bob"), QStringLiteral("pw"));
-    RuleTable topics(brokerTopicColumns(), BrokerUsers::TopicRows);
-    setColumnTitles(topics, BrokerUsers::TopicTitles, catalogue);
-    const CsvTableRules rules = brokerTopicsCsvRules(users, 1, catalogue);
+    RuleTable topics = BrokerUsers::topicRecord().newTable(BrokerUsers::TopicRows);
+    setColumnTitles(topics, BrokerUsers::topicRecord().titles(), catalogue);
+    const CsvTableRules rules = ownerTopicsCsvRules(users, 1, BtTopic);
 
     const CsvImport refused = importTableCsv("Topic;Access Type\nok;read\nbad $x;Write\n", topics, rules, catalogue);
     EXPECT_EQ(refused.fault.text().toStdString(), "line 3, column 1 (Topic): User : bob - Row Number : 2 - Error in Topic");
@@ -35,9 +35,9 @@ TEST(TopicTablesCsvTest, TopicsOfABridgeAreCheckedAsTheWindowsOkChecksThem)
     Bridges bridges;
     bridges.Bridge_List[0] = {"b.example", "1883", "MQTTV311", false, "60", false, false, "id", "", "", false,
                               "", "", "", "", {}};
-    RuleTable topics(bridgeTopicColumns(), Bridges::TopicRows);
-    setColumnTitles(topics, Bridges::TopicTitles, catalogue);
-    const CsvTableRules rules = bridgeTopicsCsvRules(bridges, 0, catalogue);
+    RuleTable topics = Bridges::topicRecord().newTable(Bridges::TopicRows);
+    setColumnTitles(topics, Bridges::topicRecord().titles(), catalogue);
+    const CsvTableRules rules = ownerTopicsCsvRules(bridges, 0, TopLocal);
 
     const CsvImport refused = importTableCsv("Local Topic;Remote Topic;Direction;QoS\na;b;in;QoS0\nc;;OUT;qos1\n",
                                              topics, rules, catalogue);

@@ -122,6 +122,31 @@ TEST_F(TableCsvTest, PlacesAValidationFaultOnTheLineAndColumnOfItsCell)
               "the project fails the window's checks outside this table: the other table fails");
 }
 
+// A check that names the cell of its fault: no search, the fault is on its row's line.
+TEST_F(TableCsvTest, PlacesAFaultThatNamesItsCell)
+{
+    rules.faultColumns.clear();
+    rules.table = 1;
+    rules.check = [this](const RuleTable& candidate) {
+        ++checks;
+        if (!otherTableFault.isEmpty())
+            return TableFault{.row = 1, .column = Name, .table = 0, .entry = ValueFault};
+        for (int row = 1; row <= candidate.rowCount() && !candidate.cell(row, Name).isEmpty(); ++row) {
+            if (decimalOr(candidate.cell(row, Value), -1) < 0)
+                return TableFault{.row = row, .column = Value, .table = 1, .entry = ValueFault, .rowEntry = 2338};
+        }
+        return TableFault{};
+    };
+    const CsvImport result = import("Note;Name;Value\n\"two\nlines\";a;1\n;b;2\n;c;x\nd;x\n");
+    EXPECT_EQ(checks, 1) << "one check, no search";
+    EXPECT_EQ(result.fault.text().toStdString(),
+              ("line 5, column 3 (Value): Error row 3" + catalogue.text(ValueFault)).toStdString());
+
+    otherTableFault = QStringLiteral("the other table fails");
+    EXPECT_EQ(import("Name;Value\na;1\n").fault.text().toStdString(),
+              ("the project fails the window's checks outside this table: " + catalogue.text(ValueFault)).toStdString());
+}
+
 TEST_F(TableCsvTest, SkipsBlankLinesAndLinesWithOnlyCheckBoxes)
 {
     const CsvImport result = import("Name;Enable;Value\n\na;Y;1\n;;\n;Y;\nb;N;2\n");

@@ -1,5 +1,5 @@
-#include "support/CliRunner.h"
 #include "core/update/UpdateJobs.h"
+#include "support/CliRunner.h"
 #include "support/TestFiles.h"
 
 #include <QDir>

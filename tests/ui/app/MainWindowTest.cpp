@@ -17,12 +17,12 @@ namespace {
 
 class MainWindowTest : public ::testing::Test {
 protected:
-    std::unique_ptr<VUZudozazoRuvoRevi> start(int variant)
+    std::unique_ptr<MainWindow> start(int variant)
     {
         Services services;
         services.messageBoxes = &boxes;
         services.processLauncher = &launcher;
-        return std::make_unique<VUZudozazoRuvoRevi>(programFolder.path(), variant, services);
+        return std::make_unique<MainWindow>(programFolder.path(), variant, services);
     }
 
     QTemporaryDir programFolder;
@@ -30,7 +30,7 @@ protected:
     testing::FakeProcessLauncher launcher;
 };
 
-int visibleStepLabels(const VUZudozazoRuvoRevi& window)
+int visibleStepLabels(const MainWindow& window)
 {
     int count = 0;
     for (QLabel* label : window.L_Step)

@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         services.messageBoxes = &boxes;
-        window = std::make_unique<VUZudozazoRuvoRevi>(program.path(), 9, services);
+        window = std::make_unique<MainWindow>(program.path(), 9, services);
         window->context().state.openConfiguration(QStringLiteral("Plant"));
         projectFolder = window->context().state.projectFolder;
     }
@@ -53,7 +53,7 @@ protected:
     QTemporaryDir program;
     FakeMessageBoxes boxes;
     Services services;
-    std::unique_ptr<VUZudozazoRuvoRevi> window;
+    std::unique_ptr<MainWindow> window;
     QString projectFolder;
 };
 

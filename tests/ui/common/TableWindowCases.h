@@ -57,6 +57,12 @@ struct TableWindowCase {
     // empty ones, so none is lost.
     bool masterDetail;
     std::function<OpenedTableWindow(AppContext&)> open;
+    // A row that passes the window's checks, and the text that makes one of its cells fail them.
+    QStringList validRow;
+    int faultColumn;
+    QString faultText;
+    // Topics: the cells of an owner, in the first row of the list, whose topics the window checks.
+    QStringList validOwner = {};
 };
 
 inline void showActive(QDialog& window)
@@ -138,16 +144,34 @@ inline std::vector<TableWindowCase> tableWindowCases()
     using B = BacnetSlaveObjects;
     using M = ModbusTcpMasterRules;
     using H = HttpRestRules;
+    const QStringList bacnetRow = {"Analog Input", "95", "0", "", "4", "N", "N", "m"};
+    const QStringList modbusRead = {"Y", "192.168.1.10", "502", "1", "Holding Register", "0", "10", "1000", "0",
+                                    "0", "0", "N", "N", "", "m"};
+    const QStringList modbusWrite = {"Y", "192.168.1.10", "502", "1", "Holding Register", "0", "10", "1000", "Y",
+                                     "N", "0", "0", "0", "N", "N", "m"};
+    const QStringList publish = {"t", "N", "1", "Int", "2", "0", "", "N", "", "$VALUE$", "N", "N", "N", "", "", "N",
+                                 "N", "m"};
+    const QStringList subscribe = {"t", "N", "1", "Int", "2", "0", "", "", "", "", "N", "$VALUE$", "N", "N", "m"};
     return {
-        {"BacnetRead", 9, B::Mnemonic, B::DataType, false, [](AppContext& c) { return openBacnet(c, 0); }},
-        {"BacnetWrite", 9, B::Mnemonic, B::DataType, false, [](AppContext& c) { return openBacnet(c, 1); }},
-        {"ModbusRead", 103, M::ReadMnemonic, M::ReadIp, false, [](AppContext& c) { return openModbus(c, 0); }},
-        {"ModbusWrite", 103, M::WriteMnemonic, M::WriteIp, false, [](AppContext& c) { return openModbus(c, 1); }},
-        {"HttpRest", 103, H::Mnemonic, H::Endpoint, false, [](AppContext& c) { return openHttpRest(c); }},
-        {"Publish", 9, PubMnemonic, PubTopic, false, [](AppContext& c) { return openSetTopic(c, 0); }},
-        {"Subscribe", 9, SubMnemonic, SubTopic, false, [](AppContext& c) { return openSetTopic(c, 1); }},
-        {"BrokerTopics", 9, 2, 2, true, [](AppContext& c) { return openBroker(c); }},
-        {"BridgeTopics", 9, 2, 2, true, [](AppContext& c) { return openBridges(c); }},
+        {"BacnetRead", 9, B::Mnemonic, B::DataType, false, [](AppContext& c) { return openBacnet(c, 0); },
+         bacnetRow, B::EngUnit, "x"},
+        {"BacnetWrite", 9, B::Mnemonic, B::DataType, false, [](AppContext& c) { return openBacnet(c, 1); },
+         QStringList{"Analog Out"} + bacnetRow.mid(1), B::EngUnit, "x"},
+        {"ModbusRead", 103, M::ReadMnemonic, M::ReadIp, false, [](AppContext& c) { return openModbus(c, 0); },
+         modbusRead, M::ReadPort, "x"},
+        {"ModbusWrite", 103, M::WriteMnemonic, M::WriteIp, false, [](AppContext& c) { return openModbus(c, 1); },
+         modbusWrite, M::WritePort, "x"},
+        {"HttpRest", 103, H::Mnemonic, H::Endpoint, false, [](AppContext& c) { return openHttpRest(c); },
+         {"Y", "/a", "GET", "", ""}, H::Method, ""},
+        {"Publish", 9, PubMnemonic, PubTopic, false, [](AppContext& c) { return openSetTopic(c, 0); }, publish,
+         PubQoS, ""},
+        {"Subscribe", 9, SubMnemonic, SubTopic, false, [](AppContext& c) { return openSetTopic(c, 1); }, subscribe,
+         SubQoS, ""},
+        {"BrokerTopics", 9, 2, 2, true, [](AppContext& c) { return openBroker(c); }, {"Y", "a", "Read", "m"},
+         BtTopic, "a/$x"},
+        {"BridgeTopics", 9, 2, 2, true, [](AppContext& c) { return openBridges(c); },
+         {"Y", "l", "r", "IN", "QoS0", "m"}, TopQoS, "",
+         {"10.0.0.1", "1883", "MQTTV311", "N", "60", "N", "gw", "", "", "N", "N", "", "", "", ""}},
     };
 }
 

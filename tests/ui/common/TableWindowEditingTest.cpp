@@ -1,5 +1,7 @@
 #include "TableWindowCases.h"
 
+#include <QTabWidget>
+
 namespace lumicor {
 namespace {
 
@@ -113,6 +115,36 @@ TEST_P(TableWindowTest, LeavingWithUnsavedChangesAsksFirst)
     QTest::mouseClick(opened.cancel, Qt::LeftButton);
     EXPECT_EQ(boxes.shown.size(), 3u);
     EXPECT_FALSE(opened.window->isVisible());
+}
+
+// OK with a faulty cell far down the table: the message is shown, nothing is saved, and the
+// faulty cell is current, on the page shown, scrolled into view and holding the focus.
+TEST_P(TableWindowTest, OkWithAFaultyCellSelectsThatCell)
+{
+    open();
+    const TableWindowCase& c = GetParam();
+    constexpr int faultyRow = 300;
+    for (int row = 1; row <= faultyRow; ++row)
+        table().setRowTexts(row, c.validRow);
+    table().setCell(faultyRow, c.faultColumn, c.faultText);
+    for (RuleTableView* list : opened.window->findChildren<RuleTableView*>()) {
+        if (list != &view() && !c.validOwner.isEmpty())
+            list->table().setRowTexts(1, c.validOwner);
+    }
+    view().setCurrentCell({1, 1});
+    if (auto* pages = opened.window->findChild<QTabWidget*>())
+        pages->setCurrentIndex(pages->currentIndex() == 0 ? 1 : 0);
+    const QStringList files = QDir(dir.path()).entryList({"*.xml"}, QDir::Files);
+
+    QTest::mouseClick(opened.ok, Qt::LeftButton);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.lastText().contains(QString::number(faultyRow))) << boxes.lastText().toStdString();
+    EXPECT_TRUE(opened.window->isVisible());
+    EXPECT_EQ(QDir(dir.path()).entryList({"*.xml"}, QDir::Files), files);
+    EXPECT_EQ(view().currentCell(), (CellPosition{faultyRow, c.faultColumn}));
+    EXPECT_TRUE(view().isVisible());
+    EXPECT_TRUE(view().viewport()->rect().contains(view().visualRect(view().currentIndex()).center()));
+    EXPECT_TRUE(view().hasFocus());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRuleTable, TableWindowTest, ::testing::ValuesIn(tableWindowCases()), caseName);

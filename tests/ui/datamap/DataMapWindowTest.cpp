@@ -163,7 +163,7 @@ protected:
     DataMapFromMainWindow()
     {
         services.messageBoxes = &boxes;
-        window = std::make_unique<VUZudozazoRuvoRevi>(program.path(), 9, services);
+        window = std::make_unique<MainWindow>(program.path(), 9, services);
         window->context().state.openConfiguration(QStringLiteral("Plant"));
         files = window->context().state.files;
         writeFile(files.mqttSetTopic, topicsFile);
@@ -175,7 +175,7 @@ protected:
     QTemporaryDir program;
     FakeMessageBoxes boxes;
     Services services;
-    std::unique_ptr<VUZudozazoRuvoRevi> window;
+    std::unique_ptr<MainWindow> window;
     ProjectFiles files;
 };
 
@@ -215,7 +215,7 @@ TEST_F(DataMapFromMainWindow, UpdateDeviceAsksBeforeCompilingOverlappingFills)
 TEST_F(DataMapFromMainWindow, TheButtonIsShownOnlyWhereTablesAddressTheAreas)
 {
     EXPECT_TRUE(window->Btn_Data_Map->isVisibleTo(window.get()));
-    EXPECT_FALSE(VUZudozazoRuvoRevi(program.path(), 100, services).Btn_Data_Map->isVisibleTo(nullptr));
+    EXPECT_FALSE(MainWindow(program.path(), 100, services).Btn_Data_Map->isVisibleTo(nullptr));
 }
 
 }  // namespace

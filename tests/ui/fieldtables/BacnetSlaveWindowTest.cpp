@@ -1,7 +1,7 @@
+#include "support/UiTestHelpers.h"
 #include "ui/fieldtables/BacnetSlaveWindow.h"
 #include "ui/fieldtables/EngUnitPicker.h"
 #include "ui/fieldtables/FieldWindowTesting.h"
-#include "support/UiTestHelpers.h"
 
 #include <QPushButton>
 

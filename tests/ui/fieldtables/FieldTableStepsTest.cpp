@@ -17,12 +17,12 @@ namespace lumicor {
 namespace {
 
 struct FieldTableSteps : ::testing::Test {
-    std::unique_ptr<VUZudozazoRuvoRevi> start(int variant)
+    std::unique_ptr<MainWindow> start(int variant)
     {
         Services services;
         services.messageBoxes = &boxes;
         services.processLauncher = &launcher;
-        auto window = std::make_unique<VUZudozazoRuvoRevi>(programFolder.path(), variant, services);
+        auto window = std::make_unique<MainWindow>(programFolder.path(), variant, services);
         QDir(window->context().state.projectsFolder).mkdir(QStringLiteral("Plant1"));
         window->context().state.openConfiguration(QStringLiteral("Plant1"));
         return window;
@@ -30,7 +30,7 @@ struct FieldTableSteps : ::testing::Test {
 
     // Presses a step and returns the class name of the window it opened (closed at once), or
     // an empty text when nothing opened.
-    QString openedBy(VUZudozazoRuvoRevi& window, StepButton step)
+    QString openedBy(MainWindow& window, StepButton step)
     {
         QString opened;
         testing::onNextModal([&opened](QWidget* modal) {
@@ -91,7 +91,7 @@ TEST_F(FieldTableSteps, EdeStepOffersBothLayoutsAndRemembersTheChoice)
     testing::writeFile(folder + "/BACnet_Slave.xml",
                        "<BACnet_to_Modbus><BACnet_in_Read/><BACnet_in_Write><row Data_Type=\"Analog Value\" "
                        "Eng_Unit=\"98\" Mnemonic=\"Setpoint\"/></BACnet_in_Write></BACnet_to_Modbus>");
-    const auto exportAs = [&](VUZudozazoRuvoRevi& main, const QString& name, const QString& filter) {
+    const auto exportAs = [&](MainWindow& main, const QString& name, const QString& filter) {
         QStringList offered;
         QString selectedAtStart;
         testing::onNextModal([&](QWidget* modal) {

@@ -1,5 +1,5 @@
-#include "ui/fieldtables/HttpRestWindow.h"
 #include "ui/fieldtables/FieldWindowTesting.h"
+#include "ui/fieldtables/HttpRestWindow.h"
 
 namespace lumicor {
 namespace {

@@ -1,5 +1,5 @@
-#include "ui/fieldtables/ModbusTcpMasterWindow.h"
 #include "ui/fieldtables/FieldWindowTesting.h"
+#include "ui/fieldtables/ModbusTcpMasterWindow.h"
 
 #include <QTabBar>
 

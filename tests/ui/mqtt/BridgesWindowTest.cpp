@@ -82,6 +82,16 @@ TEST_F(BridgesWindowTest, ValidationFailureKeepsWindowAndFile)
     EXPECT_EQ(savedFile(), bridgesFile);
 }
 
+TEST_F(BridgesWindowTest, ABridgeFaultSelectsItsCellInTheList)
+{
+    testing::typeInCell(*window.ACG_Bridges, {1, BrKeepAlive}, QStringLiteral("-1"));
+    testing::clickCell(*window.ACG_BridgeTopics, {3, 2});
+    QTest::mouseClick(window.Btn_OK, Qt::LeftButton);
+    EXPECT_TRUE(boxes.lastText().startsWith(QStringLiteral("Error Bridge 1!! KeepAlive"))) << boxes.lastText().toStdString();
+    EXPECT_EQ(window.ACG_Bridges->currentCell(), (CellPosition{1, BrKeepAlive}));
+    EXPECT_TRUE(window.ACG_Bridges->hasFocus());
+}
+
 TEST_F(BridgesWindowTest, RowButtonsActOnTheTopicsTable)
 {
     RuleTableView& topics = *window.ACG_BridgeTopics;

@@ -154,6 +154,21 @@ TEST_F(BrokerWindowTest, ValidationNamesTheRowTheUserSees)
     EXPECT_EQ(savedFile(), brokerFile);
 }
 
+// A fault in the topics of a user other than the one shown selects that user and the topic's cell.
+TEST_F(BrokerWindowTest, AFaultInAnotherUsersTopicsSelectsThatUserAndCell)
+{
+    selectUserRow(2);
+    testing::typeInCell(*window.ACG_UserTopics, {2, 2}, QStringLiteral("plant/$x"));
+    selectUserRow(1);
+    QTest::mouseClick(window.Btn_OK, Qt::LeftButton);
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("User : anna - Row Number : 2 - Error in Topic"));
+    EXPECT_EQ(window.ACG_Users->currentRow(), 2);
+    EXPECT_EQ(window.LTopics_User->text(), "User Name : anna");
+    EXPECT_EQ(window.ACG_UserTopics->currentCell(), (CellPosition{2, BtTopic}));
+    EXPECT_TRUE(window.ACG_UserTopics->hasFocus());
+    EXPECT_EQ(savedFile(), brokerFile);
+}
+
 TEST_F(BrokerWindowTest, DeleteUserAsksFirst)
 {
     selectUserRow(2);

@@ -22,7 +22,7 @@ TEST(ProfinetStep, RefusedWhileTheCatalogueLoadsAndOpensTheNetworkAfter)
     Services services;
     services.messageBoxes = &boxes;
     services.processLauncher = &launcher;
-    VUZudozazoRuvoRevi window(programFolder.path(), 27, services);
+    MainWindow window(programFolder.path(), 27, services);
     const AppState& state = window.context().state;
     for (int n = 0; n < 40; ++n) {
         testing::TestDevice device;
@@ -66,7 +66,7 @@ TEST(ProfinetStep, VariantsWithoutACatalogueFolderLoadNothing)
     testing::FakeMessageBoxes boxes;
     Services services;
     services.messageBoxes = &boxes;
-    VUZudozazoRuvoRevi window(programFolder.path(), 9, services);
+    MainWindow window(programFolder.path(), 9, services);
     window.show();
     EXPECT_FALSE(window.catalogLoader->isLoading());
     EXPECT_FALSE(window.ILoadCat->isVisible());

@@ -17,7 +17,7 @@ TEST(ParGenStep, StepTwoOpensTheSettingsWindowModally)
     testing::FakeMessageBoxes boxes;
     Services services;
     services.messageBoxes = &boxes;
-    VUZudozazoRuvoRevi main(program.path(), 9, services);
+    MainWindow main(program.path(), 9, services);
     AppState& state = main.context().state;
     state.openConfiguration(QStringLiteral("Plant"));
     QDir().mkpath(state.projectFolder);

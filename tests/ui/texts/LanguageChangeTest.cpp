@@ -19,7 +19,7 @@ TEST(LanguageChange, MainWindowAndDialogsShowTheNewTextsAtOnce)
     QTemporaryDir programFolder;
     testing::FakeMessageBoxes boxes;
     testing::FakeProcessLauncher launcher;
-    VUZudozazoRuvoRevi window(programFolder.path(), 9, Services{&boxes, &launcher});
+    MainWindow window(programFolder.path(), 9, Services{&boxes, &launcher});
     PictureButton* newButton = window.stepButton(StepButton::New);
     ASSERT_EQ(newButton->text(), QStringLiteral("New Configuration"));
 

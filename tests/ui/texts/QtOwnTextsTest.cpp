@@ -79,7 +79,7 @@ TEST(QtOwnTexts, FollowTheLanguagePickedInTheOptions)
     QtMessageBoxes boxes;  // the program's own boxes, so what they show is Qt's
     Services services = fakes.services();
     services.messageBoxes = &boxes;
-    VUZudozazoRuvoRevi window(programFolder.path(), 9, services);
+    MainWindow window(programFolder.path(), 9, services);
     AppContext& context = window.context();
     boxes.setCatalogue(&context.catalogue);
     const QString shipped = QDir::cleanPath(testing::testData(QStringLiteral("../../data/LANGUAGE")));

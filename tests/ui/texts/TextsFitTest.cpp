@@ -45,7 +45,7 @@ protected:
         AppSettings settings;
         settings.languageName = QLatin1String(language);
         ASSERT_TRUE(writeAppSettings(folder + QStringLiteral("/Lumicor.xml"), settings));
-        window = std::make_unique<VUZudozazoRuvoRevi>(folder, variant, fakes.services());
+        window = std::make_unique<MainWindow>(folder, variant, fakes.services());
         ASSERT_EQ(window->context().state.settings.languageName, QLatin1String(language));
         AppState& state = window->context().state;
         QDir().mkpath(state.projectsFolder + QStringLiteral("/Plant/bin"));
@@ -65,12 +65,12 @@ protected:
 
     QTemporaryDir programFolder;
     testing::FakeServices fakes;
-    std::unique_ptr<VUZudozazoRuvoRevi> window;
+    std::unique_ptr<MainWindow> window;
 };
 
 TEST_P(TextsFit, InEveryWindow)
 {
-    VUZudozazoRuvoRevi& w = *window;
+    MainWindow& w = *window;
     w.FBoot->Form_Type = TFBoot::Serial;
     const std::pair<const char*, QWidget*> windows[] = {
         {"main window", &w},

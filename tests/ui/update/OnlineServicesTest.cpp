@@ -5,11 +5,11 @@
 #include "support/CheckBoxClick.h"
 #include "support/FakeServices.h"
 #include "support/LocalHttpServer.h"
+#include "support/TestFiles.h"
+#include "support/UiTestHelpers.h"
 #include "ui/app/MainWindow.h"
 #include "ui/update/TFAbout.h"
 #include "ui/update/TFSoftOptions.h"
-#include "support/TestFiles.h"
-#include "support/UiTestHelpers.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -78,7 +78,7 @@ TEST_F(VersionCheckTest, ASilentServerIsGivenUpAfterTheLimit)
 TEST_F(VersionCheckTest, MainWindowNoticeTimerAndVendorLink)
 {
     writeAppSettings(dir.path() + QStringLiteral("/Lumicor.xml"), context.state.settings);
-    VUZudozazoRuvoRevi window(dir.path(), 9, context.services);
+    MainWindow window(dir.path(), 9, context.services);
     EXPECT_TRUE(window.Timer_Update->isActive());
     EXPECT_EQ(window.Timer_Update->interval(), 60000);
     EXPECT_FALSE(window.LL_Update->isVisible());
@@ -101,7 +101,7 @@ TEST_F(VersionCheckTest, MainWindowNoticeTimerAndVendorLink)
 
 TEST_F(VersionCheckTest, OptionsConfirmedSaveSettingsAndSwitchTheTimer)
 {
-    VUZudozazoRuvoRevi window(dir.path(), 9, context.services);
+    MainWindow window(dir.path(), 9, context.services);
     EXPECT_FALSE(window.Timer_Update->isActive());
     testing::onNextModal([](QWidget* modal) {
         auto* options = qobject_cast<TFSoftOptions*>(modal);
