@@ -16,4 +16,7 @@ int runCatalogue(const QStringList& arguments, QTextStream& out, QTextStream& er
 int runTable(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int runDevice(const QStringList& arguments, QTextStream& out, QTextStream& err);
 
+// "table --help": the usage, what an export and an import do, and the tables.
+void printTableHelp(QTextStream& out);
+
 }  // namespace lumicor::cli

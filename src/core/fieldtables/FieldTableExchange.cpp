@@ -67,14 +67,14 @@ CsvExchange exportBacnetTable(const QString& projectFolder, bool writeTable, con
 }
 
 CsvExchange importBacnetTable(const QString& projectFolder, bool writeTable, const QByteArray& csv,
-                              const Catalogue& catalogue)
+                              const Catalogue& catalogue, const CsvImportOptions& options)
 {
     const ProjectFiles files = projectFilesFor(projectFolder);
     BacnetSlaveObjects objects;
     objects.load(files.bacnetSlave, files.parGen);
     return importTableFile(files.bacnetSlave, objects, writeTable ? objects.write : objects.read,
                        writeTable ? BacnetSlaveObjects::WriteTitles : BacnetSlaveObjects::ReadTitles,
-                       bacnetCsvRules(objects, writeTable, catalogue), csv, catalogue);
+                       bacnetCsvRules(objects, writeTable, catalogue), csv, catalogue, options);
 }
 
 CsvExchange exportModbusTable(const QString& projectFolder, bool writeTable, const Catalogue& catalogue)
@@ -86,14 +86,14 @@ CsvExchange exportModbusTable(const QString& projectFolder, bool writeTable, con
 }
 
 CsvExchange importModbusTable(const QString& projectFolder, bool writeTable, const QByteArray& csv,
-                              const Catalogue& catalogue)
+                              const Catalogue& catalogue, const CsvImportOptions& options)
 {
     const QString path = projectFilesFor(projectFolder).modbusTcpMaster;
     ModbusTcpMasterRules rules;
     rules.load(path);
     return importTableFile(path, rules, writeTable ? rules.write : rules.read,
                        writeTable ? ModbusTcpMasterRules::WriteTitles : ModbusTcpMasterRules::ReadTitles,
-                       modbusCsvRules(rules, writeTable, catalogue), csv, catalogue);
+                       modbusCsvRules(rules, writeTable, catalogue), csv, catalogue, options);
 }
 
 CsvExchange exportHttpRestTable(const QString& projectFolder, const Catalogue& catalogue)
@@ -103,13 +103,14 @@ CsvExchange exportHttpRestTable(const QString& projectFolder, const Catalogue& c
     return exportTableFile(rules.file, rules.table, HttpRestRules::Titles, catalogue);
 }
 
-CsvExchange importHttpRestTable(const QString& projectFolder, const QByteArray& csv, const Catalogue& catalogue)
+CsvExchange importHttpRestTable(const QString& projectFolder, const QByteArray& csv, const Catalogue& catalogue,
+                                const CsvImportOptions& options)
 {
     const QString path = projectFilesFor(projectFolder).httpRestServer;
     HttpRestRules rules;
     rules.load(path);
     return importTableFile(path, rules, rules.table, HttpRestRules::Titles, httpRestCsvRules(rules, catalogue), csv,
-                       catalogue);
+                       catalogue, options);
 }
 
 }  // namespace lumicor

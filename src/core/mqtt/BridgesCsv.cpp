@@ -170,7 +170,8 @@ CsvExchange exportBridgesFile(const QString& projectFolder, const Catalogue& cat
     return exportedCsv(problem, [&] { return exportBridgesCsv(bridges, catalogue); });
 }
 
-CsvExchange importBridgesFile(const QString& projectFolder, const QByteArray& csv, const Catalogue& catalogue)
+CsvExchange importBridgesFile(const QString& projectFolder, const QByteArray& csv, const Catalogue& catalogue,
+                              const CsvImportOptions& options)
 {
     MqttCsvFile file;
     Bridges bridges;
@@ -178,7 +179,7 @@ CsvExchange importBridgesFile(const QString& projectFolder, const QByteArray& cs
     const BridgesCsvImport imported = problem.isEmpty() ? importBridgesCsv(csv, catalogue) : BridgesCsvImport{};
     return importedCsv(
         problem, imported.csv, [&] { bridges = imported.bridges; }, file,
-        [&](pugi::xml_document& document) { writeBridges(bridges, document); });
+        [&](pugi::xml_document& document) { writeBridges(bridges, document); }, options);
 }
 
 }  // namespace lumicor

@@ -31,6 +31,7 @@ BridgesCsvImport importBridgesCsv(const QByteArray& bytes, const Catalogue& cata
 // The project's MQTT_Bridges.xml, loaded as the window loads it; an import replaces every
 // bridge and saves the file only when the whole CSV file passes.
 CsvExchange exportBridgesFile(const QString& projectFolder, const Catalogue& catalogue);
-CsvExchange importBridgesFile(const QString& projectFolder, const QByteArray& csv, const Catalogue& catalogue);
+CsvExchange importBridgesFile(const QString& projectFolder, const QByteArray& csv, const Catalogue& catalogue,
+                              const CsvImportOptions& options = {});
 
 }  // namespace lumicor

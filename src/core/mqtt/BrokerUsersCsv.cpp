@@ -161,7 +161,8 @@ CsvExchange exportBrokerUsersFile(const QString& projectFolder, const Catalogue&
     return exportedCsv(problem, [&] { return exportBrokerUsersCsv(users, catalogue); });
 }
 
-CsvExchange importBrokerUsersFile(const QString& projectFolder, const QByteArray& csv, const Catalogue& catalogue)
+CsvExchange importBrokerUsersFile(const QString& projectFolder, const QByteArray& csv, const Catalogue& catalogue,
+                                  const CsvImportOptions& options)
 {
     MqttCsvFile file;
     BrokerUsers users;
@@ -170,7 +171,7 @@ CsvExchange importBrokerUsersFile(const QString& projectFolder, const QByteArray
         problem.isEmpty() ? importBrokerUsersCsv(csv, catalogue) : BrokerUsersCsvImport{};
     return importedCsv(
         problem, imported.csv, [&] { users = imported.users; }, file,
-        [&](pugi::xml_document& document) { writeBrokerUsers(users, document); });
+        [&](pugi::xml_document& document) { writeBrokerUsers(users, document); }, options);
 }
 
 }  // namespace lumicor

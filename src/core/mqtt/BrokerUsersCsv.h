@@ -31,6 +31,7 @@ BrokerUsersCsvImport importBrokerUsersCsv(const QByteArray& bytes, const Catalog
 // The project's MQTTBroker.xml, loaded as the window loads it; an import replaces every user
 // and saves the file only when the whole CSV file passes.
 CsvExchange exportBrokerUsersFile(const QString& projectFolder, const Catalogue& catalogue);
-CsvExchange importBrokerUsersFile(const QString& projectFolder, const QByteArray& csv, const Catalogue& catalogue);
+CsvExchange importBrokerUsersFile(const QString& projectFolder, const QByteArray& csv, const Catalogue& catalogue,
+                                  const CsvImportOptions& options = {});
 
 }  // namespace lumicor

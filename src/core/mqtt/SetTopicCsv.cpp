@@ -62,7 +62,7 @@ CsvExchange exportSetTopicTable(const QString& projectFolder, MqttTable which, c
 }
 
 CsvExchange importSetTopicTable(const QString& projectFolder, MqttTable which, int productVariant,
-                                const QByteArray& csv, const Catalogue& catalogue)
+                                const QByteArray& csv, const Catalogue& catalogue, const CsvImportOptions& options)
 {
     MqttCsvFile file;
     SetTopicRules rules;
@@ -73,7 +73,7 @@ CsvExchange importSetTopicTable(const QString& projectFolder, MqttTable which, i
     const CsvImport imported = problem.isEmpty() ? importTableCsv(csv, table, importRules, catalogue) : CsvImport{};
     return importedCsv(
         problem, imported, [&] { replaceRows(table, imported.rows, importRules.emptyRow); }, file,
-        [&](pugi::xml_document& document) { writeSetTopicRules(rules, productVariant, document); });
+        [&](pugi::xml_document& document) { writeSetTopicRules(rules, productVariant, document); }, options);
 }
 
 }  // namespace lumicor

@@ -15,8 +15,9 @@ template <typename Export, typename Import>
 ProjectTable table(const char* name, const char* fileName, Export exportCsv, Import importCsv)
 {
     return {QLatin1String(name), QLatin1String(fileName), exportCsv,
-            [importCsv](const QString& folder, int, const QByteArray& csv, const Catalogue& catalogue) {
-                return importCsv(folder, csv, catalogue);
+            [importCsv](const QString& folder, int, const QByteArray& csv, const Catalogue& catalogue,
+                        const CsvImportOptions& options) {
+                return importCsv(folder, csv, catalogue, options);
             }};
 }
 
@@ -27,8 +28,9 @@ ProjectTable bacnet(const char* name, bool writeTable)
         [writeTable](const QString& folder, const Catalogue& catalogue) {
             return exportBacnetTable(folder, writeTable, catalogue);
         },
-        [writeTable](const QString& folder, const QByteArray& csv, const Catalogue& catalogue) {
-            return importBacnetTable(folder, writeTable, csv, catalogue);
+        [writeTable](const QString& folder, const QByteArray& csv, const Catalogue& catalogue,
+                     const CsvImportOptions& options) {
+            return importBacnetTable(folder, writeTable, csv, catalogue, options);
         });
 }
 
@@ -39,8 +41,9 @@ ProjectTable modbus(const char* name, bool writeTable)
         [writeTable](const QString& folder, const Catalogue& catalogue) {
             return exportModbusTable(folder, writeTable, catalogue);
         },
-        [writeTable](const QString& folder, const QByteArray& csv, const Catalogue& catalogue) {
-            return importModbusTable(folder, writeTable, csv, catalogue);
+        [writeTable](const QString& folder, const QByteArray& csv, const Catalogue& catalogue,
+                     const CsvImportOptions& options) {
+            return importModbusTable(folder, writeTable, csv, catalogue, options);
         });
 }
 
@@ -50,8 +53,9 @@ ProjectTable setTopic(const char* name, MqttTable which)
             [which](const QString& folder, const Catalogue& catalogue) {
                 return exportSetTopicTable(folder, which, catalogue);
             },
-            [which](const QString& folder, int variant, const QByteArray& csv, const Catalogue& catalogue) {
-                return importSetTopicTable(folder, which, variant, csv, catalogue);
+            [which](const QString& folder, int variant, const QByteArray& csv, const Catalogue& catalogue,
+                    const CsvImportOptions& options) {
+                return importSetTopicTable(folder, which, variant, csv, catalogue, options);
             }};
 }
 
@@ -69,7 +73,11 @@ const std::vector<ProjectTable>& projectTables()
         setTopic("subscribe", MqttTable::Subscribe),
         table("broker-users", "MQTTBroker.xml", &exportBrokerUsersFile, &importBrokerUsersFile),
         table("bridges", "MQTT_Bridges.xml", &exportBridgesFile, &importBridgesFile),
-        table("profinet-mapping", "PROFINET_Master.xml", &exportProfinetMappingTable, &importProfinetMappingTable),
+        {QStringLiteral("profinet-mapping"), QStringLiteral("PROFINET_Master.xml"), &exportProfinetMappingTable,
+         [](const QString& folder, int, const QByteArray& csv, const Catalogue& catalogue, const CsvImportOptions&) {
+             // Its import takes no options yet: a file without rows is always refused.
+             return importProfinetMappingTable(folder, csv, catalogue);
+         }},
     };
     return tables;
 }

@@ -9,7 +9,7 @@ namespace lumicor {
 // The indexed message catalogue: every text the user sees, addressed by a fixed index.
 class Catalogue {
 public:
-    static constexpr int Size = 2800;
+    static constexpr int Size = 2900;  // the blocks of the windows, then the shared pieces
 
     Catalogue();  // holds the built-in English texts
 

@@ -122,7 +122,7 @@ void RuleTableActions::exportTable(int table)
 {
     const Registered& registered = tables_.at(static_cast<size_t>(table));
     exportCsvFile(exportTableCsv(registered.view->table()), proposedCsvPath(registered.rules.csvName),
-                  *context_.services.fileChooser, context_.boxes());
+                  context_.state.projectFolder, *context_.services.fileChooser, context_.boxes(), context_.catalogue);
 }
 
 void RuleTableActions::importTable(int table)

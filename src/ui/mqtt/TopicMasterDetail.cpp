@@ -77,7 +77,8 @@ void TopicMasterDetail::setTopicsExchange(const QString& csvName, std::function<
     topics_->setExchange(
         [this, csvName] {
             exportCsvFile(exportTableCsv(topics_->table()), actions_->proposedCsvPath(csvName),
-                          *context_.services.fileChooser, context_.boxes());
+                          context_.state.projectFolder, *context_.services.fileChooser, context_.boxes(),
+                          context_.catalogue);
         },
         [this, rules] { importTopics(rules); });
 }
@@ -108,8 +109,8 @@ void TopicMasterDetail::setFlatExchange(const QString& csvName, std::function<QB
 {
     master_->setExchange(
         [this, csvName, exportCsv] {
-            exportCsvFile(exportCsv(), actions_->proposedCsvPath(csvName), *context_.services.fileChooser,
-                          context_.boxes());
+            exportCsvFile(exportCsv(), actions_->proposedCsvPath(csvName), context_.state.projectFolder,
+                          *context_.services.fileChooser, context_.boxes(), context_.catalogue);
         },
         [this, importCsv] {
             const std::optional<ChosenCsvFile> file =

@@ -58,7 +58,7 @@ TEST_F(HostileProject, CertificateLinkOutOfTheProjectIsRefused)
 
 TEST_F(HostileProject, BankLinksOutOfTheProjectOrToDevicesAreRefused)
 {
-    QDir().mkpath(path(QStringLiteral("bin")));
+    write(QStringLiteral("bin/network.json"), "{}");
     for (const QString& target : {secret, QStringLiteral("/dev/zero")}) {
         QFile::remove(path(QStringLiteral("bin/bank1.bin")));
         ASSERT_TRUE(link(target, QStringLiteral("bin/bank1.bin")));
@@ -103,7 +103,7 @@ TEST_F(HostileProject, SpecialFilesAreRefusedWithoutWaiting)
     EXPECT_TRUE(ede.err.contains(QStringLiteral("BACnet_Slave.xml cannot be read: it is not a regular file")))
         << ede.err.toStdString();
     EXPECT_EQ(runCli({"check", "--variant", "9", project}).status, cli::Success);
-    QDir().mkpath(path(QStringLiteral("bin")));
+    write(QStringLiteral("bin/network.json"), "{}");
     EXPECT_EQ(jobs().status, cli::Success);
     const CliRun compiled = compile("9");
     EXPECT_EQ(compiled.status, cli::Failure);

@@ -191,7 +191,8 @@ TEST(CompileCommand, WritesWhatTheWindowWritesAndReportsFailures)
     const CliRun failure = runCli({QStringLiteral("compile"), QStringLiteral("--no-check"), QStringLiteral("--variant"),
                                    QStringLiteral("9"), project.folder()});
     EXPECT_EQ(failure.status, 1);
-    EXPECT_EQ(failure.err, QStringLiteral("Error in MQTT Client JSon\nMQTT_Set_Topic.xml: the element MQTT_Publish is missing\n"));
+    EXPECT_EQ(failure.err, QStringLiteral("lumicor-cli compile: Error in MQTT Client JSon\n"
+                                          "lumicor-cli compile: MQTT_Set_Topic.xml: the element MQTT_Publish is missing\n"));
 
     const CliRun noPath = runCli({QStringLiteral("compile"), QStringLiteral("--variant"), QStringLiteral("5"), project.folder()});
     EXPECT_EQ(noPath.status, 1);
