@@ -42,7 +42,8 @@ std::optional<ChosenCsvFile> chooseCsvFile(const QString& folder, FileChooser& c
     return ChosenCsvFile{path, read.bytes};
 }
 
-bool reportCsvImport(const QString& path, const CsvImport& import, MessageBoxes& boxes)
+bool reportCsvImport(const QString& path, const CsvImport& import, bool tableHasRows, MessageBoxes& boxes,
+                     const Catalogue& catalogue)
 {
     const QString file = QDir::toNativeSeparators(path);
     if (import.fault.failed()) {
@@ -53,7 +54,7 @@ bool reportCsvImport(const QString& path, const CsvImport& import, MessageBoxes&
     if (!import.notes.isEmpty())
         boxes.warning(QStringLiteral("%1 was imported; these columns were ignored:\n%2")
                           .arg(file, import.notes.join(QLatin1Char('\n'))));
-    return true;
+    return !import.rows.empty() || !tableHasRows || boxes.confirm(catalogue.text(1306));
 }
 
 }  // namespace lumicor

@@ -30,8 +30,9 @@ struct ChosenCsvFile {
 // read (reported).
 std::optional<ChosenCsvFile> chooseCsvFile(const QString& folder, FileChooser& chooser, MessageBoxes& boxes);
 
-// Tells the user why nothing was imported, or what was ignored; true when the import may be
-// applied.
-bool reportCsvImport(const QString& path, const CsvImport& import, MessageBoxes& boxes);
+// Tells the user why nothing was imported, or what was ignored, and asks (entry 1306) before a
+// file without rows empties a table that holds rows; true when the import may be applied.
+bool reportCsvImport(const QString& path, const CsvImport& import, bool tableHasRows, MessageBoxes& boxes,
+                     const Catalogue& catalogue);
 
 }  // namespace lumicor

@@ -135,7 +135,7 @@ void RuleTableActions::importTable(int table)
     RuleTable& rows = registered.view->table();
     const CsvTableRules rules = registered.rules.csvRules();
     const CsvImport imported = importTableCsv(file->bytes, rows, rules, context_.catalogue);
-    if (!reportCsvImport(file->path, imported, context_.boxes()))
+    if (!reportCsvImport(file->path, imported, lastUsedRow(rows) > 0, context_.boxes(), context_.catalogue))
         return;
     undo_.record(rows);
     replaceRows(rows, imported.rows, rules.emptyRow);

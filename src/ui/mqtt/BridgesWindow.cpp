@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace lumicor {
 namespace {
@@ -69,6 +70,7 @@ TFMQTT_Bridges::TFMQTT_Bridges(AppContext& context, QWidget* parent)
 
     topics_ = new TopicMasterDetail(context, bridges_, ACG_Bridges, ACG_BridgeTopics, TopLocal, rowButtons,
                                     {1873, 1872}, this);
+    const auto checked = std::make_shared<BridgesCsvImport>();
     topics_->setFlatExchange(
         QStringLiteral("bridges"),
         [this] {
@@ -76,13 +78,13 @@ TFMQTT_Bridges::TFMQTT_Bridges(AppContext& context, QWidget* parent)
             topics_->store();
             return exportBridgesCsv(bridges_, context_.catalogue);
         },
-        [this](const QByteArray& csv) {
-            BridgesCsvImport imported = importBridgesCsv(csv, context_.catalogue);
-            if (!imported.csv.fault.failed()) {
-                bridges_ = std::move(imported.bridges);
-                topics_->ownersChanged([this] { ShowBridgesTable(); }, 0);
-            }
-            return imported.csv;
+        [this, checked](const QByteArray& csv) {
+            *checked = importBridgesCsv(csv, context_.catalogue);
+            return checked->csv;
+        },
+        [this, checked] {
+            bridges_ = std::move(checked->bridges);
+            topics_->ownersChanged([this] { ShowBridgesTable(); }, 0);
         });
     topics_->setTopicsExchange(QStringLiteral("bridge-topics"), [this](int owner) {
         Save_Bridges();

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace lumicor {
 namespace {
@@ -83,6 +84,7 @@ TFMQTT_Broker::TFMQTT_Broker(AppContext& context, QWidget* parent)
 
     topics_ = new TopicMasterDetail(context, users_, ACG_Users, ACG_UserTopics, BtTopic, rowButtons, {1453, 1452}, this);
     topics_->ownerShown = [this] { ACG_UsersClick(); };
+    const auto checked = std::make_shared<BrokerUsersCsvImport>();
     topics_->setFlatExchange(
         QStringLiteral("broker-users"),
         [this] {
@@ -90,13 +92,13 @@ TFMQTT_Broker::TFMQTT_Broker(AppContext& context, QWidget* parent)
             topics_->store();
             return exportBrokerUsersCsv(users_, context_.catalogue);
         },
-        [this](const QByteArray& csv) {
-            BrokerUsersCsvImport imported = importBrokerUsersCsv(csv, context_.catalogue);
-            if (!imported.csv.fault.failed()) {
-                users_ = std::move(imported.users);
-                topics_->ownersChanged([this] { ShowUsersTable(); }, 0);
-            }
-            return imported.csv;
+        [this, checked](const QByteArray& csv) {
+            *checked = importBrokerUsersCsv(csv, context_.catalogue);
+            return checked->csv;
+        },
+        [this, checked] {
+            users_ = std::move(checked->users);
+            topics_->ownersChanged([this] { ShowUsersTable(); }, 0);
         });
     topics_->setTopicsExchange(QStringLiteral("broker-user-topics"), [this](int owner) {
         SaveUsers();

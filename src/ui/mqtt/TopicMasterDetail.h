@@ -44,9 +44,10 @@ public:
     RuleTableActions* actions() const { return actions_; }
 
     // The flat CSV exchange of the whole list: exportCsv gives the file (the window stores what it
-    // shows first); importCsv checks the file and, when it passes, replaces the list and shows it.
+    // shows first); checkCsv checks a file, and replaceList replaces the list with the last file
+    // checked and shows it, once it passed and the user agreed.
     void setFlatExchange(const QString& csvName, std::function<QByteArray()> exportCsv,
-                         std::function<CsvImport(const QByteArray&)> importCsv);
+                         std::function<CsvImport(const QByteArray&)> checkCsv, std::function<void()> replaceList);
     // The topics table exchanges as the other rule tables do, checked by rules(owner shown).
     void setTopicsExchange(const QString& csvName, std::function<CsvTableRules(int owner)> rules);
 
