@@ -145,6 +145,17 @@ TEST(BacnetObjectTable, DescriptionsAreCutAndTypesMatchIgnoringCaseOnly)
     EXPECT_EQ(u32At(compiled.bank1, 312), 2u);
 }
 
+// Each description ends with its zero, and the next one's record points just past it.
+TEST(BacnetObjectTable, DescriptionsFollowEachOtherInThePool)
+{
+    const Compiled compiled =
+        compileSlave(slaveXml({{QStringLiteral("Analog Input"), "4", "d1"}, {QStringLiteral("Analog Input"), "4", "d2"}}, {}));
+    ASSERT_TRUE(compiled.result.ok());
+    EXPECT_EQ(u32At(compiled.bank2, 8), 557041u);
+    EXPECT_EQ(u32At(compiled.bank2, 16 + 8), 557044u);
+    EXPECT_EQ(compiled.bank2.mid(shortPool, 8), QByteArray("\0d1\0d2\0\0", 8));
+}
+
 // Both swap flags take only an exact "Y", in either list; a missing attribute leaves its bit clear.
 TEST(BacnetObjectTable, SwapFlagsTakeOnlyAnExactY)
 {

@@ -197,9 +197,12 @@ TEST(ModbusRequestTable, MoreRequestsThanTheTableHoldsAreRefused)
     EXPECT_EQ(full.bank1.mid(72, 4), bytesFromHex("00 04 00 00"));
     EXPECT_EQ(full.bank2[1023 * 32 + 9], 16);
 
+    // The 1025th request is refused by name, before any record lies outside the bank.
     const Compiled overfull = compileAccess(accessXml(reads + readRow, writes));
+    EXPECT_FALSE(overfull.result.ok());
     EXPECT_EQ(overfull.result.message,
               QStringLiteral("ModbusTCPM_SetAccess.xml: more than 1024 enabled requests; the Modbus request table holds at most 1024"));
+    EXPECT_TRUE(overfull.bank1.isEmpty());
     EXPECT_TRUE(overfull.bank2.isEmpty());
 }
 

@@ -44,6 +44,13 @@ TEST(RowGap, CountsTheFilledRowsASaveUpToTheFirstEmptyKeyWouldLeaveOut)
     EXPECT_EQ(rowGapMessage(gap, "Topic ").toStdString(),
               "Row 3 has no Topic, so it would not be saved, nor any row after it (3 filled rows in all). "
               "Fill in or delete row 3.");
+    // The table's last row, keyless but filled, is a row the save would leave out too.
+    for (int row = 3; row <= 5; ++row)
+        table.setRowTexts(row, {"Y", "k", ""});
+    gap = findRowGap(table, 2);
+    EXPECT_EQ(gap.emptyRow, 6);
+    EXPECT_TRUE(gap.emptyRowUsed);
+    EXPECT_EQ(gap.rowsLost, 1);
 }
 
 TEST(CellEntry, TypedTextIsCheckedAgainstTheColumn)

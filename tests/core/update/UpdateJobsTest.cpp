@@ -188,6 +188,28 @@ TEST_F(UpdateJobsTest, SitaraJobOfSeriesRListsTheHttpDocuments)
     EXPECT_EQ(buildSitaraJob(input(103, FirmwareAndConfiguration)), expected);
 }
 
+// Series M ends below 100 and series R below 200; past them only the network document is sent.
+TEST_F(UpdateJobsTest, SitaraOperationsFollowTheSeriesAtItsBoundaries)
+{
+    const struct {
+        int variant;
+        std::vector<const char*> endPoints;
+    } cases[] = {
+        {99, {"mqttBroker", "mqttClientConverter", "network"}},
+        {100, {"httpServerConverter", "webserver", "network"}},
+        {199, {"httpServerConverter", "webserver", "network"}},
+        {200, {"network"}},
+    };
+    for (const auto& c : cases) {
+        const QByteArray job = buildSitaraJob(input(c.variant, FirmwareAndConfiguration));
+        const QByteArray sitara = job.mid(job.indexOf("<OperationsSitara>"));
+        EXPECT_EQ(sitara.count("<EndPoint>"), qsizetype(c.endPoints.size())) << c.variant;
+        for (const char* endPoint : c.endPoints)
+            EXPECT_TRUE(sitara.contains(QByteArray("<EndPoint>/api/configuration/") + endPoint + "</EndPoint>"))
+                << c.variant << " " << endPoint;
+    }
+}
+
 TEST_F(UpdateJobsTest, HardwareNameFollowsTheProductCodeInParGen)
 {
     struct Case {
