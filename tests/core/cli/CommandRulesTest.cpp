@@ -61,6 +61,7 @@ TEST_F(CommandRules, OutputsThatAreNotPlainFilesAreRefusedNamingWhatTheyAre)
     ASSERT_LT(size_t(socketPath.size()), sizeof address.sun_path);
     std::copy(socketPath.begin(), socketPath.end(), address.sun_path);
     ASSERT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const QString device = testing::characterDevice(dir.path());
     const struct {
         QString out;
         const char* kind;
@@ -69,7 +70,7 @@ TEST_F(CommandRules, OutputsThatAreNotPlainFilesAreRefusedNamingWhatTheyAre)
         {path("fifo"), "it is a FIFO"},
         {path("link"), "it is a symbolic link"},
         {path("socket"), "it is a socket"},
-        {QStringLiteral("/dev/null"), "it is a device"},
+        {device, "it is a device"},
     };
     for (const auto& c : kinds) {
         for (const QStringList& command : {QStringList{"ede", "--variant", "9", project, c.out},
@@ -84,7 +85,7 @@ TEST_F(CommandRules, OutputsThatAreNotPlainFilesAreRefusedNamingWhatTheyAre)
     EXPECT_TRUE(QFileInfo(path("link")).isSymLink());
     EXPECT_EQ(testing::readFile(path("outside.txt")), QByteArray("not ours"));
     struct stat info {};
-    ASSERT_EQ(::stat("/dev/null", &info), 0);
+    ASSERT_EQ(::lstat(QFile::encodeName(device).constData(), &info), 0);
     EXPECT_TRUE(S_ISCHR(info.st_mode));
     EXPECT_TRUE(QDir(path("folder")).isEmpty());
 }

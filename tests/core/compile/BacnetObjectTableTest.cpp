@@ -61,7 +61,11 @@ Compiled compileSlave(const QByteArray& slave, bool longForm = false)
     project.writeParGen({{"BACnet_Desc_Chars_Limit", QString::fromLatin1(longForm ? "1" : "0")}});
     project.write(QStringLiteral("BACnet_Slave.xml"), slave);
     const CompileResult result = project.compile(9);
-    return {result, project.output(bank1), project.output(bank2)};
+    Compiled compiled{result, project.output(bank1), project.output(bank2)};
+    // A run that reports success has written both banks whole; the tests read them at offsets.
+    if (result.ok() && (compiled.bank1.size() != 2048 || compiled.bank2.size() != 67584))
+        compiled.result = {CompileResult::Outcome::Failure, QStringLiteral("the banks were not written whole")};
+    return compiled;
 }
 
 TEST(BacnetObjectTable, OneAnalogInputInTheShortForm)
@@ -167,7 +171,7 @@ TEST(BacnetObjectTable, SwapFlagsTakeOnlyAnExactY)
                                                      : "<BACnet_to_Modbus><BACnet_in_Read>" + row
                                                            + "</BACnet_in_Read><BACnet_in_Write/></BACnet_to_Modbus>");
         EXPECT_TRUE(compiled.result.ok()) << compiled.result.message.toStdString();
-        return static_cast<int>(static_cast<quint8>(compiled.bank2.at(7)));
+        return compiled.result.ok() ? static_cast<int>(static_cast<quint8>(compiled.bank2.at(7))) : -1;
     };
     const struct {
         const char* attributes;

@@ -38,7 +38,11 @@ Compiled compileAccess(const QByteArray& access)
     CompileTestProject project;
     project.write(QStringLiteral("ModbusTCPM_SetAccess.xml"), access);
     const CompileResult result = project.compile(103);
-    return {result, project.output(bank1), project.output(bank2)};
+    Compiled compiled{result, project.output(bank1), project.output(bank2)};
+    // A run that reports success has written both banks whole; the tests read them at offsets.
+    if (result.ok() && (compiled.bank1.size() != 2048 || compiled.bank2.size() != 32768))
+        compiled.result = {CompileResult::Outcome::Failure, QStringLiteral("the banks were not written whole")};
+    return compiled;
 }
 
 TEST(ModbusRequestTable, OneReadRule)
@@ -72,7 +76,7 @@ TEST(ModbusRequestTable, SwapFlagsFollowTheLetterCaseRuleOfTheirList)
                                    .replace(R"(SwapWord="N")", QByteArray("SwapWord=\"") + swapWord + "\"");
         const Compiled compiled = compileAccess(accessXml(row, ""));
         EXPECT_TRUE(compiled.result.ok()) << compiled.result.message.toStdString();
-        return static_cast<int>(static_cast<quint8>(compiled.bank2.at(31)));
+        return compiled.result.ok() ? static_cast<int>(static_cast<quint8>(compiled.bank2.at(31))) : -1;
     };
     EXPECT_EQ(readFlags("Y", "N"), 4);
     EXPECT_EQ(readFlags("y", "N"), 0);

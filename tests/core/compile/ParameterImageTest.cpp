@@ -35,7 +35,10 @@ QByteArray compileImage(int variant, const Elements* settings)
         project.writeParGen(*settings);
     const CompileResult result = project.compile(variant);
     EXPECT_TRUE(result.ok()) << result.message.toStdString();
-    return project.output(bank1);
+    const QByteArray image = project.output(bank1);
+    // The tests read the image at offsets: a bank not written whole fails here, not by a crash.
+    EXPECT_EQ(image.size(), 2048);
+    return image.size() == 2048 ? image : QByteArray(2048, '\0');
 }
 
 // A field that would reach past its bank stops the compilation instead of writing elsewhere.

@@ -208,7 +208,7 @@ TEST(CsvFileSteps, ExportRefusesSpecialAndProjectFilesAndImportRefusesSpecialOrH
         {dir.filePath("folder.csv"), "it is a folder"},
         {dir.filePath("fifo.csv"), "it is a FIFO"},
         {dir.filePath("link.csv"), "it is a symbolic link"},
-        {QStringLiteral("/dev/null"), "it is a device"},
+        {testing::characterDevice(dir.path()), "it is a device"},
     };
     for (const auto& c : refused) {
         FakeFileChooser chooser;
