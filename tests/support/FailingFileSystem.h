@@ -29,7 +29,8 @@ public:
         armed_ = Armed{call, errorNumber, fileName.toUtf8()};
     }
     bool fired() const { return !armed_; }
-    // Every file created, in order.
+    // Every file opened, and every file created, in order.
+    std::vector<QByteArray> opened;
     std::vector<QByteArray> created;
 
     int open(const QByteArray& path, int flags, mode_t mode) override
@@ -37,6 +38,7 @@ public:
         if ((flags & O_CREAT) && fails(Call::Create, path))
             return -1;
         const int fd = FileSystem::open(path, flags, mode);
+        opened.push_back(path);
         if (fd >= 0)
             paths_[fd] = path;
         if (fd >= 0 && (flags & O_CREAT))

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -104,10 +105,10 @@ TEST(AtomicSave, NewFileIsHiddenUntilItKeepsTheOldOnesOwnerAndPermissions)
 }
 
 // A set is saved all or nothing: whichever call fails for whichever file, every target keeps what
-// it held (a file that was not there is not there afterwards) and no other name remains.
+// it held (bank2.bin, first and new, is not there afterwards) and no other name remains.
 TEST(AtomicSave, ASetKeepsEveryOldFileWhenAnyCallFailsForAnyFile)
 {
-    const QStringList names = {QStringLiteral("network.json"), QStringLiteral("bank1.bin"), QStringLiteral("bank2.bin")};
+    const QStringList names = {QStringLiteral("bank2.bin"), QStringLiteral("network.json"), QStringLiteral("bank1.bin")};
     for (const Call call : {Call::Create, Call::Write, Call::Sync, Call::Close, Call::Link, Call::Rename}) {
         for (const QString& failing : names) {
             const bool existed = failing != QStringLiteral("bank2.bin");
@@ -117,8 +118,8 @@ TEST(AtomicSave, ASetKeepsEveryOldFileWhenAnyCallFailsForAnyFile)
             std::vector<FileToSave> set;
             for (const QString& name : names)
                 set.push_back({dir.filePath(name), "new " + name.toUtf8()});
-            testing::writeFile(set[0].path, "old network");
-            testing::writeFile(set[1].path, "old bank1");
+            testing::writeFile(set[1].path, "old network");
+            testing::writeFile(set[2].path, "old bank1");
             testing::FailingFileSystem files;
             files.failNext(call, ENOSPC, failing);
             const FilesSaveResult saved = saveFilesAtomically(set);
@@ -127,8 +128,8 @@ TEST(AtomicSave, ASetKeepsEveryOldFileWhenAnyCallFailsForAnyFile)
             EXPECT_FALSE(saved.ok) << where;
             EXPECT_EQ(saved.failedPath, dir.filePath(failing)) << where;
             EXPECT_EQ(saved.error.toStdString(), "No space left on device") << where;
-            EXPECT_EQ(testing::readFile(set[0].path), QByteArray("old network")) << where;
-            EXPECT_EQ(testing::readFile(set[1].path), QByteArray("old bank1")) << where;
+            EXPECT_EQ(testing::readFile(set[1].path), QByteArray("old network")) << where;
+            EXPECT_EQ(testing::readFile(set[2].path), QByteArray("old bank1")) << where;
             EXPECT_EQ(folderEntries(dir.path()), (QStringList{QStringLiteral("bank1.bin"), QStringLiteral("network.json")}))
                 << where;
         }
@@ -138,6 +139,34 @@ TEST(AtomicSave, ASetKeepsEveryOldFileWhenAnyCallFailsForAnyFile)
     ASSERT_TRUE(saveFilesAtomically({{dir.filePath("a"), "3"}, {dir.filePath("b"), "4"}}).ok);
     EXPECT_EQ(testing::readFile(dir.filePath("a")) + testing::readFile(dir.filePath("b")), QByteArray("34"));
     EXPECT_EQ(folderEntries(dir.path()), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+}
+
+// Another process that puts a link at the name of the temporary file just before it is made does
+// not get the save to write through it: the save takes another name.
+TEST(AtomicSave, ALinkPlantedAtTheTemporaryNameIsNotWrittenThrough)
+{
+    class Racing : public testing::FailingFileSystem {
+    public:
+        explicit Racing(QByteArray victim) : victim_(std::move(victim)) {}
+        int open(const QByteArray& path, int flags, mode_t mode) override
+        {
+            if ((flags & O_CREAT) && !planted_)
+                planted_ = ::symlink(victim_.constData(), path.constData()) == 0;
+            return FailingFileSystem::open(path, flags, mode);
+        }
+        bool planted_ = false;
+
+    private:
+        QByteArray victim_;
+    };
+    QTemporaryDir dir;
+    const QString victim = dir.filePath(QStringLiteral("victim.txt"));
+    testing::writeFile(victim, "not ours");
+    Racing files(QFile::encodeName(victim));
+    ASSERT_TRUE(saveFileAtomically(dir.filePath(QStringLiteral("network.json")), "{}").ok);
+    EXPECT_TRUE(files.planted_);
+    EXPECT_EQ(testing::readFile(victim), QByteArray("not ours"));
+    EXPECT_EQ(testing::readFile(dir.filePath(QStringLiteral("network.json"))), QByteArray("{}"));
 }
 
 // A link at the target's place is replaced itself: the file it leads to, inside or outside the

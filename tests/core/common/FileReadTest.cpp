@@ -1,5 +1,6 @@
 #include "core/common/FileRead.h"
 #include "core/common/Xml.h"
+#include "support/FailingFileSystem.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
@@ -57,8 +58,12 @@ TEST(FileRead, ReadsOnlyRegularFilesInsideTheFolder)
         EXPECT_EQ(read.bytes, c.status == FileRead::Status::Read ? QByteArray("<Par_Gen/>") : QByteArray()) << c.name;
     }
 
-    // Special files are refused even where no folder bounds the read, and by the XML reader.
+    // Special files are refused even where no folder bounds the read, and by the XML reader,
+    // without being opened: opening a device or a FIFO can have effects of its own.
+    testing::FailingFileSystem files;
     EXPECT_EQ(readRegularFile(QStringLiteral("/dev/zero"), 1024).status, FileRead::Status::Refused);
+    EXPECT_EQ(readRegularFile(project + QStringLiteral("/fifo.xml"), 1024).status, FileRead::Status::Refused);
+    EXPECT_TRUE(files.opened.empty()) << files.opened.front().toStdString();
     pugi::xml_document document;
     const XmlLoadResult fifo = loadXmlFile(project + QStringLiteral("/fifo.xml"), document);
     EXPECT_FALSE(fifo.ok);
