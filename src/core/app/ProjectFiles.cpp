@@ -65,27 +65,27 @@ QString exportTargetRefusal(const QString& projectFolder, const QString& path, c
     case PathKind::RegularFile:
         break;
     case PathKind::Folder:
-        return catalogue.text(2801);
+        return catalogue.text(2811);
     case PathKind::SymbolicLink:
-        return catalogue.text(2802);
+        return catalogue.text(2812);
     case PathKind::Fifo:
-        return catalogue.text(2803);
+        return catalogue.text(2813);
     case PathKind::Socket:
-        return catalogue.text(2804);
+        return catalogue.text(2814);
     case PathKind::Device:
     case PathKind::Unknown:
-        return catalogue.text(2805);
+        return catalogue.text(2815);
     }
     bool folder = false;
     const QString place = projectPlaceOf(projectFolder, path, folder);
     if (place.isEmpty())
         return {};
-    return folder ? catalogue.text(2807) + place + catalogue.text(2808) : catalogue.text(2806) + place;
+    return folder ? catalogue.text(2817) + place + catalogue.text(2818) : catalogue.text(2816) + place;
 }
 
 QString exportRefusedMessage(const QString& path, const QString& reason, const Catalogue& catalogue)
 {
-    return catalogue.text(2800) + reason + QLatin1Char('\n') + QDir::toNativeSeparators(path);
+    return catalogue.text(2810) + reason + QLatin1Char('\n') + QDir::toNativeSeparators(path);
 }
 
 }  // namespace lumicor
