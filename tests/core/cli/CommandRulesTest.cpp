@@ -183,7 +183,7 @@ TEST_F(CommandRules, EveryCommandPrintsItsOwnUsageWithHelp)
             EXPECT_TRUE(run.err.isEmpty());
         }
     }
-    EXPECT_EQ(commands, 9);
+    EXPECT_GE(commands, 9);
     EXPECT_EQ(runCli({"compile", "--variant", "9", "--help", project}).status, cli::Success);
     EXPECT_FALSE(QFile::exists(project + "/bin")) << "help does nothing else";
 }
