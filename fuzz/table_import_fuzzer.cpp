@@ -38,12 +38,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int variant = variantFor(table);
     const QString path = fuzz::folder() + QLatin1Char('/') + table.fileName;
     QFile::remove(path);
-    if (!table.importCsv(fuzz::folder(), variant, fuzz::bytes(data + 1, size - 1), catalogue).error.isEmpty())
+    if (!table.importCsv(fuzz::folder(), variant, fuzz::bytes(data + 1, size - 1), catalogue, {}).error.isEmpty())
         return 0;
     const QByteArray imported = fileContent(path);
     const CsvExchange exported = table.exportCsv(fuzz::folder(), catalogue);
     QFile::remove(path);
-    if (!exported.error.isEmpty() || !table.importCsv(fuzz::folder(), variant, exported.csv, catalogue).error.isEmpty()
+    if (!exported.error.isEmpty() || !table.importCsv(fuzz::folder(), variant, exported.csv, catalogue, {}).error.isEmpty()
         || fileContent(path) != imported)
         std::abort();
     return 0;

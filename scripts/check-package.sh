@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the Debian package of the release build and checks it without installing it: the
-# control fields, the file list, the desktop entry, the metainfo, the manual page, the
-# command-line tool, and the folders the unpacked program makes at its first start.
+# Builds the Debian package of the release build and checks it without installing it: lintian,
+# the control fields, the file list, the desktop entry, the metainfo, the manual pages, the
+# changelog, the command-line tool, and the folders the unpacked program makes at its first start.
 set -euo pipefail
 cd "$(dirname "$0")/../build/release"
 
@@ -24,6 +24,13 @@ rm -f lumicor_*.deb
 cpack -G DEB >"$work/cpack.log" 2>&1 || fail "cpack failed: $(cat "$work/cpack.log")"
 [[ -f $deb ]] || fail "cpack did not make $deb"
 
+# The package as the distribution's checker sees it: no error, no warning, and the hardening of
+# the distribution's flags. (Its fortify note stays: the one call glibc could fortify, read(2),
+# reads into a buffer whose size is known only at run time.)
+findings=$(lintian --pedantic --display-info "$deb" 2>&1 | grep -E '^[EW]: |hardening-no-(relro|bindnow|pie)' || true)
+[[ -z $findings ]] || fail "lintian: $findings"
+grep -q -- '-D_FORTIFY_SOURCE=' compile_commands.json || fail "the build does not use the distribution's hardening flags"
+
 [[ $(dpkg-deb -f "$deb" Version) == "$version" ]] || fail "package version is not $version"
 for field in Maintainer Description Section; do
   [[ -n $(dpkg-deb -f "$deb" "$field") ]] || fail "control field $field is empty"
@@ -39,20 +46,27 @@ for file in bin/lumicor bin/lumicor-cli; do
 done
 for file in share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
   share/icons/hicolor/scalable/apps/$id.svg share/icons/hicolor/48x48/apps/$id.png \
-  share/icons/hicolor/256x256/apps/$id.png share/man/man1/lumicor-cli.1.gz \
+  share/icons/hicolor/256x256/apps/$id.png share/man/man1/lumicor-cli.1.gz share/man/man1/lumicor.1.gz \
+  share/doc/lumicor/copyright share/doc/lumicor/changelog.gz \
   share/lumicor/LANGUAGE/English.lng share/lumicor/LANGUAGE/Italiano.lng share/lumicor/LANGUAGE/DefaultFlag.bmp; do
   [[ -f $usr/$file ]] || fail "/usr/$file is missing"
 done
 
 desktop-file-validate "$usr/share/applications/$id.desktop" || fail "the desktop entry is not valid"
 appstreamcli validate --no-net "$usr/share/metainfo/$id.metainfo.xml" >/dev/null || fail "the metainfo is not valid"
-manual_warnings=$(zcat "$usr/share/man/man1/lumicor-cli.1.gz" | groff -man -ww -z 2>&1)
-[[ -z $manual_warnings ]] || fail "the manual page has faults: $manual_warnings"
-zcat "$usr/share/man/man1/lumicor-cli.1.gz" | grep -q '^\.TH LUMICOR-CLI 1' || fail "the manual page has no title"
+for page in lumicor lumicor-cli; do
+  manual_warnings=$(zcat "$usr/share/man/man1/$page.1.gz" | groff -man -ww -z 2>&1)
+  [[ -z $manual_warnings ]] || fail "the manual page of $page has faults: $manual_warnings"
+  zcat "$usr/share/man/man1/$page.1.gz" | grep -q "^\.TH ${page^^} 1" || fail "the manual page of $page has no title"
+done
+[[ $(zcat "$usr/share/doc/lumicor/changelog.gz" | head -1) == "lumicor ($version) "* ]] ||
+  fail "the changelog has no entry for $version"
 
 [[ $("$usr/bin/lumicor-cli" --version) == "lumicor-cli $version" ]] || fail "lumicor-cli --version does not print $version"
-texts=$("$usr/bin/lumicor-cli" texts --language Italiano --language-dir "$usr/share/lumicor/LANGUAGE")
-[[ $(wc -l <<<"$texts") == 2900 ]] || fail "lumicor-cli texts does not print 2900 entries"
+# The installed tool finds the shipped languages by itself, for a user without languages of his own.
+entries=$("$usr/bin/lumicor-cli" texts | wc -l)
+texts=$(HOME=$work/cli-home env -u XDG_DATA_HOME "$usr/bin/lumicor-cli" texts --language Italiano)
+[[ $(wc -l <<<"$texts") == "$entries" ]] || fail "lumicor-cli texts does not print $entries entries in Italian"
 grep -qx $'15\tNuova configurazione' <<<"$texts" || fail "lumicor-cli texts does not read the shipped Italian file"
 grep -qx $'2800\tit' <<<"$texts" || fail "the shipped Italian file does not name its locale"
 

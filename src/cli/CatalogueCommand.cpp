@@ -1,9 +1,9 @@
 #include "cli/Cli.h"
 #include "cli/Commands.h"
+#include "cli/Options.h"
 #include "core/profinet/catalogue/CatalogDisplay.h"
 #include "core/profinet/catalogue/CatalogLoad.h"
 
-#include <QFileInfo>
 
 namespace lumicor::cli {
 namespace {
@@ -22,15 +22,12 @@ void printNodes(const std::vector<CatalogNode>& nodes, int level, QTextStream& o
 
 int runCatalogue(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
-    if (arguments.size() != 1 || arguments.first().startsWith(QLatin1Char('-'))) {
-        err << "lumicor-cli catalogue: usage: catalogue DIR\n";
-        return UsageError;
-    }
+    Report report(QStringLiteral("catalogue"), out, err);
+    if (arguments.size() != 1 || arguments.first().startsWith(QLatin1Char('-')))
+        return report.usageError(QStringLiteral("usage: catalogue DIR"));
     const QString folder = arguments.first();
-    if (!QFileInfo(folder).isDir()) {
-        err << "lumicor-cli catalogue: " << folder << ": no such folder\n";
-        return Failure;
-    }
+    if (const QString problem = folderProblem(folder); !problem.isEmpty())
+        return report.failure(folder + QStringLiteral(": ") + problem);
     TCat_Root catalog;
     loadCatalogFolder(catalog, folder);
     printNodes(Show_Catalog(catalog), 0, out);

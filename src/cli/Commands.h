@@ -18,4 +18,7 @@ int runDevice(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int runMap(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int runNetwork(const QStringList& arguments, QTextStream& out, QTextStream& err);
 
+// "table --help": the usage, what an export and an import do, and the tables.
+void printTableHelp(QTextStream& out);
+
 }  // namespace lumicor::cli

@@ -4,44 +4,34 @@
 #include "core/compile/DeviceCompiler.h"
 #include "core/project/ProjectCheck.h"
 
-#include <QFileInfo>
-
 namespace lumicor::cli {
 
-int runCompile(const QStringList& arguments, QTextStream&, QTextStream& err)
+int runCompile(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
+    Report report(QStringLiteral("compile"), out, err);
     const ParsedArguments parsed = parseArguments(arguments, {QStringLiteral("--variant")}, {QStringLiteral("--no-check")});
-    bool variantOk = false;
-    const int variant = parsed.options.value(QStringLiteral("--variant")).toInt(&variantOk);
-    if (!parsed.error.isEmpty() || !variantOk || parsed.positional.size() != 1) {
-        err << "lumicor-cli compile: " << usageProblem(parsed, "compile --variant N [--no-check] PROJECT_DIR") << "\n";
-        return UsageError;
-    }
+    if (!parsed.error.isEmpty() || parsed.positional.size() != 1)
+        return report.usageError(usageProblem(parsed, "compile --variant N [--no-check] PROJECT_DIR"));
     const QString projectFolder = parsed.positional.first();
-    if (!QFileInfo(projectFolder).isDir()) {
-        err << "lumicor-cli compile: " << projectFolder << " is not a folder\n";
-        return Failure;
-    }
+    if (const QString problem = folderProblem(projectFolder); !problem.isEmpty())
+        return report.failure(projectFolder + QStringLiteral(": ") + problem);
+    const int variant = parsed.variant;
     // As "Update Device": the project's files are checked first, unless the caller checks them.
     if (hasCompilePath(variant) && !parsed.options.contains(QStringLiteral("--no-check"))) {
         const QString fault = firstProjectFault(projectFolder, variant, Catalogue());
-        if (!fault.isEmpty()) {
-            err << fault << "\n";
-            return Failure;
-        }
+        if (!fault.isEmpty())
+            return report.failure(fault);
     }
     const CompileResult result = Compile_Device_Files(projectFolder, variant);
     switch (result.outcome) {
     case CompileResult::Outcome::Success:
         return Success;
     case CompileResult::Outcome::NoCompilePath:
-        err << "lumicor-cli compile: variant " << variant << " has no compilation path; nothing was written\n";
-        return Failure;
+        return report.failure(QStringLiteral("variant %1 has no compilation path; nothing was written").arg(variant));
     case CompileResult::Outcome::Failure:
         break;
     }
-    err << result.message << "\n";
-    return Failure;
+    return report.failure(result.message);
 }
 
 }  // namespace lumicor::cli

@@ -1,5 +1,6 @@
 #include "cli/Cli.h"
 #include "cli/Commands.h"
+#include "cli/GsdmlFile.h"
 #include "cli/Options.h"
 #include "core/profinet/catalogue/CatalogFile.h"
 #include "core/profinet/network/ProfinetDevice.h"
@@ -106,25 +107,20 @@ private:
 
 int runDevice(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
+    Report report(QStringLiteral("device"), out, err);
     const ParsedArguments parsed = parseArguments(arguments, {QStringLiteral("--dap")});
-    if (!parsed.error.isEmpty() || parsed.positional.size() != 1) {
-        err << "lumicor-cli device: usage: device GSDML_FILE [--dap NAME]\n";
-        return UsageError;
-    }
-    const QFileInfo file(parsed.positional.first());
+    if (!parsed.error.isEmpty() || parsed.positional.size() != 1)
+        return report.usageError(usageProblem(parsed, "device GSDML_FILE [--dap NAME]"));
+    const QString& path = parsed.positional.first();
+    const QFileInfo file(path);
     auto model = std::make_shared<TGSDML>();
-    const TDecodeResult decoded = model->Decode_GSDML(file.path() + QLatin1Char('/'), file.fileName());
-    if (!decoded) {
-        err << "lumicor-cli device: " << decoded.reason << "\n";
-        return Failure;
-    }
+    if (const QString error = decodeGsdmlFile(path, *model); !error.isEmpty())
+        return report.failure(error);
     const QString dapName = parsed.options.value(QStringLiteral("--dap"));
     const SharedCatalogFile catalogFile = catalogFileOf(*model);
     const CatalogAccessPoint* dap = findAccessPoint(*catalogFile, dapName);
-    if (!dap) {
-        err << "lumicor-cli device: " << file.fileName() << " has no access point named " << quoted(dapName) << "\n";
-        return Failure;
-    }
+    if (!dap)
+        return report.failure(path + QStringLiteral(" has no access point named ") + quoted(dapName));
     TPROFINET_Device device;
     device.FDeviceNameID = dap->nameId;
     device.FDeviceName = dap->name;

@@ -1,7 +1,9 @@
 #include "cli/Cli.h"
 #include "cli/Commands.h"
 #include "cli/Options.h"
+#include "core/app/ProjectFiles.h"
 #include "core/fieldtables/BacnetEde.h"
+#include "core/fieldtables/FieldTableChecks.h"
 
 #include <QDir>
 
@@ -9,41 +11,36 @@ namespace lumicor::cli {
 
 int runEde(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
+    Report report(QStringLiteral("ede"), out, err);
     const ParsedArguments parsed =
         parseArguments(arguments, {QStringLiteral("--variant"), QStringLiteral("--time"), QStringLiteral("--layout")});
-    bool variantOk = false;
-    const int variant = parsed.options.value(QStringLiteral("--variant")).toInt(&variantOk);
-    const QString timeFormat = QStringLiteral("hh:mm:ss dd/MM/yyyy");
+    if (!parsed.error.isEmpty() || parsed.positional.size() != 2) {
+        return report.usageError(usageProblem(
+            parsed, "ede --variant N PROJECT_DIR OUT_FILE [--time \"hh:mm:ss dd/mm/yyyy\"] [--layout classic|standard]"));
+    }
     const QString time = parsed.options.value(QStringLiteral("--time"));
-    const bool timeOk = !parsed.options.contains(QStringLiteral("--time"))
-        || QDateTime::fromString(time, timeFormat).isValid();
+    if (parsed.options.contains(QStringLiteral("--time"))
+        && !QDateTime::fromString(time, QStringLiteral("hh:mm:ss dd/MM/yyyy")).isValid())
+        return report.usageError(QStringLiteral("--time %1 is not a time of the form hh:mm:ss dd/mm/yyyy").arg(time));
     const QString layout = parsed.options.value(QStringLiteral("--layout"), QStringLiteral("classic"));
-    if (layout != QLatin1String("classic") && layout != QLatin1String("standard")) {
-        err << "lumicor-cli ede: unknown layout '" << layout << "' (classic or standard)\n";
-        return UsageError;
-    }
-    if (!parsed.error.isEmpty() || !variantOk || !timeOk || parsed.positional.size() != 2) {
-        err << "lumicor-cli ede: "
-            << usageProblem(parsed, "ede --variant N PROJECT_DIR OUT_FILE [--time \"hh:mm:ss dd/mm/yyyy\"] "
-                                    "[--layout classic|standard]")
-            << "\n";
-        return UsageError;
-    }
-    const QString folder = QDir(parsed.positional[0]).absolutePath();
-    if (!QDir(folder).exists()) {
-        err << "lumicor-cli ede: no project folder " << parsed.positional[0] << "\n";
-        return Failure;
-    }
+    if (layout != QLatin1String("classic") && layout != QLatin1String("standard"))
+        return report.usageError(QStringLiteral("unknown layout '%1' (classic or standard)").arg(layout));
+    const QString& given = parsed.positional[0];
+    if (const QString problem = folderProblem(given); !problem.isEmpty())
+        return report.failure(given + QStringLiteral(": ") + problem);
+    if (!hasBacnetSlaveWindow(parsed.variant))
+        return report.failure(QStringLiteral("variant %1 has no BACnet objects to describe").arg(parsed.variant));
+    const QString folder = QDir(given).absolutePath();
+    const QString& outFile = parsed.positional[1];
+    if (const QString refusal = exportTargetRefusal(folder, outFile, Catalogue()); !refusal.isEmpty())
+        return report.failure(QStringLiteral("cannot write %1: %2").arg(outFile, refusal));
     // The configuration's name is the name of its folder.
-    const EdeExportInput input{folder, QDir(folder).dirName(), variant,
+    const EdeExportInput input{folder, QDir(folder).dirName(), parsed.variant,
                                time.isEmpty() ? edeTimestamp(QDateTime::currentDateTime()) : time,
                                layout == QLatin1String("standard") ? EdeLayout::Standard : EdeLayout::Classic};
-    const QString error = exportEdeFile(input, parsed.positional[1]);
-    if (!error.isEmpty()) {
-        err << "lumicor-cli ede: " << error << "\n";
-        return Failure;
-    }
-    out << parsed.positional[1] << "\n";
+    if (const QString error = exportEdeFile(input, outFile); !error.isEmpty())
+        return report.failure(error);
+    report.print(outFile);
     return Success;
 }
 

@@ -1,5 +1,7 @@
 #include "cli/Cli.h"
 #include "cli/Commands.h"
+#include "cli/GsdmlFile.h"
+#include "cli/Options.h"
 #include "core/profinet/gsdml/Gsdml.h"
 
 #include <QFileInfo>
@@ -116,22 +118,14 @@ private:
 
 int runGsdml(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
-    if (arguments.size() != 1 || arguments.first().startsWith(QLatin1Char('-'))) {
-        err << "lumicor-cli gsdml: usage: gsdml FILE\n";
-        return UsageError;
-    }
-    // Split where the user's path names its file, so every message shows the path as given.
+    Report report(QStringLiteral("gsdml"), out, err);
+    if (arguments.size() != 1 || arguments.first().startsWith(QLatin1Char('-')))
+        return report.usageError(QStringLiteral("usage: gsdml FILE"));
     const QString& path = arguments.first();
-    const QString fileName = QFileInfo(path).fileName();
     TGSDML model;
-    const TDecodeResult result = model.Decode_GSDML(path.left(path.size() - fileName.size()), fileName);
-    if (!result) {
-        // A file that could not be read names itself; a decode fault names the place in the file.
-        const bool named = result.status == TDecodeStatus::FileNotRead;
-        err << "lumicor-cli gsdml: " << (named ? QString() : path + QStringLiteral(": ")) << result.reason << "\n";
-        return Failure;
-    }
-    out << "File: " << fileName << "\n";
+    if (const QString error = decodeGsdmlFile(path, model); !error.isEmpty())
+        return report.failure(error);
+    out << "File: " << QFileInfo(path).fileName() << "\n";
     out << "Decode: OK\n";
     GsdmlSummary(model, out).print();
     return Success;

@@ -5,7 +5,6 @@
 #include "core/datamap/DataMapText.h"
 #include "core/datamap/ProjectMapTables.h"
 
-#include <QFileInfo>
 
 namespace lumicor::cli {
 namespace {
@@ -59,7 +58,7 @@ void printArea(const AreaMap& area, const Catalogue& catalogue, QTextStream& out
     for (size_t i = 0; i < area.ranges.size(); ++i) {
         const MapRange& range = area.ranges[i];
         out << bitRangeText(range.bits) << '\t' << mapTableName(range.table) << '\t' << range.row << '\t'
-            << range.mnemonic << '\t' << (range.access == AreaAccess::Fills ? "fills" : "reads");
+            << printable(range.mnemonic) << '\t' << (range.access == AreaAccess::Fills ? "fills" : "reads");
         if (!marks[i].isEmpty())
             out << '\t' << marks[i].join(QStringLiteral("; "));
         out << "\n";
@@ -73,24 +72,18 @@ void printArea(const AreaMap& area, const Catalogue& catalogue, QTextStream& out
 
 int runMap(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
+    Report report(QStringLiteral("map"), out, err);
     const ParsedArguments parsed = parseArguments(arguments, {QStringLiteral("--variant"), QStringLiteral("--area")});
-    bool variantOk = false;
-    const int variant = parsed.options.value(QStringLiteral("--variant")).toInt(&variantOk);
-    if (!parsed.error.isEmpty() || !variantOk || parsed.positional.size() != 1) {
-        err << "lumicor-cli map: " << usageProblem(parsed, usage) << "\n";
-        return UsageError;
-    }
+    if (!parsed.error.isEmpty() || parsed.positional.size() != 1)
+        return report.usageError(usageProblem(parsed, usage));
+    const int variant = parsed.variant;
     const QString areaName = parsed.options.value(QStringLiteral("--area"));
     if (parsed.options.contains(QStringLiteral("--area")) && areaName != dataAreaName(DataArea::Input)
-        && areaName != dataAreaName(DataArea::Output)) {
-        err << "lumicor-cli map: unknown area '" << areaName << "' (input or output)\n";
-        return UsageError;
-    }
+        && areaName != dataAreaName(DataArea::Output))
+        return report.usageError(QStringLiteral("unknown area '") + printable(areaName) + QStringLiteral("' (input or output)"));
     const QString projectFolder = parsed.positional.first();
-    if (!QFileInfo(projectFolder).isDir()) {
-        err << "lumicor-cli map: " << projectFolder << " is not a folder\n";
-        return Failure;
-    }
+    if (const QString problem = folderProblem(projectFolder); !problem.isEmpty())
+        return report.failure(projectFolder + QStringLiteral(": ") + problem);
     DataMap map = projectDataMap(projectFolder, variant);
     if (map.areas.empty()) {
         out << "variant " << variant << " has no tables that address the data areas\n";

@@ -1,12 +1,12 @@
 #include "cli/Cli.h"
 #include "cli/Commands.h"
+#include "cli/GsdmlFile.h"
 #include "cli/Options.h"
 #include "core/app/ProductVariant.h"
 #include "core/profinet/network/NetworkEditing.h"
 #include "core/profinet/network/ParameterValues.h"
 #include "core/profinet/network/StationNames.h"
 
-#include <QFileInfo>
 #include <algorithm>
 
 namespace lumicor::cli {
@@ -17,9 +17,10 @@ using namespace lumicor::profinet;
 const char* const usage = "network show --variant N PROJECT_DIR | network add --variant N PROJECT_DIR GSDML_FILE "
                           "[--dap ID_OR_NAME] [--name STATION] [--ip A.B.C.D]";
 
+// A text of the file, quoted and with its control characters escaped.
 QString quoted(const QString& text)
 {
-    return QLatin1Char('"') + text + QLatin1Char('"');
+    return QLatin1Char('"') + printable(text) + QLatin1Char('"');
 }
 
 QString yesNo(bool value)
@@ -110,19 +111,19 @@ bool hasNetwork(int variant)
     return std::find(steps.begin(), steps.end(), StepButton::ProfinetMasterAccess) != steps.end();
 }
 
-// The network of the project; false, with the problems on err, when a device could not be loaded.
-bool loadNetwork(const QString& projectFolder, NetworkLoad& load, QTextStream& err)
+// The network of the project; false, with the problems reported, when a device could not be loaded.
+bool loadNetwork(const QString& projectFolder, NetworkLoad& load, Report& report)
 {
     load = Load_PROFINET_Network_Project(projectFolder);
     for (const QString& problem : load.problems())
-        err << "lumicor-cli network: " << problem << "\n";
+        report.error(printable(problem));
     return load.problems().isEmpty();
 }
 
-int show(const QString& projectFolder, QTextStream& out, QTextStream& err)
+int show(const QString& projectFolder, QTextStream& out, Report& report)
 {
     NetworkLoad load;
-    const bool complete = loadNetwork(projectFolder, load, err);
+    const bool complete = loadNetwork(projectFolder, load, report);
     out << "Devices: " << load.devices.size() << "\n";
     DevicePrinter printer(out);
     for (size_t number = 0; number < load.devices.size(); ++number)
@@ -132,33 +133,23 @@ int show(const QString& projectFolder, QTextStream& out, QTextStream& err)
 
 // Adds a device as the network window's "Add From Catalog" does, then the name and address
 // given, with the window's checks; saves the network file and prints the device.
-int add(const QString& projectFolder, const ParsedArguments& parsed, QTextStream& out, QTextStream& err)
+int add(const QString& projectFolder, const ParsedArguments& parsed, QTextStream& out, Report& report)
 {
     const Catalogue catalogue;
     NetworkLoad load;
-    if (!loadNetwork(projectFolder, load, err)) {
-        err << "lumicor-cli network: not added: saving would leave out the devices above\n";
-        return Failure;
-    }
-    if (const QString refusal = addDeviceRefusal(load.devices, catalogue); !refusal.isEmpty()) {
-        err << "lumicor-cli network: " << refusal << "\n";
-        return Failure;
-    }
-    const QFileInfo description(parsed.positional[1]);
+    if (!loadNetwork(projectFolder, load, report))
+        return report.failure(QStringLiteral("not added: saving would leave out the devices above"));
+    if (const QString refusal = addDeviceRefusal(load.devices, catalogue); !refusal.isEmpty())
+        return report.failure(refusal);
+    const QString& descriptionPath = parsed.positional[1];
     gsdml::TGSDML model;
-    if (const gsdml::TDecodeResult decoded = model.Decode_GSDML(description.path() + QLatin1Char('/'),
-                                                                description.fileName());
-        !decoded) {
-        err << "lumicor-cli network: " << decoded.reason << "\n";
-        return Failure;
-    }
+    if (const QString error = decodeGsdmlFile(descriptionPath, model); !error.isEmpty())
+        return report.failure(error);
     const SharedCatalogFile file = catalogFileOf(model);
     const QString dap = parsed.options.value(QStringLiteral("--dap"));
     const CatalogAccessPoint* accessPoint = findAccessPoint(*file, dap);
-    if (!accessPoint) {
-        err << "lumicor-cli network: " << description.fileName() << " has no access point named " << quoted(dap) << "\n";
-        return Failure;
-    }
+    if (!accessPoint)
+        return report.failure(descriptionPath + QStringLiteral(" has no access point named ") + quoted(dap));
     // The name and address are checked before anything is written.
     TPROFINET_Device probe;
     for (const QString& refusal :
@@ -168,16 +159,12 @@ int add(const QString& projectFolder, const ParsedArguments& parsed, QTextStream
           parsed.options.contains(QStringLiteral("--ip"))
               ? setIpAddress(probe, parsed.options.value(QStringLiteral("--ip")), catalogue)
               : QString()}) {
-        if (!refusal.isEmpty()) {
-            err << "lumicor-cli network: " << refusal << "\n";
-            return Failure;
-        }
+        if (!refusal.isEmpty())
+            return report.failure(printable(refusal));
     }
-    AddedDevice added = addDeviceFromCatalogue(projectFolder, load.devices, description.filePath(), *accessPoint);
-    if (!added.device) {
-        err << "lumicor-cli network: " << added.reason << "\n";
-        return Failure;
-    }
+    AddedDevice added = addDeviceFromCatalogue(projectFolder, load.devices, descriptionPath, *accessPoint);
+    if (!added.device)
+        return report.failure(added.reason);
     if (parsed.options.contains(QStringLiteral("--name")))
         added.device->FNameOfStation = probe.FNameOfStation;
     if (parsed.options.contains(QStringLiteral("--ip")))
@@ -186,11 +173,9 @@ int add(const QString& projectFolder, const ParsedArguments& parsed, QTextStream
     const int number = int(load.devices.size()) - 1;
     for (const QString& warning : nameOfStationWarnings(load.devices, number, catalogue)
                                       + ipAddressWarnings(load.devices, number, catalogue))
-        err << "lumicor-cli network: warning: " << warning << "\n";
-    if (const SaveResult saved = Save_PROFINET_Netword_Project(load.devices, projectFolder); !saved.ok) {
-        err << "lumicor-cli network: " << networkFilePath(projectFolder) << ": " << saved.error << "\n";
-        return Failure;
-    }
+        report.error(QStringLiteral("warning: ") + printable(warning));
+    if (const SaveResult saved = Save_PROFINET_Netword_Project(load.devices, projectFolder); !saved.ok)
+        return report.failure(networkFilePath(projectFolder) + QStringLiteral(": ") + saved.error);
     DevicePrinter(out).print(*load.devices.back(), number);
     return Success;
 }
@@ -199,31 +184,24 @@ int add(const QString& projectFolder, const ParsedArguments& parsed, QTextStream
 
 int runNetwork(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
+    Report report(QStringLiteral("network"), out, err);
     const QString action = arguments.value(0);
     const bool adding = action == QLatin1String("add");
     const ParsedArguments parsed =
         parseArguments(arguments.mid(1), {QStringLiteral("--variant"), QStringLiteral("--dap"), QStringLiteral("--name"),
                                           QStringLiteral("--ip")});
-    bool variantOk = false;
-    const int variant = parsed.options.value(QStringLiteral("--variant")).toInt(&variantOk);
     const bool addOptions = parsed.options.contains(QStringLiteral("--dap"))
                             || parsed.options.contains(QStringLiteral("--name"))
                             || parsed.options.contains(QStringLiteral("--ip"));
-    if ((action != QLatin1String("show") && !adding) || !parsed.error.isEmpty() || !variantOk
-        || parsed.positional.size() != (adding ? 2 : 1) || (!adding && addOptions)) {
-        err << "lumicor-cli network: " << usageProblem(parsed, usage) << "\n";
-        return UsageError;
-    }
-    if (!hasNetwork(variant)) {
-        err << "lumicor-cli network: variant " << variant << " has no PROFINET network\n";
-        return Failure;
-    }
+    if ((action != QLatin1String("show") && !adding) || !parsed.error.isEmpty()
+        || parsed.positional.size() != (adding ? 2 : 1) || (!adding && addOptions))
+        return report.usageError(usageProblem(parsed, usage));
+    if (!hasNetwork(parsed.variant))
+        return report.failure(QStringLiteral("variant %1 has no PROFINET network").arg(parsed.variant));
     const QString projectFolder = parsed.positional[0];
-    if (!QFileInfo(projectFolder).isDir()) {
-        err << "lumicor-cli network: " << projectFolder << ": no such folder\n";
-        return Failure;
-    }
-    return adding ? add(projectFolder, parsed, out, err) : show(projectFolder, out, err);
+    if (const QString problem = folderProblem(projectFolder); !problem.isEmpty())
+        return report.failure(projectFolder + QStringLiteral(": ") + problem);
+    return adding ? add(projectFolder, parsed, out, report) : show(projectFolder, out, report);
 }
 
 }  // namespace lumicor::cli

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace lumicor::testing {
 
@@ -20,6 +22,14 @@ void writeFile(const QString& path, const QByteArray& bytes)
     QFile file(path);
     if (file.open(QIODevice::WriteOnly))
         file.write(bytes);
+}
+
+QString characterDevice(const QString& folder)
+{
+    const QString device = QDir(folder).filePath(QStringLiteral("null-device"));
+    if (::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0)
+        return device;
+    return QStringLiteral("/dev/null");
 }
 
 QString testData(const QString& relativePath)

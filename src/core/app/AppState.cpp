@@ -1,13 +1,12 @@
 #include "core/app/AppState.h"
 
+#include "core/app/DataFolders.h"
+
 namespace lumicor {
 
 QStringList AppState::languageFolders() const
 {
-    QStringList folders{languageFolder};
-    if (!shippedLanguageFolder.isEmpty())
-        folders << shippedLanguageFolder;
-    return folders;
+    return languageFolderList(languageFolder, shippedLanguageFolder);
 }
 
 void AppState::openConfiguration(const QString& name)

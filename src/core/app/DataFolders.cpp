@@ -6,6 +6,19 @@
 
 namespace lumicor {
 
+QStringList DataFolders::languageFolders() const
+{
+    return languageFolderList(dataFolder + QStringLiteral("/LANGUAGE"), shippedLanguageFolder);
+}
+
+QStringList languageFolderList(const QString& userFolder, const QString& shippedFolder)
+{
+    QStringList folders{userFolder};
+    if (!shippedFolder.isEmpty())
+        folders << shippedFolder;
+    return folders;
+}
+
 DataFolders chooseDataFolders(const QString& executableFolder, bool executableFolderWritable,
                               const QString& userDataFolder)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace lumicor {
 
@@ -9,7 +10,14 @@ struct DataFolders {
     QString dataFolder;             // MASTER, PROJECTS, LANGUAGE, PROFINET_Catalog and Lumicor.xml
     QString shippedLanguageFolder;  // read-only language files shipped with the program; empty when
                                     // they are those of dataFolder's LANGUAGE
+
+    // Where language files are looked up (languageFolderList).
+    QStringList languageFolders() const;
 };
+
+// The user's language folder first, so on equal names the user's file wins, then the shipped
+// one when there is one.
+QStringList languageFolderList(const QString& userFolder, const QString& shippedFolder);
 
 // A build folder or a portable copy (a writable executable folder outside an installed tree)
 // keeps everything beside the executable. Otherwise the data go to the user's own folder and

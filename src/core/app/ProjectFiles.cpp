@@ -1,5 +1,8 @@
 #include "core/app/ProjectFiles.h"
 
+#include "core/common/OutputFolder.h"
+
+#include <QDir>
 #include <QFileInfo>
 
 namespace lumicor {
@@ -20,7 +23,11 @@ ProjectFiles projectFilesFor(const QString& projectFolder)
     };
 }
 
-QString projectOutputConflict(const QString& projectFolder, const QString& path)
+namespace {
+
+// The project file or folder path belongs to, when it lies in the project and must not be
+// replaced by an export; folder tells which of the two.
+QString projectPlaceOf(const QString& projectFolder, const QString& path, bool& folder)
 {
     const QString project = QFileInfo(projectFolder).canonicalFilePath();
     const QFileInfo target(path);
@@ -30,10 +37,11 @@ QString projectOutputConflict(const QString& projectFolder, const QString& path)
         return {};
     const QString relative = (parent + QLatin1Char('/') + target.fileName()).mid(project.size() + 1);
     const QString top = relative.section(QLatin1Char('/'), 0, 0);
-    if (relative.contains(QLatin1Char('/'))) {
-        for (const char* folder : {"bin", "Certificates", "GSDML"}) {
-            if (top == QLatin1String(folder))
-                return QStringLiteral("it lies in the project's %1 folder").arg(top);
+    folder = relative.contains(QLatin1Char('/'));
+    if (folder) {
+        for (const char* name : {"bin", "Certificates", "GSDML"}) {
+            if (top == QLatin1String(name))
+                return top;
         }
         return {};
     }
@@ -43,9 +51,41 @@ QString projectOutputConflict(const QString& projectFolder, const QString& path)
                                 &files.httpRestServer, &files.bacnetSlave}) {
         const QString name = file->mid(1);
         if (top == name || top == name + QStringLiteral(".bak"))
-            return QStringLiteral("it is the project's own file %1").arg(top);
+            return top;
     }
     return {};
+}
+
+}  // namespace
+
+QString exportTargetRefusal(const QString& projectFolder, const QString& path, const Catalogue& catalogue)
+{
+    switch (pathKind(path)) {
+    case PathKind::Missing:
+    case PathKind::RegularFile:
+        break;
+    case PathKind::Folder:
+        return catalogue.text(2811);
+    case PathKind::SymbolicLink:
+        return catalogue.text(2812);
+    case PathKind::Fifo:
+        return catalogue.text(2813);
+    case PathKind::Socket:
+        return catalogue.text(2814);
+    case PathKind::Device:
+    case PathKind::Unknown:
+        return catalogue.text(2815);
+    }
+    bool folder = false;
+    const QString place = projectPlaceOf(projectFolder, path, folder);
+    if (place.isEmpty())
+        return {};
+    return folder ? catalogue.text(2817) + place + catalogue.text(2818) : catalogue.text(2816) + place;
+}
+
+QString exportRefusedMessage(const QString& path, const QString& reason, const Catalogue& catalogue)
+{
+    return catalogue.text(2810) + reason + QLatin1Char('\n') + QDir::toNativeSeparators(path);
 }
 
 }  // namespace lumicor

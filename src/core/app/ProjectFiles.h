@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/texts/Catalogue.h"
+
 #include <QString>
 
 namespace lumicor {
@@ -20,8 +22,13 @@ struct ProjectFiles {
 // Derives all nine paths from the project folder (Set_Files).
 ProjectFiles projectFilesFor(const QString& projectFolder);
 
-// Why an export may not be written to path: it is one of the project files (or its ".bak"), or
-// it lies in the project's bin, Certificates or GSDML folder. Empty when it may be written.
-QString projectOutputConflict(const QString& projectFolder, const QString& path);
+// Why a file the user names for an export (a CSV table, an EDE file) may not be written to path:
+// something other than a regular file is there (a folder, a link, a FIFO, a socket, a device),
+// or it is one of the project's own files (or its ".bak"), or it lies in the project's bin,
+// Certificates or GSDML folder. The catalogue's text; empty when the file may be written.
+QString exportTargetRefusal(const QString& projectFolder, const QString& path, const Catalogue& catalogue);
+
+// What a window shows when it refuses to write an export to path for that reason.
+QString exportRefusedMessage(const QString& path, const QString& reason, const Catalogue& catalogue);
 
 }  // namespace lumicor

@@ -1,5 +1,7 @@
 #include "core/common/FileRead.h"
 
+#include "core/common/FileSystem.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -46,7 +48,7 @@ public:
     ~FileDescriptor()
     {
         if (fd_ >= 0)
-            ::close(fd_);
+            fileSystem().close(fd_);
     }
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
@@ -68,7 +70,7 @@ FileRead readToEnd(int fd, qint64 expectedSize, qint64 maxBytes)
                 return tooLarge(maxBytes);
             bytes.resize(qsizetype(std::min(total * 2, maxBytes + 1)));
         }
-        const ssize_t got = ::read(fd, bytes.data() + total, size_t(bytes.size() - total));
+        const ssize_t got = fileSystem().read(fd, bytes.data() + total, size_t(bytes.size() - total));
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
@@ -85,18 +87,19 @@ FileRead readToEnd(int fd, qint64 expectedSize, qint64 maxBytes)
 
 FileRead readRegularFile(const QString& path, qint64 maxBytes)
 {
+    FileSystem& files = fileSystem();
     const QByteArray name = QFile::encodeName(path);
     // Looked at before it is opened: opening a device can have effects of its own.
     struct stat info {};
-    if (::stat(name.constData(), &info) != 0)
+    if (files.stat(name, &info) != 0)
         return errno == ENOENT ? missing() : refused(qt_error_string(errno));
     if (!S_ISREG(info.st_mode))
         return refusedByType(info.st_mode);
-    const FileDescriptor file(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const FileDescriptor file(files.open(name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.get() < 0)
         return errno == ENOENT ? missing() : refused(qt_error_string(errno));
     // It may have been replaced in between: what counts is what was opened.
-    if (::fstat(file.get(), &info) != 0)
+    if (files.fstat(file.get(), &info) != 0)
         return refused(qt_error_string(errno));
     if (!S_ISREG(info.st_mode))
         return refusedByType(info.st_mode);

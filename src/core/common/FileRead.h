@@ -14,6 +14,7 @@ inline constexpr qint64 bank = qint64(512) << 10;         // bank1.bin, bank2.bi
 inline constexpr qint64 firmware = qint64(64) << 20;      // firmware images in MASTER
 inline constexpr qint64 languageFile = qint64(8) << 20;   // .lng files
 inline constexpr qint64 gsdml = qint64(256) << 20;        // device descriptions
+inline constexpr qint64 csv = qint64(8) << 20;            // spreadsheet imports: a full table is under 1 MB
 }  // namespace readLimit
 
 struct FileRead {

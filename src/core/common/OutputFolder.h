@@ -9,4 +9,8 @@ namespace lumicor {
 // cannot be used (it is a file, a link, or cannot be created), or an empty text.
 QString prepareOutputFolder(const QString& folder);
 
+// What is at a path, links not followed; Missing also when it cannot be looked at.
+enum class PathKind { Missing, RegularFile, Folder, SymbolicLink, Fifo, Socket, Device, Unknown };
+PathKind pathKind(const QString& path);
+
 }  // namespace lumicor

@@ -233,7 +233,7 @@ void Save_Broker_Json(const CompileProject& project)
     } catch (const CompileError& error) {
         throw CompileError(QStringLiteral("Error in MQTT Broker JSon\n%1").arg(error.message()));
     }
-    project.writeOutput(QStringLiteral("mqttBroker.json"), bytes);
+    project.addOutput(QStringLiteral("mqttBroker.json"), bytes);
 }
 
 }  // namespace lumicor

@@ -191,7 +191,7 @@ void Save_Client_Json(const CompileProject& project)
     } catch (const CompileError& error) {
         throw CompileError(QStringLiteral("Error in MQTT Client JSon\n%1").arg(error.message()));
     }
-    project.writeOutput(QStringLiteral("mqttClientConverter.json"), bytes);
+    project.addOutput(QStringLiteral("mqttClientConverter.json"), bytes);
 }
 
 }  // namespace lumicor

@@ -1,6 +1,5 @@
 #include "core/compile/CompileProject.h"
 
-#include "core/common/AtomicSave.h"
 #include "core/common/Xml.h"
 #include "core/compile/CompileError.h"
 
@@ -8,7 +7,7 @@ namespace lumicor {
 
 CompileProject CompileProject::open(const QString& folder)
 {
-    return {folder, ParGenSettings::load(folder + QStringLiteral("/ParGen.xml"))};
+    return {folder, ParGenSettings::load(folder + QStringLiteral("/ParGen.xml")), {}};
 }
 
 bool CompileProject::loadXml(const QString& fileName, pugi::xml_document& document) const
@@ -21,12 +20,16 @@ bool CompileProject::loadXml(const QString& fileName, pugi::xml_document& docume
     return true;
 }
 
-void CompileProject::writeOutput(const QString& fileName, const QByteArray& bytes) const
+void CompileProject::addOutput(const QString& fileName, const QByteArray& bytes) const
 {
-    const QString path = binFolder() + QLatin1Char('/') + fileName;
-    const SaveResult saved = saveFileAtomically(path, bytes);
+    outputs.push_back({binFolder() + QLatin1Char('/') + fileName, bytes});
+}
+
+void CompileProject::saveOutputs() const
+{
+    const FilesSaveResult saved = saveFilesAtomically(outputs);
     if (!saved.ok)
-        throw CompileError(QStringLiteral("The file %1 could not be written: %2").arg(path, saved.error));
+        throw CompileError(QStringLiteral("The file %1 could not be written: %2").arg(saved.failedPath, saved.error));
 }
 
 }  // namespace lumicor

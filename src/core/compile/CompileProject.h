@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/AtomicSave.h"
 #include "core/compile/ParGenSettings.h"
 
 #include <QByteArray>
@@ -24,9 +25,14 @@ struct CompileProject {
     // naming the file when it exists but cannot be read as XML.
     bool loadXml(const QString& fileName, pugi::xml_document& document) const;
 
-    // Writes one output file into the bin folder through the atomic save; throws CompileError
-    // when it cannot be written.
-    void writeOutput(const QString& fileName, const QByteArray& bytes) const;
+    // Adds one output file of the bin folder to those saveOutputs writes.
+    void addOutput(const QString& fileName, const QByteArray& bytes) const;
+    // Writes every output added, all or nothing (the device must never get a mix of old and new
+    // files); throws CompileError naming the file that could not be written.
+    void saveOutputs() const;
+
+    // The outputs built so far; added to while the project is otherwise read only.
+    mutable std::vector<FileToSave> outputs;
 };
 
 }  // namespace lumicor

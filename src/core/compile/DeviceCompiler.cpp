@@ -38,7 +38,7 @@ void compileImageOnly(const CompileProject& project, int productVariant)
     Compile_MQTT_Documents(project);
     ParameterImage image;
     Load_Parameter_Image(image, project.parGen, productVariant);
-    project.writeOutput(bank1File, image.Add_Image_To_Bank());
+    project.addOutput(bank1File, image.Add_Image_To_Bank());
 }
 
 void compileBacnet(const CompileProject& project)
@@ -52,8 +52,8 @@ void compileBacnet(const CompileProject& project)
     table.Store_BACnet_Counters(image);
     const QByteArray bank1 = image.Add_Image_To_Bank();
     const QByteArray bank2 = table.Add_BACnet_Tables_To_Bank();
-    project.writeOutput(bank1File, bank1);
-    project.writeOutput(bank2File, bank2);
+    project.addOutput(bank1File, bank1);
+    project.addOutput(bank2File, bank2);
 }
 
 void compileModbusMaster(const CompileProject& project)
@@ -66,8 +66,8 @@ void compileModbusMaster(const CompileProject& project)
     table.Load_Modbus_Tables(project, image);
     const QByteArray bank1 = image.Add_Image_To_Bank();
     const QByteArray bank2 = table.Add_Modbus_Tables_To_Bank();
-    project.writeOutput(bank1File, bank1);
-    project.writeOutput(bank2File, bank2);
+    project.addOutput(bank1File, bank1);
+    project.addOutput(bank2File, bank2);
 }
 
 void compileVariant(const CompileProject& project, int productVariant)
@@ -110,6 +110,7 @@ CompileResult Compile_Device_Files(const QString& projectFolder, int productVari
             return {CompileResult::Outcome::Failure,
                     QStringLiteral("The output folder %1 cannot be used: %2").arg(project.binFolder(), unusable)};
         compileVariant(project, productVariant);
+        project.saveOutputs();
     } catch (const CompileError& error) {
         return {CompileResult::Outcome::Failure, error.message()};
     }

@@ -7,7 +7,7 @@ namespace lumicor {
 struct CompileResult {
     enum class Outcome {
         Success,
-        Failure,        // message says why; the files written before the failure stay
+        Failure,        // message says why; every output keeps its old content
         NoCompilePath,  // the variant compiles nothing
     };
     Outcome outcome = Outcome::Failure;
@@ -20,8 +20,8 @@ struct CompileResult {
 bool hasCompilePath(int productVariant);
 
 // Compiles the project folder into its bin folder (created when missing) for the variant: the
-// JSON documents, then the parameter banks. Stops at the first failure. Never shows anything:
-// the caller shows the message.
+// JSON documents, then the parameter banks, written together once every one is built. Stops at
+// the first failure, writing nothing. Never shows anything: the caller shows the message.
 CompileResult Compile_Device_Files(const QString& projectFolder, int productVariant);
 
 }  // namespace lumicor

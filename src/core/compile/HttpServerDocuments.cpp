@@ -75,12 +75,12 @@ void Save_HTTP_Server_Json(const CompileProject& project)
     pugi::xml_document document;
     if (project.loadXml(QStringLiteral("HTTP_REST_Server.xml"), document))
         http.Rules = httpRules(document);
-    project.writeOutput(QStringLiteral("httpServerConverter.json"), jsonDocumentBytes(httpServerDocument(http)));
+    project.addOutput(QStringLiteral("httpServerConverter.json"), jsonDocumentBytes(httpServerDocument(http)));
 }
 
 void Save_Webserver_Json(const CompileProject& project)
 {
-    project.writeOutput(QStringLiteral("webserver.json"), jsonDocumentBytes(webserverDocument(webserverSettings(project))));
+    project.addOutput(QStringLiteral("webserver.json"), jsonDocumentBytes(webserverDocument(webserverSettings(project))));
 }
 
 }  // namespace lumicor

@@ -1,9 +1,14 @@
 #include "core/compile/LittleEndian.h"
 
+#include "core/compile/CompileError.h"
+
 namespace lumicor {
 
 void putU8(QByteArray& bytes, qsizetype offset, qint64 value)
 {
+    // A field past the end is a fault of the layout: stop rather than write over other memory.
+    if (offset < 0 || offset >= bytes.size())
+        throw CompileError(QStringLiteral("byte %1 lies outside its bank of %2 bytes").arg(offset).arg(bytes.size()));
     bytes[offset] = static_cast<char>(value & 0xFF);
 }
 

@@ -221,7 +221,7 @@ JsonValue networkDocument(const TNetwork& network)
 void Save_Network_Json(const CompileProject& project)
 {
     const TNetwork network = project.parGen.exists() ? Load_Network_Settings(project.parGen) : Load_Default_Network();
-    project.writeOutput(QStringLiteral("network.json"), jsonDocumentBytes(networkDocument(network)));
+    project.addOutput(QStringLiteral("network.json"), jsonDocumentBytes(networkDocument(network)));
 }
 
 }  // namespace lumicor

@@ -128,9 +128,6 @@ QString edeTimestamp(const QDateTime& time)
 
 QString exportEdeFile(const EdeExportInput& input, const QString& outPath)
 {
-    const QString conflict = projectOutputConflict(input.projectFolder, outPath);
-    if (!conflict.isEmpty())
-        return QStringLiteral("The EDE file was not written to %1: %2.").arg(outPath, conflict);
     const ProjectFiles files = projectFilesFor(input.projectFolder);
     const EdeDeviceSettings device = readEdeDeviceSettings(files.parGen);
     EdeObjectList list = edeObjects(files.bacnetSlave, device);

@@ -39,8 +39,9 @@ struct EdeExportInput {
     EdeLayout layout = EdeLayout::Classic;
 };
 
-// Builds the file from the project's ParGen.xml and BACnet_Slave.xml and writes it to outPath.
-// Returns an empty text on success, else the message for the user (nothing is written).
+// Builds the file from the project's ParGen.xml and BACnet_Slave.xml and writes it to outPath,
+// which the caller has checked with exportTargetRefusal. Returns an empty text on success, else
+// the message for the user (nothing is written).
 QString exportEdeFile(const EdeExportInput& input, const QString& outPath);
 
 }  // namespace lumicor

@@ -40,6 +40,11 @@ bool runBacnetEdeStep(AppState& state, const EdeFileChoice& choice, const QDateT
         return false;
     state.settings.edeStandardLayout = choice.layout == EdeLayout::Standard;
     const QString path = edeFileNameFor(choice.name);
+    const QString refusal = exportTargetRefusal(state.projectFolder, path, catalogue);
+    if (!refusal.isEmpty()) {
+        boxes.error(exportRefusedMessage(path, refusal, catalogue));
+        return false;
+    }
     if (QFileInfo::exists(path) && !boxes.confirm(catalogue.text(1303)))
         return false;
     const EdeExportInput input{state.projectFolder, state.settings.projectName, state.productVariant,

@@ -31,8 +31,9 @@ EdeLayout rememberedEdeLayout(const AppSettings& settings);
 QString edeFileNameFor(const QString& chosenName);
 
 // BACnet_EDE_File once the save dialog has closed. A chosen layout is remembered for the next
-// time. An existing file is replaced only when the user answers Yes to entry 1303. Export
-// failures are shown. True when the file was written.
+// time. A name that exportTargetRefusal refuses is reported; an existing file is replaced only
+// when the user answers Yes to entry 1303. Export failures are shown. True when the file was
+// written.
 bool runBacnetEdeStep(AppState& state, const EdeFileChoice& choice, const QDateTime& now, MessageBoxes& boxes,
                       const Catalogue& catalogue);
 

@@ -49,14 +49,14 @@ CsvExchange exportBacnetTable(const QString& projectFolder, bool writeTable, con
 }
 
 CsvExchange importBacnetTable(const QString& projectFolder, bool writeTable, const QByteArray& csv,
-                              const Catalogue& catalogue)
+                              const Catalogue& catalogue, const CsvImportOptions& options)
 {
     const ProjectFiles files = projectFilesFor(projectFolder);
     BacnetSlaveObjects objects;
     objects.load(files.bacnetSlave, files.parGen);
     return importTableFile(files.bacnetSlave, objects, writeTable ? objects.write : objects.read,
                            BacnetSlaveObjects::record(tableOf<BacnetSlaveObjects>(writeTable)).titles(),
-                           bacnetCsvRules(objects, writeTable), csv, catalogue);
+                           bacnetCsvRules(objects, writeTable), csv, catalogue, options);
 }
 
 CsvExchange exportModbusTable(const QString& projectFolder, bool writeTable, const Catalogue& catalogue)
@@ -69,14 +69,14 @@ CsvExchange exportModbusTable(const QString& projectFolder, bool writeTable, con
 }
 
 CsvExchange importModbusTable(const QString& projectFolder, bool writeTable, const QByteArray& csv,
-                              const Catalogue& catalogue)
+                              const Catalogue& catalogue, const CsvImportOptions& options)
 {
     const QString path = projectFilesFor(projectFolder).modbusTcpMaster;
     ModbusTcpMasterRules rules;
     rules.load(path);
     return importTableFile(path, rules, writeTable ? rules.write : rules.read,
                            ModbusTcpMasterRules::record(tableOf<ModbusTcpMasterRules>(writeTable)).titles(),
-                           modbusCsvRules(rules, writeTable), csv, catalogue);
+                           modbusCsvRules(rules, writeTable), csv, catalogue, options);
 }
 
 CsvExchange exportHttpRestTable(const QString& projectFolder, const Catalogue& catalogue)
@@ -86,13 +86,14 @@ CsvExchange exportHttpRestTable(const QString& projectFolder, const Catalogue& c
     return exportTableFile(rules.file, rules.table, HttpRestRules::record().titles(), catalogue);
 }
 
-CsvExchange importHttpRestTable(const QString& projectFolder, const QByteArray& csv, const Catalogue& catalogue)
+CsvExchange importHttpRestTable(const QString& projectFolder, const QByteArray& csv, const Catalogue& catalogue,
+                                const CsvImportOptions& options)
 {
     const QString path = projectFilesFor(projectFolder).httpRestServer;
     HttpRestRules rules;
     rules.load(path);
     return importTableFile(path, rules, rules.table, HttpRestRules::record().titles(), httpRestCsvRules(rules), csv,
-                           catalogue);
+                           catalogue, options);
 }
 
 }  // namespace lumicor

@@ -18,11 +18,12 @@ CsvTableRules httpRestCsvRules(const HttpRestRules& rules);
 // tables cannot show, is left alone.
 CsvExchange exportBacnetTable(const QString& projectFolder, bool writeTable, const Catalogue& catalogue);
 CsvExchange importBacnetTable(const QString& projectFolder, bool writeTable, const QByteArray& csv,
-                              const Catalogue& catalogue);
+                              const Catalogue& catalogue, const CsvImportOptions& options = {});
 CsvExchange exportModbusTable(const QString& projectFolder, bool writeTable, const Catalogue& catalogue);
 CsvExchange importModbusTable(const QString& projectFolder, bool writeTable, const QByteArray& csv,
-                              const Catalogue& catalogue);
+                              const Catalogue& catalogue, const CsvImportOptions& options = {});
 CsvExchange exportHttpRestTable(const QString& projectFolder, const Catalogue& catalogue);
-CsvExchange importHttpRestTable(const QString& projectFolder, const QByteArray& csv, const Catalogue& catalogue);
+CsvExchange importHttpRestTable(const QString& projectFolder, const QByteArray& csv, const Catalogue& catalogue,
+                                const CsvImportOptions& options = {});
 
 }  // namespace lumicor

@@ -1,5 +1,7 @@
 #include "core/mqtt/MqttCsvFile.h"
 
+#include "core/tables/TableFileExchange.h"
+
 namespace lumicor {
 
 QString MqttCsvFile::load(const QString& path, const std::function<QString(const pugi::xml_document&)>& read)
@@ -27,7 +29,8 @@ CsvExchange exportedCsv(const QString& loadProblem, const std::function<QByteArr
 }
 
 CsvExchange importedCsv(const QString& loadProblem, const CsvImport& imported, const std::function<void()>& apply,
-                        MqttCsvFile& file, const std::function<void(pugi::xml_document&)>& write)
+                        MqttCsvFile& file, const std::function<void(pugi::xml_document&)>& write,
+                        const CsvImportOptions& options)
 {
     CsvExchange result;
     if (!loadProblem.isEmpty()) {
@@ -39,6 +42,8 @@ CsvExchange importedCsv(const QString& loadProblem, const CsvImport& imported, c
         result.error = imported.fault.text();
         return result;
     }
+    if (refuseEmptyImport(imported, options, result))
+        return result;
     apply();
     result.error = file.save(write);
     return result;

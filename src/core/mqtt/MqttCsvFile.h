@@ -26,9 +26,10 @@ private:
 
 // The export of a loaded table; the load problem instead when there is one.
 CsvExchange exportedCsv(const QString& loadProblem, const std::function<QByteArray()>& exportCsv);
-// The import of a loaded table: stops at the load problem or the first fault of the CSV file,
-// else applies the import and saves the file.
+// The import of a loaded table: stops at the load problem, the first fault of the CSV file or a
+// file without rows that the options do not allow, else applies the import and saves the file.
 CsvExchange importedCsv(const QString& loadProblem, const CsvImport& imported, const std::function<void()>& apply,
-                        MqttCsvFile& file, const std::function<void(pugi::xml_document&)>& write);
+                        MqttCsvFile& file, const std::function<void(pugi::xml_document&)>& write,
+                        const CsvImportOptions& options);
 
 }  // namespace lumicor

@@ -39,7 +39,7 @@ CsvExchange exportSetTopicTable(const QString& projectFolder, MqttTable which, c
 }
 
 CsvExchange importSetTopicTable(const QString& projectFolder, MqttTable which, int productVariant,
-                                const QByteArray& csv, const Catalogue& catalogue)
+                                const QByteArray& csv, const Catalogue& catalogue, const CsvImportOptions& options)
 {
     MqttCsvFile file;
     SetTopicRules rules;
@@ -50,7 +50,7 @@ CsvExchange importSetTopicTable(const QString& projectFolder, MqttTable which, i
     const CsvImport imported = problem.isEmpty() ? importTableCsv(csv, table, importRules, catalogue) : CsvImport{};
     return importedCsv(
         problem, imported, [&] { replaceRows(table, imported.rows, importRules.emptyRow); }, file,
-        [&](pugi::xml_document& document) { writeSetTopicRules(rules, productVariant, document); });
+        [&](pugi::xml_document& document) { writeSetTopicRules(rules, productVariant, document); }, options);
 }
 
 }  // namespace lumicor

@@ -134,7 +134,7 @@ CsvExchange exportTopicListsFile(const QString& path, const TopicListsFile<Model
 // Replaces every owner of the file and saves it, only when the whole CSV file passes.
 template <class Model>
 CsvExchange importTopicListsFile(const QString& path, const TopicListsFile<Model>& kind, const QByteArray& csv,
-                                 const Catalogue& catalogue)
+                                 const Catalogue& catalogue, const CsvImportOptions& options = {})
 {
     MqttCsvFile file;
     Model model;
@@ -142,7 +142,7 @@ CsvExchange importTopicListsFile(const QString& path, const TopicListsFile<Model
     const TopicListsImport<Model> imported = problem.isEmpty() ? kind.importCsv(csv, catalogue) : TopicListsImport<Model>{};
     return importedCsv(
         problem, imported.csv, [&] { model = imported.model; }, file,
-        [&](pugi::xml_document& document) { kind.write(model, document); });
+        [&](pugi::xml_document& document) { kind.write(model, document); }, options);
 }
 
 }  // namespace lumicor

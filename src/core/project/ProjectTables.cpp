@@ -16,8 +16,9 @@ template <typename Export, typename Import>
 ProjectTable table(const char* name, const char* fileName, Export exportCsv, Import importCsv)
 {
     return {QLatin1String(name), QLatin1String(fileName), exportCsv,
-            [importCsv](const QString& folder, int, const QByteArray& csv, const Catalogue& catalogue) {
-                return importCsv(folder, csv, catalogue);
+            [importCsv](const QString& folder, int, const QByteArray& csv, const Catalogue& catalogue,
+                        const CsvImportOptions& options) {
+                return importCsv(folder, csv, catalogue, options);
             }};
 }
 
@@ -28,8 +29,9 @@ ProjectTable bacnet(const char* name, bool writeTable)
         [writeTable](const QString& folder, const Catalogue& catalogue) {
             return exportBacnetTable(folder, writeTable, catalogue);
         },
-        [writeTable](const QString& folder, const QByteArray& csv, const Catalogue& catalogue) {
-            return importBacnetTable(folder, writeTable, csv, catalogue);
+        [writeTable](const QString& folder, const QByteArray& csv, const Catalogue& catalogue,
+                     const CsvImportOptions& options) {
+            return importBacnetTable(folder, writeTable, csv, catalogue, options);
         });
 }
 
@@ -40,8 +42,9 @@ ProjectTable modbus(const char* name, bool writeTable)
         [writeTable](const QString& folder, const Catalogue& catalogue) {
             return exportModbusTable(folder, writeTable, catalogue);
         },
-        [writeTable](const QString& folder, const QByteArray& csv, const Catalogue& catalogue) {
-            return importModbusTable(folder, writeTable, csv, catalogue);
+        [writeTable](const QString& folder, const QByteArray& csv, const Catalogue& catalogue,
+                     const CsvImportOptions& options) {
+            return importModbusTable(folder, writeTable, csv, catalogue, options);
         });
 }
 
@@ -55,8 +58,9 @@ ProjectTable topicLists(const char* name, const char* fileName, QString ProjectF
         [path, &kind](const QString& folder, const Catalogue& catalogue) {
             return exportTopicListsFile(projectFilesFor(folder).*path, kind, catalogue);
         },
-        [path, &kind](const QString& folder, const QByteArray& csv, const Catalogue& catalogue) {
-            return importTopicListsFile(projectFilesFor(folder).*path, kind, csv, catalogue);
+        [path, &kind](const QString& folder, const QByteArray& csv, const Catalogue& catalogue,
+                      const CsvImportOptions& options) {
+            return importTopicListsFile(projectFilesFor(folder).*path, kind, csv, catalogue, options);
         });
 }
 
@@ -66,8 +70,9 @@ ProjectTable setTopic(const char* name, MqttTable which)
             [which](const QString& folder, const Catalogue& catalogue) {
                 return exportSetTopicTable(folder, which, catalogue);
             },
-            [which](const QString& folder, int variant, const QByteArray& csv, const Catalogue& catalogue) {
-                return importSetTopicTable(folder, which, variant, csv, catalogue);
+            [which](const QString& folder, int variant, const QByteArray& csv, const Catalogue& catalogue,
+                    const CsvImportOptions& options) {
+                return importSetTopicTable(folder, which, variant, csv, catalogue, options);
             }};
 }
 

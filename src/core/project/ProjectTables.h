@@ -15,7 +15,7 @@ struct ProjectTable {
     QString fileName;  // its project file; the table belongs to the variants whose steps edit that file
     std::function<CsvExchange(const QString& projectFolder, const Catalogue& catalogue)> exportCsv;
     std::function<CsvExchange(const QString& projectFolder, int productVariant, const QByteArray& csv,
-                              const Catalogue& catalogue)>
+                              const Catalogue& catalogue, const CsvImportOptions& options)>
         importCsv;
 };
 

@@ -3,6 +3,7 @@
 #include "core/common/FileChooser.h"
 #include "core/common/MessageBoxes.h"
 #include "core/tables/TableCsv.h"
+#include "core/texts/Catalogue.h"
 
 #include <QByteArray>
 #include <QString>
@@ -15,9 +16,11 @@ namespace lumicor {
 
 extern const QString csvFileFilter;
 
-// Asks where to write (proposing the path) and writes the file through the atomic save; a
-// failure is reported. True when the file was written.
-bool exportCsvFile(const QByteArray& csv, const QString& proposedPath, FileChooser& chooser, MessageBoxes& boxes);
+// Asks where to write (proposing the path) and writes the file through the atomic save; a name
+// that exportTargetRefusal refuses for the project and a failure are reported. True when the
+// file was written.
+bool exportCsvFile(const QByteArray& csv, const QString& proposedPath, const QString& projectFolder,
+                   FileChooser& chooser, MessageBoxes& boxes, const Catalogue& catalogue);
 
 struct ChosenCsvFile {
     QString path;
@@ -27,8 +30,9 @@ struct ChosenCsvFile {
 // read (reported).
 std::optional<ChosenCsvFile> chooseCsvFile(const QString& folder, FileChooser& chooser, MessageBoxes& boxes);
 
-// Tells the user why nothing was imported, or what was ignored; true when the import may be
-// applied.
-bool reportCsvImport(const QString& path, const CsvImport& import, MessageBoxes& boxes);
+// Tells the user why nothing was imported, or what was ignored, and asks (entry 1306) before a
+// file without rows empties a table that holds rows; true when the import may be applied.
+bool reportCsvImport(const QString& path, const CsvImport& import, bool tableHasRows, MessageBoxes& boxes,
+                     const Catalogue& catalogue);
 
 }  // namespace lumicor

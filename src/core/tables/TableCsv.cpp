@@ -21,7 +21,18 @@ bool sameTitle(const QString& a, const QString& b)
     return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
-HeaderMap mapHeader(const QStringList& header, const RuleTable& table, QStringList& notes)
+bool hasTitle(const RuleTable& table, const QString& title)
+{
+    for (int c = 1; c <= table.fieldCount(); ++c) {
+        if (sameTitle(title, table.column(c).title))
+            return true;
+    }
+    return false;
+}
+
+// Unknown titles are noted and their columns ignored; a title given more often than the table
+// has it is a fault, since the file does not say which of its columns holds the cells.
+HeaderMap mapHeader(const QStringList& header, const RuleTable& table, QStringList& notes, CsvFault& fault)
 {
     HeaderMap map;
     map.cellOfField.assign(static_cast<size_t>(table.fieldCount()) + 1, 0);
@@ -32,11 +43,17 @@ HeaderMap mapHeader(const QStringList& header, const RuleTable& table, QStringLi
                 field = c;
         }
         map.fieldOfCell.push_back(field);
-        if (field > 0)
+        const CsvFault place{1, static_cast<int>(i) + 1, header[i].trimmed(), {}};
+        if (field > 0) {
             map.cellOfField[static_cast<size_t>(field)] = static_cast<int>(i) + 1;
-        else if (!header[i].trimmed().isEmpty())
-            notes << CsvFault{1, static_cast<int>(i) + 1, header[i].trimmed(),
+        } else if (hasTitle(table, header[i])) {
+            fault = place;
+            fault.message = QStringLiteral("the column appears more often than the table has it");
+            return map;
+        } else if (!header[i].trimmed().isEmpty()) {
+            notes << CsvFault{place.line, place.column, place.title,
                               QStringLiteral("the table has no such column; it is ignored")}.text();
+        }
     }
     return map;
 }
@@ -118,7 +135,10 @@ private:
         if (csv.records.empty())
             return setFault(
                 {1, 0, {}, QStringLiteral("the file is empty; its first line must hold the column titles")});
-        header_ = mapHeader(csv.records.front().fields, table_, result_.notes);
+        CsvFault duplicated;
+        header_ = mapHeader(csv.records.front().fields, table_, result_.notes, duplicated);
+        if (duplicated.failed())
+            return setFault(duplicated);
         std::vector<int> required = rules_.requiredColumns;
         if (rules_.keyColumn > 0)
             required.insert(required.begin(), rules_.keyColumn);

@@ -85,6 +85,14 @@ struct CsvExchange {
     QByteArray csv;      // the exported file
     QString error;       // why nothing was exported or imported; empty on success
     QStringList notes;   // reported, not fatal
+    bool refusedEmpty = false;  // nothing was imported because the file holds no rows
+};
+
+// What an import into a project file may do beyond what the window's checks allow.
+struct CsvImportOptions {
+    // A file without rows empties the table; without this it is refused, since a file left with
+    // its header alone is far more often a mistake than a wish.
+    bool allowEmpty = false;
 };
 
 }  // namespace lumicor

@@ -11,6 +11,15 @@ QString tableFileExchangeProblem(const TableFile& file, bool importing)
     return {};
 }
 
+bool refuseEmptyImport(const CsvImport& imported, const CsvImportOptions& options, CsvExchange& result)
+{
+    if (!imported.rows.empty() || options.allowEmpty)
+        return false;
+    result.error = QStringLiteral("the file holds no rows; importing it would empty the table, so nothing was imported");
+    result.refusedEmpty = true;
+    return true;
+}
+
 CsvExchange exportTableFile(const TableFile& file, RuleTable& table, const std::vector<int>& titles,
                             const Catalogue& catalogue)
 {

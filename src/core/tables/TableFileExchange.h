@@ -42,6 +42,10 @@ CsvTableRules modelTableCsvRules(const Model& model, RuleTable Model::*table, in
 // holding rows that the table cannot show and the save would drop. Empty when it can.
 QString tableFileExchangeProblem(const TableFile& file, bool importing);
 
+// Refuses an import that holds no rows unless the options allow it: sets result's error and
+// refusedEmpty and returns true when refused.
+bool refuseEmptyImport(const CsvImport& imported, const CsvImportOptions& options, CsvExchange& result);
+
 // Exports one loaded table of a table file with its column titles.
 CsvExchange exportTableFile(const TableFile& file, RuleTable& table, const std::vector<int>& titles,
                             const Catalogue& catalogue);
@@ -50,7 +54,8 @@ CsvExchange exportTableFile(const TableFile& file, RuleTable& table, const std::
 // window's OK does. Model gives the file (file) and the document (buildDocument).
 template <typename Model>
 CsvExchange importTableFile(const QString& path, Model& model, RuleTable& table, const std::vector<int>& titles,
-                            const CsvTableRules& rules, const QByteArray& csv, const Catalogue& catalogue)
+                            const CsvTableRules& rules, const QByteArray& csv, const Catalogue& catalogue,
+                            const CsvImportOptions& options = {})
 {
     CsvExchange result;
     result.error = tableFileExchangeProblem(model.file, true);
@@ -63,6 +68,8 @@ CsvExchange importTableFile(const QString& path, Model& model, RuleTable& table,
         result.error = imported.fault.text();
         return result;
     }
+    if (refuseEmptyImport(imported, options, result))
+        return result;
     replaceRows(table, imported.rows, rules.emptyRow);
     pugi::xml_document document;
     model.buildDocument(document);

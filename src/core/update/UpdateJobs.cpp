@@ -229,17 +229,16 @@ JobWriteResult writeUpdateJobs(UpdateJobInput input)
     }
     input.productCodePosition = GetProductCode(projectFilesFor(input.projectFolder).parGen, input.productVariant);
     QString refused;
-    const std::pair<QString, QByteArray> jobs[] = {
+    const std::vector<FileToSave> jobs = {
         {parameterJob, buildParameterJob(input, &refused)},
         {sitaraJobPath(input.programFolder), buildSitaraJob(input)},
     };
     if (!refused.isEmpty())
         return {false, refused};
-    for (const auto& [path, content] : jobs) {
-        const SaveResult saved = saveFileAtomically(path, content);
-        if (!saved.ok)
-            return {false, QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(path), saved.error)};
-    }
+    // The updater must never find one new job beside an old one.
+    const FilesSaveResult saved = saveFilesAtomically(jobs);
+    if (!saved.ok)
+        return {false, QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(saved.failedPath), saved.error)};
     return {true, {}};
 }
 

@@ -46,7 +46,7 @@ struct JobWriteResult {
 };
 
 // Reads the product-code position from the project's ParGen.xml, then writes the parameter
-// job and the Sitara job, in that order, with absolute paths; neither is written when a file
+// job and the Sitara job with absolute paths, both or neither; neither is written when a file
 // they need is refused. The parameter job goes only into a real bin folder of the project.
 JobWriteResult writeUpdateJobs(UpdateJobInput input);
 

@@ -163,7 +163,7 @@ void RuleTableActions::exportTable(int table)
 {
     const Registered& registered = tables_.at(static_cast<size_t>(table));
     exportCsvFile(exportTableCsv(registered.view->table()), proposedCsvPath(registered.rules.csvName),
-                  *context_.services.fileChooser, context_.boxes());
+                  context_.state.projectFolder, *context_.services.fileChooser, context_.boxes(), context_.catalogue);
 }
 
 void RuleTableActions::importTable(int table)
@@ -176,7 +176,7 @@ void RuleTableActions::importTable(int table)
     RuleTable& rows = registered.view->table();
     const CsvTableRules rules = registered.rules.csvRules();
     const CsvImport imported = importTableCsv(file->bytes, rows, rules, context_.catalogue);
-    if (!reportCsvImport(file->path, imported, context_.boxes()))
+    if (!reportCsvImport(file->path, imported, lastUsedRow(rows) > 0, context_.boxes(), context_.catalogue))
         return;
     undo_.record(rows);
     replaceRows(rows, imported.rows, rules.emptyRow);

@@ -90,7 +90,8 @@ void TopicMasterDetail::setTopicsExchange(const QString& csvName, std::function<
     topics_->setExchange(
         [this, csvName] {
             exportCsvFile(exportTableCsv(topics_->table()), actions_->proposedCsvPath(csvName),
-                          *context_.services.fileChooser, context_.boxes());
+                          context_.state.projectFolder, *context_.services.fileChooser, context_.boxes(),
+                          context_.catalogue);
         },
         [this, rules] { importTopics(rules); });
 }
@@ -108,7 +109,7 @@ void TopicMasterDetail::importTopics(const std::function<CsvTableRules(int owner
         return;
     const CsvTableRules checks = rules(owner);
     const CsvImport imported = importTableCsv(file->bytes, topics_->table(), checks, context_.catalogue);
-    if (!reportCsvImport(file->path, imported, context_.boxes()))
+    if (!reportCsvImport(file->path, imported, lastUsedRow(topics_->table()) > 0, context_.boxes(), context_.catalogue))
         return;
     actions_->undoStep().record(topics_->table());
     replaceRows(topics_->table(), imported.rows, checks.emptyRow);
@@ -117,18 +118,20 @@ void TopicMasterDetail::importTopics(const std::function<CsvTableRules(int owner
 }
 
 void TopicMasterDetail::setFlatExchange(const QString& csvName, std::function<QByteArray()> exportCsv,
-                                        std::function<CsvImport(const QByteArray&)> importCsv)
+                                        std::function<CsvImport(const QByteArray&)> checkCsv,
+                                        std::function<void()> replaceList)
 {
     master_->setExchange(
         [this, csvName, exportCsv] {
-            exportCsvFile(exportCsv(), actions_->proposedCsvPath(csvName), *context_.services.fileChooser,
-                          context_.boxes());
+            exportCsvFile(exportCsv(), actions_->proposedCsvPath(csvName), context_.state.projectFolder,
+                          *context_.services.fileChooser, context_.boxes(), context_.catalogue);
         },
-        [this, importCsv] {
+        [this, checkCsv, replaceList] {
             const std::optional<ChosenCsvFile> file =
                 chooseCsvFile(context_.state.projectFolder, *context_.services.fileChooser, context_.boxes());
-            if (file)
-                reportCsvImport(file->path, importCsv(file->bytes), context_.boxes());
+            // A file without rows would leave the list empty, whatever it holds now: always asked.
+            if (file && reportCsvImport(file->path, checkCsv(file->bytes), true, context_.boxes(), context_.catalogue))
+                replaceList();
         });
 }
 

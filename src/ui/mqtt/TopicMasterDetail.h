@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <functional>
+#include <memory>
 
 namespace lumicor {
 
@@ -43,26 +44,27 @@ public:
     TableFault showFault(TableFault fault);
 
     // The exchanges of the list's model: the whole list as one flat CSV file in the list's menu
-    // (what the window shows is stored first; an import that passes replaces the list and shows
-    // it with showList), and the shown owner's topics in the topics table's menu, checked as OK
-    // checks them.
+    // (what the window shows is stored first; an import that passes and that the user agrees to
+    // replaces the list and shows it with showList), and the shown owner's topics in the topics
+    // table's menu, checked as OK checks them.
     template <class Model>
     void setExchanges(Model& model, const TopicListsFile<Model>& kind, std::function<void()> storeShown,
                       std::function<void()> showList, const QString& flatCsvName, const QString& topicsCsvName)
     {
+        const auto checked = std::make_shared<TopicListsImport<Model>>();
         setFlatExchange(
             flatCsvName,
             [this, &model, &kind, storeShown] {
                 storeShown();
                 return kind.exportCsv(model, context_.catalogue);
             },
-            [this, &model, &kind, showList](const QByteArray& csv) {
-                TopicListsImport<Model> imported = kind.importCsv(csv, context_.catalogue);
-                if (!imported.csv.fault.failed()) {
-                    model = std::move(imported.model);
-                    ownersChanged(showList, 0);
-                }
-                return imported.csv;
+            [this, &kind, checked](const QByteArray& csv) {
+                *checked = kind.importCsv(csv, context_.catalogue);
+                return checked->csv;
+            },
+            [this, &model, checked, showList] {
+                model = std::move(checked->model);
+                ownersChanged(showList, 0);
             });
         setTopicsExchange(topicsCsvName, [this, &model, storeShown](int owner) {
             storeShown();
@@ -74,8 +76,10 @@ public:
     std::function<void()> ownerShown;
 
 private:
+    // checkCsv checks a file; replaceList replaces the list with the last file checked, once it
+    // passed and the user agreed.
     void setFlatExchange(const QString& csvName, std::function<QByteArray()> exportCsv,
-                         std::function<CsvImport(const QByteArray&)> importCsv);
+                         std::function<CsvImport(const QByteArray&)> checkCsv, std::function<void()> replaceList);
     void setTopicsExchange(const QString& csvName, std::function<CsvTableRules(int owner)> rules);
     void insertRow();
     void deleteRow();

@@ -38,6 +38,11 @@ TEST(DataFolders, DataStayBesideAWritableProgramOutsideAnInstalledTree)
         const DataFolders folders = chooseDataFolders(c.executableFolder, c.writable, user);
         EXPECT_EQ(folders.dataFolder, c.dataFolder) << c.name;
         EXPECT_EQ(folders.shippedLanguageFolder, c.shippedLanguageFolder) << c.name;
+        // Languages: the user's folder first, so his file wins on equal names, then the shipped one.
+        QStringList languages{c.dataFolder + QStringLiteral("/LANGUAGE")};
+        if (!c.shippedLanguageFolder.isEmpty())
+            languages << c.shippedLanguageFolder;
+        EXPECT_EQ(folders.languageFolders(), languages) << c.name;
     }
 }
 

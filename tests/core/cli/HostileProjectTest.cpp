@@ -58,7 +58,7 @@ TEST_F(HostileProject, CertificateLinkOutOfTheProjectIsRefused)
 
 TEST_F(HostileProject, BankLinksOutOfTheProjectOrToDevicesAreRefused)
 {
-    QDir().mkpath(path(QStringLiteral("bin")));
+    write(QStringLiteral("bin/network.json"), "{}");
     for (const QString& target : {secret, QStringLiteral("/dev/zero")}) {
         QFile::remove(path(QStringLiteral("bin/bank1.bin")));
         ASSERT_TRUE(link(target, QStringLiteral("bin/bank1.bin")));
@@ -108,7 +108,7 @@ TEST_F(HostileProject, SpecialFilesAreRefusedWithoutWaiting)
         QStringLiteral("ParGen.xml: the file cannot be read: it is a FIFO (named pipe), not a regular file")))
         << checked.out.toStdString();
     EXPECT_EQ(runCli({"map", "--variant", "9", project}).status, cli::Success);
-    QDir().mkpath(path(QStringLiteral("bin")));
+    write(QStringLiteral("bin/network.json"), "{}");
     EXPECT_EQ(jobs().status, cli::Success);
     const CliRun compiled = compile("9");
     EXPECT_EQ(compiled.status, cli::Failure);

@@ -1,5 +1,6 @@
 #include "core/common/FileRead.h"
 #include "core/common/Xml.h"
+#include "support/FailingFileSystem.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
@@ -26,6 +27,9 @@ TEST(FileRead, ReadsOnlyRegularFilesInsideTheFolder)
     QFile::link(dir.path(), project + QStringLiteral("/up"));
     QFile::link(QStringLiteral("/dev/zero"), project + QStringLiteral("/zero.bin"));
     QFile::link(project + QStringLiteral("/gone"), project + QStringLiteral("/dangling.xml"));
+    // A sibling folder whose name starts with the project's is outside it.
+    testing::writeFile(dir.filePath(QStringLiteral("Plant2/secret.txt")), "secret");
+    QFile::link(dir.filePath(QStringLiteral("Plant2/secret.txt")), project + QStringLiteral("/sibling.xml"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(project + QStringLiteral("/fifo.xml")).constData(), 0600), 0);
     testing::writeFile(project + QStringLiteral("/large.bin"), QByteArray(1025, 'x'));
 
@@ -37,6 +41,7 @@ TEST(FileRead, ReadsOnlyRegularFilesInsideTheFolder)
         {"ParGen.xml", FileRead::Status::Read, ""},
         {"inside.xml", FileRead::Status::Read, ""},
         {"outside.xml", FileRead::Status::Refused, "outside the folder"},
+        {"sibling.xml", FileRead::Status::Refused, "outside the folder"},
         {"up/secret.txt", FileRead::Status::Refused, "outside the folder"},
         {"../secret.txt", FileRead::Status::Refused, "outside the folder"},
         {"zero.bin", FileRead::Status::Refused, "outside the folder"},
@@ -53,14 +58,38 @@ TEST(FileRead, ReadsOnlyRegularFilesInsideTheFolder)
         EXPECT_EQ(read.bytes, c.status == FileRead::Status::Read ? QByteArray("<Par_Gen/>") : QByteArray()) << c.name;
     }
 
-    // Special files are refused even where no folder bounds the read, and by the XML reader.
+    // Special files are refused even where no folder bounds the read, and by the XML reader,
+    // without being opened: opening a device or a FIFO can have effects of its own.
+    testing::FailingFileSystem files;
     EXPECT_EQ(readRegularFile(QStringLiteral("/dev/zero"), 1024).status, FileRead::Status::Refused);
+    EXPECT_EQ(readRegularFile(project + QStringLiteral("/fifo.xml"), 1024).status, FileRead::Status::Refused);
+    EXPECT_TRUE(files.opened.empty()) << files.opened.front().toStdString();
     pugi::xml_document document;
     const XmlLoadResult fifo = loadXmlFile(project + QStringLiteral("/fifo.xml"), document);
     EXPECT_FALSE(fifo.ok);
     EXPECT_FALSE(fifo.missing);
     EXPECT_TRUE(loadXmlFile(project + QStringLiteral("/missing.xml"), document).missing);
     EXPECT_FALSE(loadXmlFile(project + QStringLiteral("/outside.xml"), document).ok);
+}
+
+// The cap holds at its exact size, and also for a file whose size the system reports below its
+// content (files of /proc report 0).
+TEST(FileRead, ReadsAtMostTheCap)
+{
+    QTemporaryDir dir;
+    const QString exact = dir.filePath(QStringLiteral("exact.bin"));
+    testing::writeFile(exact, QByteArray(1024, 'x'));
+    const FileRead read = readRegularFile(exact, 1024);
+    EXPECT_EQ(read.status, FileRead::Status::Read);
+    EXPECT_EQ(read.bytes, QByteArray(1024, 'x'));
+    EXPECT_EQ(readRegularFile(exact, 1023).error.toStdString(), "it is larger than 1023 bytes, more than such a file ever holds");
+
+    const FileRead status = readRegularFile(QStringLiteral("/proc/self/status"), 64);
+    EXPECT_EQ(status.status, FileRead::Status::Refused);
+    EXPECT_TRUE(status.error.startsWith(QStringLiteral("it is larger than 64 bytes")));
+    const FileRead whole = readRegularFile(QStringLiteral("/proc/self/status"), 1 << 20);
+    EXPECT_EQ(whole.status, FileRead::Status::Read);
+    EXPECT_TRUE(whole.bytes.startsWith("Name:")) << whole.bytes.left(40).toStdString();
 }
 
 }  // namespace

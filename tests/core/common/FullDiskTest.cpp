@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -34,8 +35,8 @@ protected:
 
     QString path(const QString& name) const { return dir_.filePath(name); }
 
-    // Writes a filler file until not one more byte fits.
-    void fill() const
+    // Writes a filler file until not one more byte fits, then frees pages of it again.
+    void fill(off_t freedPages = 0) const
     {
         const int fd = ::open(QFile::encodeName(path(QStringLiteral("filler"))).constData(), O_WRONLY | O_CREAT, 0644);
         ASSERT_GE(fd, 0);
@@ -44,6 +45,8 @@ protected:
             while (::write(fd, chunk.constData(), size_t(size)) == size) {
             }
         }
+        const off_t full = ::lseek(fd, 0, SEEK_END);
+        ASSERT_EQ(::ftruncate(fd, std::max<off_t>(0, full - full % 4096 - freedPages * 4096)), 0);
         ::close(fd);
     }
 
@@ -61,7 +64,7 @@ TEST_F(FullDisk, SaveKeepsTheOldFileAndSaysWhy)
     EXPECT_FALSE(saved.ok);
     EXPECT_EQ(saved.error.toStdString(), "No space left on device");
     EXPECT_EQ(testing::readFile(target), QByteArray(2105, 'o'));
-    EXPECT_EQ(QDir(path(QString())).entryList(QDir::Files), (QStringList{QStringLiteral("filler"), QStringLiteral("project.ede.csv")}));
+    EXPECT_EQ(QDir(path(QString())).entryList(QDir::Files | QDir::Hidden), (QStringList{QStringLiteral("filler"), QStringLiteral("project.ede.csv")}));
 }
 
 TEST_F(FullDisk, CompilationFailsNamingTheFileAndKeepsTheOldOutputs)
@@ -82,9 +85,34 @@ TEST_F(FullDisk, CompilationFailsNamingTheFileAndKeepsTheOldOutputs)
     EXPECT_EQ(run.status, cli::Failure);
     EXPECT_TRUE(run.err.contains(QStringLiteral("/bin/network.json could not be written: No space left on device")))
         << run.err.toStdString();
-    EXPECT_EQ(QDir(project + QStringLiteral("/bin")).entryList(QDir::Files), outputs);
+    EXPECT_EQ(QDir(project + QStringLiteral("/bin")).entryList(QDir::Files | QDir::Hidden), outputs);
     for (qsizetype i = 0; i < outputs.size(); ++i)
         EXPECT_EQ(testing::readFile(project + QStringLiteral("/bin/") + outputs[i]), before[size_t(i)]) << outputs[i].toStdString();
+}
+
+// Room for some of the outputs but not for all: nothing is replaced (the device would otherwise be
+// updated with a mix of old and new files).
+TEST_F(FullDisk, NearlyFullDiskKeepsEveryOldOutputOfTheCompilation)
+{
+    const QString project = path(QStringLiteral("Plant"));
+    testing::writeFile(project + QStringLiteral("/ParGen.xml"), "<Par_Gen><Eth_Conn_Device_Name>old</Eth_Conn_Device_Name></Par_Gen>");
+    const QStringList compile = {QStringLiteral("compile"), QStringLiteral("--variant"), QStringLiteral("9"), project};
+    ASSERT_EQ(testing::runCli(compile).status, cli::Success);
+    const QString bin = project + QStringLiteral("/bin/");
+    const QStringList outputs = QDir(bin).entryList(QDir::Files);
+    ASSERT_EQ(outputs.size(), 5);
+    std::vector<QByteArray> before;
+    for (const QString& name : outputs)
+        before.push_back(testing::readFile(bin + name));
+    testing::writeFile(project + QStringLiteral("/ParGen.xml"), "<Par_Gen><Eth_Conn_Device_Name>new</Eth_Conn_Device_Name></Par_Gen>");
+    fill(4);  // the JSON documents and bank1.bin take a page each; bank2.bin more
+
+    const testing::CliRun run = testing::runCli(compile);
+    EXPECT_EQ(run.status, cli::Failure);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("could not be written: No space left on device"))) << run.err.toStdString();
+    EXPECT_EQ(QDir(bin).entryList(QDir::Files | QDir::Hidden), outputs);
+    for (qsizetype i = 0; i < outputs.size(); ++i)
+        EXPECT_EQ(testing::readFile(bin + outputs[i]), before[size_t(i)]) << outputs[i].toStdString();
 }
 
 }  // namespace

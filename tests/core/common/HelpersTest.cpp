@@ -65,7 +65,7 @@ TEST(AtomicSave, ReplacesTheTargetAndReportsFailures)
     testing::writeFile(path, "old");
     EXPECT_TRUE(saveFileAtomically(path, "new").ok);
     EXPECT_EQ(testing::readFile(path), QByteArray("new"));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);  // no temporary file left
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);  // no temporary file left
 
     const SaveResult failed = saveFileAtomically(dir.filePath(QStringLiteral("missing/ParGen.xml")), "x");
     EXPECT_FALSE(failed.ok);

@@ -61,7 +61,11 @@ Compiled compileSlave(const QByteArray& slave, bool longForm = false)
     project.writeParGen({{"BACnet_Desc_Chars_Limit", QString::fromLatin1(longForm ? "1" : "0")}});
     project.write(QStringLiteral("BACnet_Slave.xml"), slave);
     const CompileResult result = project.compile(9);
-    return {result, project.output(bank1), project.output(bank2)};
+    Compiled compiled{result, project.output(bank1), project.output(bank2)};
+    // A run that reports success has written both banks whole; the tests read them at offsets.
+    if (result.ok() && (compiled.bank1.size() != 2048 || compiled.bank2.size() != 67584))
+        compiled.result = {CompileResult::Outcome::Failure, QStringLiteral("the banks were not written whole")};
+    return compiled;
 }
 
 TEST(BacnetObjectTable, OneAnalogInputInTheShortForm)
@@ -145,6 +149,17 @@ TEST(BacnetObjectTable, DescriptionsAreCutAndTypesMatchIgnoringCaseOnly)
     EXPECT_EQ(u32At(compiled.bank1, 312), 2u);
 }
 
+// Each description ends with its zero, and the next one's record points just past it.
+TEST(BacnetObjectTable, DescriptionsFollowEachOtherInThePool)
+{
+    const Compiled compiled =
+        compileSlave(slaveXml({{QStringLiteral("Analog Input"), "4", "d1"}, {QStringLiteral("Analog Input"), "4", "d2"}}, {}));
+    ASSERT_TRUE(compiled.result.ok());
+    EXPECT_EQ(u32At(compiled.bank2, 8), 557041u);
+    EXPECT_EQ(u32At(compiled.bank2, 16 + 8), 557044u);
+    EXPECT_EQ(compiled.bank2.mid(shortPool, 8), QByteArray("\0d1\0d2\0\0", 8));
+}
+
 // Both swap flags take only an exact "Y", in either list; a missing attribute leaves its bit clear.
 TEST(BacnetObjectTable, SwapFlagsTakeOnlyAnExactY)
 {
@@ -156,7 +171,7 @@ TEST(BacnetObjectTable, SwapFlagsTakeOnlyAnExactY)
                                                      : "<BACnet_to_Modbus><BACnet_in_Read>" + row
                                                            + "</BACnet_in_Read><BACnet_in_Write/></BACnet_to_Modbus>");
         EXPECT_TRUE(compiled.result.ok()) << compiled.result.message.toStdString();
-        return static_cast<int>(static_cast<quint8>(compiled.bank2.at(7)));
+        return compiled.result.ok() ? static_cast<int>(static_cast<quint8>(compiled.bank2.at(7))) : -1;
     };
     const struct {
         const char* attributes;

@@ -120,7 +120,7 @@ TEST(BrokerDocument, CertificateTextIsLookedUpOnlyByPlainFileName)
     EXPECT_EQ(Load_Certificate_Text(project.folder(), QString()), QString());
 }
 
-TEST(BrokerDocument, FailuresStopTheRunAfterTheNetworkDocument)
+TEST(BrokerDocument, FailuresStopTheRunWithTheBrokerError)
 {
     const struct {
         const char* file;
@@ -146,7 +146,7 @@ TEST(BrokerDocument, FailuresStopTheRunAfterTheNetworkDocument)
         const CompileResult result = project.compile(9);
         EXPECT_EQ(result.outcome, CompileResult::Outcome::Failure) << c.message;
         EXPECT_TRUE(result.message.startsWith(QString::fromLatin1(c.message))) << result.message.toStdString();
-        EXPECT_EQ(project.outputs(), QStringList{QStringLiteral("network.json")}) << c.message;
+        EXPECT_TRUE(project.outputs().isEmpty()) << c.message << ": a failed run writes nothing";
     }
 }
 

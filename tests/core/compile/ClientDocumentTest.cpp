@@ -83,7 +83,7 @@ TEST(ClientDocument, UnreadableRulesStopTheRunWithTheClientError)
         project.write(QStringLiteral("MQTT_Set_Topic.xml"), c.content);
         const CompileResult result = project.compile(9);
         EXPECT_EQ(result.message, QString::fromLatin1(c.message));
-        EXPECT_EQ(project.outputs(), (QStringList{QStringLiteral("mqttBroker.json"), QStringLiteral("network.json")}));
+        EXPECT_TRUE(project.outputs().isEmpty()) << "a failed run writes nothing";
     }
 }
 

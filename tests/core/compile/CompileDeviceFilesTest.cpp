@@ -1,9 +1,11 @@
 #include "CompileTestProject.h"
 #include "support/CliRunner.h"
 
+#include "support/FailingFileSystem.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
+#include <cerrno>
 #include <gtest/gtest.h>
 
 namespace lumicor::testing {
@@ -126,6 +128,45 @@ TEST(CompileDeviceFiles, FilesThatCannotBeWrittenFailTheRun)
     }
 }
 
+// The device must never get a mix of old and new files: whichever output cannot be written, and
+// whether its write or its rename fails, every output keeps what the last compilation wrote.
+TEST(CompileDeviceFiles, AFailureAtAnyOutputKeepsEveryOldOutput)
+{
+    CompileTestProject project;
+    writeRichProject(project);
+    ASSERT_TRUE(project.compile(9).ok());
+    const QStringList outputs = project.outputs();
+    ASSERT_EQ(outputs.size(), 5);
+    std::vector<QByteArray> before;
+    for (const QString& file : outputs)
+        before.push_back(project.output(file));
+    // Every output of the next compilation differs from the last one's.
+    project.writeParGen({{"Select_Product_Code", QStringLiteral("GW52M09-MSTP-N5T-E-B2")},
+                         {"NTP_Server_URL", QStringLiteral("ntp.example")},
+                         {"Eth_Conn_Device_Name", QStringLiteral("boiler")}});
+    for (const char* name : {"MQTTBroker.xml", "MQTT_Set_Topic.xml", "BACnet_Slave.xml"}) {
+        QByteArray content = readFile(project.folder() + QLatin1Char('/') + QLatin1String(name));
+        project.write(QLatin1String(name),
+                      content.replace("a/#", "b/#").replace("Topic=\"t\"", "Topic=\"u\"").replace("Temperature", "Pressure"));
+    }
+    for (const FailingFileSystem::Call call : {FailingFileSystem::Call::Write, FailingFileSystem::Call::Rename}) {
+        for (const QString& failing : outputs) {
+            FailingFileSystem files;
+            files.failNext(call, ENOSPC, failing);
+            const CompileResult result = project.compile(9);
+            EXPECT_EQ(result.message, QStringLiteral("The file %1/bin/%2 could not be written: No space left on device")
+                                          .arg(project.folder(), failing));
+            for (qsizetype i = 0; i < outputs.size(); ++i)
+                EXPECT_EQ(project.output(outputs[i]), before[size_t(i)]) << outputs[i].toStdString() << " after a failure at "
+                                                                       << failing.toStdString();
+            EXPECT_EQ(QDir(project.folder() + QStringLiteral("/bin")).entryList(QDir::Files | QDir::Hidden), outputs);
+        }
+    }
+    ASSERT_TRUE(project.compile(9).ok());
+    for (qsizetype i = 0; i < outputs.size(); ++i)
+        EXPECT_NE(project.output(outputs[i]), before[size_t(i)]) << outputs[i].toStdString();
+}
+
 TEST(CompileDeviceFiles, SettingsFileThatIsNotXmlStopsBeforeAnyOutput)
 {
     CompileTestProject project;
@@ -150,7 +191,8 @@ TEST(CompileCommand, WritesWhatTheWindowWritesAndReportsFailures)
     const CliRun failure = runCli({QStringLiteral("compile"), QStringLiteral("--no-check"), QStringLiteral("--variant"),
                                    QStringLiteral("9"), project.folder()});
     EXPECT_EQ(failure.status, 1);
-    EXPECT_EQ(failure.err, QStringLiteral("Error in MQTT Client JSon\nMQTT_Set_Topic.xml: the element MQTT_Publish is missing\n"));
+    EXPECT_EQ(failure.err, QStringLiteral("lumicor-cli compile: Error in MQTT Client JSon\n"
+                                          "lumicor-cli compile: MQTT_Set_Topic.xml: the element MQTT_Publish is missing\n"));
 
     const CliRun noPath = runCli({QStringLiteral("compile"), QStringLiteral("--variant"), QStringLiteral("5"), project.folder()});
     EXPECT_EQ(noPath.status, 1);

@@ -78,7 +78,7 @@ TEST(HttpServerDocuments, EnabledRuleWithoutTemplateStopsTheRun)
                   R"(<HTTP_REST_Server><row Enable="N" Endpoint="/a"/><row Enable="Y" Endpoint="/b" Method="GET"/></HTTP_REST_Server>)");
     const CompileResult result = project.compile(103);
     EXPECT_EQ(result.message, QStringLiteral("HTTP_REST_Server.xml, row 2: the attribute Template is missing"));
-    EXPECT_EQ(project.outputs(), QStringList{QStringLiteral("network.json")});
+    EXPECT_TRUE(project.outputs().isEmpty()) << "a failed run writes nothing";
 }
 
 }  // namespace

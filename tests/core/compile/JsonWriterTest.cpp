@@ -27,6 +27,7 @@ TEST(JsonWriter, EscapesStringsToPureAscii)
         {QString(QChar(8)) + QChar(9) + QChar(10) + QChar(12) + QChar(13), R"("\b\t\n\f\r")"},
         {QString(QChar(0)) + QChar(1) + QChar(31), R"("\u0000\u0001\u001F")"},
         {QString(QChar(127)), "\"\x7F\""},
+        {QString(QChar(0x80)), R"("\u0080")"},
         {QStringLiteral("\u00E9\u20AC"), R"("\u00E9\u20AC")"},
         // A character outside the basic plane is written as its two UTF-16 code units.
         {QString::fromUcs4(U"\U0001F600"), R"("\uD83D\uDE00")"},

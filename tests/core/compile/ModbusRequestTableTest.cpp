@@ -38,7 +38,11 @@ Compiled compileAccess(const QByteArray& access)
     CompileTestProject project;
     project.write(QStringLiteral("ModbusTCPM_SetAccess.xml"), access);
     const CompileResult result = project.compile(103);
-    return {result, project.output(bank1), project.output(bank2)};
+    Compiled compiled{result, project.output(bank1), project.output(bank2)};
+    // A run that reports success has written both banks whole; the tests read them at offsets.
+    if (result.ok() && (compiled.bank1.size() != 2048 || compiled.bank2.size() != 32768))
+        compiled.result = {CompileResult::Outcome::Failure, QStringLiteral("the banks were not written whole")};
+    return compiled;
 }
 
 TEST(ModbusRequestTable, OneReadRule)
@@ -72,7 +76,7 @@ TEST(ModbusRequestTable, SwapFlagsFollowTheLetterCaseRuleOfTheirList)
                                    .replace(R"(SwapWord="N")", QByteArray("SwapWord=\"") + swapWord + "\"");
         const Compiled compiled = compileAccess(accessXml(row, ""));
         EXPECT_TRUE(compiled.result.ok()) << compiled.result.message.toStdString();
-        return static_cast<int>(static_cast<quint8>(compiled.bank2.at(31)));
+        return compiled.result.ok() ? static_cast<int>(static_cast<quint8>(compiled.bank2.at(31))) : -1;
     };
     EXPECT_EQ(readFlags("Y", "N"), 4);
     EXPECT_EQ(readFlags("y", "N"), 0);
@@ -197,9 +201,12 @@ TEST(ModbusRequestTable, MoreRequestsThanTheTableHoldsAreRefused)
     EXPECT_EQ(full.bank1.mid(72, 4), bytesFromHex("00 04 00 00"));
     EXPECT_EQ(full.bank2[1023 * 32 + 9], 16);
 
+    // The 1025th request is refused by name, before any record lies outside the bank.
     const Compiled overfull = compileAccess(accessXml(reads + readRow, writes));
+    EXPECT_FALSE(overfull.result.ok());
     EXPECT_EQ(overfull.result.message,
               QStringLiteral("ModbusTCPM_SetAccess.xml: more than 1024 enabled requests; the Modbus request table holds at most 1024"));
+    EXPECT_TRUE(overfull.bank1.isEmpty());
     EXPECT_TRUE(overfull.bank2.isEmpty());
 }
 

@@ -1,5 +1,7 @@
 #include "CompileTestProject.h"
 
+#include "core/compile/CompileError.h"
+#include "core/compile/LittleEndian.h"
 #include "core/compile/ParameterImage.h"
 #include "core/compile/ParameterImageLoader.h"
 
@@ -33,7 +35,22 @@ QByteArray compileImage(int variant, const Elements* settings)
         project.writeParGen(*settings);
     const CompileResult result = project.compile(variant);
     EXPECT_TRUE(result.ok()) << result.message.toStdString();
-    return project.output(bank1);
+    const QByteArray image = project.output(bank1);
+    // The tests read the image at offsets: a bank not written whole fails here, not by a crash.
+    EXPECT_EQ(image.size(), 2048);
+    return image.size() == 2048 ? image : QByteArray(2048, '\0');
+}
+
+// A field that would reach past its bank stops the compilation instead of writing elsewhere.
+TEST(BankFields, AreWrittenLittleEndianAndOnlyInsideTheBank)
+{
+    QByteArray bank(8, '\0');
+    putU32(bank, 4, 0x11223344);
+    putU16(bank, 0, 0x5566);
+    EXPECT_EQ(bank, bytesFromHex("66 55 00 00 44 33 22 11"));
+    EXPECT_THROW(putU32(bank, 5, 1), CompileError);
+    EXPECT_THROW(putU8(bank, -1, 1), CompileError);
+    EXPECT_THROW(putText(bank, 6, 3, QStringLiteral("abc")), CompileError);
 }
 
 TEST(ParameterImage, WithoutSettingsFileTheBankIsTheResetImage)

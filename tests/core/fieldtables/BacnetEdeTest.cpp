@@ -5,8 +5,10 @@
 #include "support/TestFiles.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace lumicor {
 namespace {
@@ -183,6 +185,37 @@ TEST_F(BacnetEde, StepAddsCsvAndAsksBeforeReplacingAFile)
     EXPECT_EQ(testing::readFile(dir.filePath("objects.csv")), "keep");
     EXPECT_TRUE(runBacnetEdeStep(state, {dir.filePath("objects.csv")}, now, boxes, catalogue));
     EXPECT_NE(testing::readFile(dir.filePath("objects.csv")), "keep");
+}
+
+// The step never replaces what is not a plain file of the user's: it says why, without asking.
+TEST_F(BacnetEde, StepRefusesTheProjectsFoldersAndWhatIsNotAFile)
+{
+    AppState state;
+    state.projectFolder = folder;
+    testing::FakeMessageBoxes boxes;
+    const Catalogue catalogue;
+    parGen("<BACnet_DEV_IDE>7</BACnet_DEV_IDE>");
+    const QByteArray settings = testing::readFile(folder + "/ParGen.xml");
+    QDir().mkpath(folder + "/bin");
+    QDir().mkpath(dir.filePath("folder.csv"));
+    ASSERT_TRUE(QFile::link(folder + "/ParGen.xml", dir.filePath("link.csv")));
+    const struct {
+        QString chosen;
+        const char* reason;
+    } cases[] = {
+        {folder + "/bin/objects", "it lies in the project's bin folder"},
+        {dir.filePath("folder.csv"), "it is a folder"},
+        {dir.filePath("link"), "it is a symbolic link"},
+    };
+    const QDateTime now(QDate(2025, 3, 3), QTime(14, 5, 9));
+    for (const auto& c : cases) {
+        EXPECT_FALSE(runBacnetEdeStep(state, {c.chosen}, now, boxes, catalogue)) << c.reason;
+        EXPECT_EQ(boxes.lastText(),
+                  "The file was not written: " + QString::fromUtf8(c.reason) + "\n" + edeFileNameFor(c.chosen));
+    }
+    EXPECT_EQ(boxes.shown.size(), std::size(cases)) << "nothing asked";
+    EXPECT_EQ(testing::readFile(folder + "/ParGen.xml"), settings);
+    EXPECT_FALSE(QFile::exists(folder + "/bin/objects.csv"));
 }
 
 TEST_F(BacnetEde, CommandWritesTheSameFileWithAFixedTime)

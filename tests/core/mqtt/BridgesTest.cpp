@@ -51,7 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BridgeCase{"Valid", [](TBridge&) {}, 0},
         BridgeCase{"AddressBlanks", [](TBridge& b) { b.fAddress = QStringLiteral("  "); }, 1859},
-        BridgeCase{"PortTooHigh", [](TBridge& b) { b.fPort = QStringLiteral("70000"); }, 1860},
+        BridgeCase{"NoAddressButTopics", [](TBridge& b) { b.fAddress.clear(); }, 1859},
+        BridgeCase{"PortLast", [](TBridge& b) { b.fPort = QStringLiteral("65535"); }, 0},
+        BridgeCase{"PortPastTheLast", [](TBridge& b) { b.fPort = QStringLiteral("65536"); }, 1860},
         BridgeCase{"PortText", [](TBridge& b) { b.fPort = QStringLiteral("x"); }, 1860},
         BridgeCase{"NoVersion", [](TBridge& b) { b.fVersion.clear(); }, 1861},
         BridgeCase{"KeepAliveNegative", [](TBridge& b) { b.fKeepAlive = QStringLiteral("-1"); }, 1862},

@@ -45,6 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         PublishCase{"Valid", PubMnemonic, "x", ""},
         PublishCase{"QosEmpty", PubQoS, "", "Error row 1!! [MQTT Publish] QoS must be selected"},
         PublishCase{"TypeEmpty", PubDataType, " ", "Error row 1!! [MQTT Publish] Data Type must be selected"},
+        PublishCase{"IntEight", PubDimension, "8", ""},
         PublishCase{"IntThree", PubDimension, "3", "Error row 1!! [MQTT Publish] Dimension must be equal to 1 or 2 or 4 or 8"},
         PublishCase{"IntNotANumber", PubDimension, "two", "Error row 1!! [MQTT Publish] Dimension must be equal to 1 or 2 or 4 or 8"},
         PublishCase{"PositionTooFar", PubPosition, "1440", "Error row 1!! [MQTT Publish] Position must be beetween 0 and 1439"},

@@ -40,18 +40,20 @@ TEST(NetworkEditing, TheNetworkHoldsAtMostTenDevices)
     EXPECT_EQ(addDeviceRefusal(network, catalogue), QStringLiteral("Error!! Maximun number devices are already present"));
 }
 
+// Update times 0..2 run on send clock 8, 3..5 on 32; a refused time on the other clock leaves
+// the clock and the ratio of the time chosen before.
 TEST(NetworkEditing, RefusedUpdateTimeKeepsTheDeviceTiming)
 {
     const Catalogue catalogue;
-    auto device = networkTestDevice(networkTestGsdml());
+    auto device = networkTestDevice(networkTestGsdml(QStringLiteral("0..3"), QStringLiteral("8 32")));
     ASSERT_TRUE(device);
-    ASSERT_EQ(chooseUpdateTime(*device, 2, 0, catalogue).message, QString());
+    ASSERT_EQ(chooseUpdateTime(*device, 4, 0, catalogue).message, QString());
     const TimingChoice refused = chooseUpdateTime(*device, 0, 0, catalogue);
     EXPECT_EQ(refused.message, QStringLiteral("Update Time must be major or equal to 2"));
     EXPECT_FALSE(refused.focusAnswer);
-    EXPECT_EQ(device->FUpdateTime, 2);
+    EXPECT_EQ(device->FUpdateTime, 4);
     EXPECT_EQ(device->FSendClock, 32);
-    EXPECT_EQ(device->FReductionRadio, 4);
+    EXPECT_EQ(device->FReductionRadio, 2);
 }
 
 TEST(NetworkEditing, AnswerTimeFollowsTheUpdateTimeAndIsLimitedTo1920Ms)

@@ -90,7 +90,7 @@ TEST(ProfinetCheckCommand, ChecksTheNetworkAndMappingFilesOfVariant27)
     run = runCli({QStringLiteral("check"), QStringLiteral("--variant"), QStringLiteral("27"), project.path()});
     EXPECT_TRUE(run.out.startsWith(
         QStringLiteral("PROFINET_Master_Network.xml: The device #0 (\"first\") of PROFINET_Master_Network.xml is left "
-                       "out: the GSDML copy GSDML-net.xml is missing from the project's GSDML folder.\nThe device #1")))
+                       "out: the GSDML copy GSDML-net.xml is missing from the project's GSDML folder.\\nThe device #1")))
         << run.out.toStdString();
 
     run = runCli({QStringLiteral("check"), QStringLiteral("--variant"), QStringLiteral("9"), project.path()});

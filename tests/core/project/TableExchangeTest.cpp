@@ -1,12 +1,15 @@
 #include "core/app/ProjectFiles.h"
+#include "core/common/FileRead.h"
 #include "core/project/ProjectTables.h"
 #include "support/CliRunner.h"
 #include "support/ExchangeProject.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace lumicor {
 namespace {
@@ -174,6 +177,74 @@ TEST_F(TableExchangeTest, LeavesAnUnreadableProjectFileAlone)
     EXPECT_EQ(exportTable("bridges", 9, path("out.csv")).status, 1);
     const QString err = refusedImport("bridges", 9, "Address;Port\n");
     EXPECT_TRUE(err.contains("MQTT_Bridge 1 has no attribute Port")) << err.toStdString();
+}
+
+// The CSV is read through the one read routine: nothing waits on a FIFO or reads without end.
+TEST_F(TableExchangeTest, ImportsOnlyARegularFileOfASpreadsheetsSize)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("fifo.csv")).constData(), 0600), 0);
+    writeFile(path("huge.csv"), QByteArray(readLimit::csv + 1, ';'));
+    const QByteArray before = readFile(projectFile("publish"));
+    const struct {
+        QString file;
+        QString reason;
+    } cases[] = {
+        {path("fifo.csv"), "it is not a regular file"},
+        {QStringLiteral("/dev/zero"), "it is not a regular file"},
+        {dir.path(), "it is a folder, not a file"},
+        {path("huge.csv"), QStringLiteral("it is larger than %1 bytes").arg(readLimit::csv)},
+    };
+    for (const auto& c : cases) {
+        const testing::CliRun run = importTable("publish", 9, c.file);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(run.err.startsWith("lumicor-cli table import: cannot read " + c.file + ": " + c.reason))
+            << run.err.toStdString();
+    }
+    EXPECT_EQ(readFile(projectFile("publish")), before);
+}
+
+// A file left with its titles alone (or cells that fill no row) would empty the table: refused
+// unless asked for, for every table.
+TEST_F(TableExchangeTest, AnImportWithoutRowsIsRefusedUnlessAllowed)
+{
+    for (const ProjectTable& table : projectTables()) {
+        SCOPED_TRACE(table.name.toStdString());
+        const QByteArray nameBytes = table.name.toUtf8();
+        const char* name = nameBytes.constData();
+        const int variant = tableAppliesTo(table, 9) ? 9 : tableAppliesTo(table, 103) ? 103 : 27;
+        ASSERT_EQ(exportTable(name, variant, path("full.csv")).status, 0);
+        QByteArray titles = readFile(path("full.csv"));
+        titles.truncate(titles.indexOf("\r\n") + 2);
+        for (const QByteArray& csv : {titles, titles + ";;;\r\n\r\n"}) {
+            const QString err = refusedImport(name, variant, csv);
+            EXPECT_EQ(err, "lumicor-cli table import: " + path("in.csv") + ": the file holds no rows; importing it "
+                           "would empty the table, so nothing was imported (--allow-empty empties it)\n");
+        }
+        if (table.name == "profinet-mapping")
+            continue;  // its import takes no options yet
+        const testing::CliRun allowed =
+            runCli({"table", "import", "--variant", QString::number(variant), project(), name, path("in.csv"), "--allow-empty"});
+        EXPECT_EQ(allowed.status, 0) << allowed.err.toStdString();
+        ASSERT_EQ(exportTable(name, variant, path("empty.csv")).status, 0);
+        EXPECT_EQ(readFile(path("empty.csv")), titles);
+    }
+}
+
+TEST_F(TableExchangeTest, ADuplicatedTitleIsReportedAsDuplicated)
+{
+    const QString err = refusedImport("publish", 9, "Topic;Data Type;Topic\na;Float;b\n");
+    EXPECT_EQ(err, "lumicor-cli table import: " + path("in.csv") +
+                       ": line 1, column 3 (Topic): the column appears more often than the table has it\n");
+}
+
+// A cell's text is echoed with its control characters escaped: it cannot drive the terminal.
+TEST_F(TableExchangeTest, ControlCharactersOfCellsAreEscapedInMessages)
+{
+    const QString err = refusedImport("bacnet-write", 9, "Data Type;Position;Length\n\"Ana\x1b[2Jlog\tIn\";0;4\n");
+    EXPECT_TRUE(err.startsWith("lumicor-cli table import: " + path("in.csv") +
+                               ": line 2, column 1 (Data Type): \"Ana\\x1B[2Jlog\\tIn\" is not one of"))
+        << err.toStdString();
+    EXPECT_FALSE(err.contains(QChar(0x1B)));
 }
 
 TEST(TableCommandTest, ExitStatusFollowsTheCommandLineConventions)

@@ -44,6 +44,16 @@ TEST(RowGap, CountsTheFilledRowsASaveUpToTheFirstEmptyKeyWouldLeaveOut)
     EXPECT_EQ(rowGapMessage(gap, "Topic ").toStdString(),
               "Row 3 has no Topic, so it would not be saved, nor any row after it (3 filled rows in all). "
               "Fill in or delete row 3.");
+    // The table's last row, keyless but filled, is a row the save would leave out too; with its
+    // key the table is full and loses nothing.
+    for (int row = 3; row <= 5; ++row)
+        table.setRowTexts(row, {"Y", "k", ""});
+    gap = findRowGap(table, 2);
+    EXPECT_EQ(gap.emptyRow, 6);
+    EXPECT_TRUE(gap.emptyRowUsed);
+    EXPECT_EQ(gap.rowsLost, 1);
+    table.setCell(6, 2, "last");
+    EXPECT_FALSE(findRowGap(table, 2));
 }
 
 TEST(CellEntry, TypedTextIsCheckedAgainstTheColumn)

@@ -38,6 +38,10 @@ TEST(CsvTextTest, ReadsEveryLayoutSpreadsheetsWrite)
          {{QString::fromUtf8("T\xC3\xA4"), QString::fromUtf8("\xE2\x82\xAC")}, {QString::fromUtf8("\xE4\xB8\xAD"), "x"}}},
         {"UTF-16 with BOM", QByteArray("\xFF\xFE", 2) + QByteArray("a\0\t\0b\0\n\0", 8), '\t', {{"a", "b"}}},
         {"a separator only inside quotes of the header", "\"a;b\",c\n", ',', {{"a;b", "c"}}},
+        // As many of two separators in the header: ';' before tab before ','.
+        {"a tie of semicolons and commas", "a;b,c\n1;2,5\n", ';', {{"a", "b,c"}, {"1", "2,5"}}},
+        {"a tie of tabs and commas", "a\tb,c\n1\t2,5\n", '\t', {{"a", "b,c"}, {"1", "2,5"}}},
+        {"a tie of semicolons and tabs", "a;b\tc\n1;2\t5\n", ';', {{"a", "b\tc"}, {"1", "2\t5"}}},
     };
     for (const ParseCase& test : cases) {
         SCOPED_TRACE(test.name);

@@ -1,4 +1,5 @@
 #include "core/common/FileChooser.h"
+#include "core/common/FileRead.h"
 #include "core/tables/CellBlock.h"
 #include "core/tables/CsvFileSteps.h"
 #include "core/tables/SelectedRows.h"
@@ -6,10 +7,14 @@
 #include "core/tables/TableUndo.h"
 #include "support/FakeFileChooser.h"
 #include "support/FakeMessageBoxes.h"
+#include "support/TestFiles.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace lumicor {
 namespace {
@@ -162,12 +167,14 @@ TEST(TableUndo, TakesBackTheRecordedTableOnce)
 TEST(CsvFileSteps, ExportWritesTheChosenFileAndImportReadsIt)
 {
     QTemporaryDir dir;
+    const Catalogue catalogue;
     FakeFileChooser chooser;
     FakeMessageBoxes boxes;
     const QString path = dir.filePath("out.csv");
-    EXPECT_FALSE(exportCsvFile("a;b\r\n", dir.filePath("proposed.csv"), chooser, boxes)) << "cancelled";
+    EXPECT_FALSE(exportCsvFile("a;b\r\n", dir.filePath("proposed.csv"), dir.path(), chooser, boxes, catalogue))
+        << "cancelled";
     chooser.answerNext(path);
-    EXPECT_TRUE(exportCsvFile("a;b\r\n", dir.filePath("proposed.csv"), chooser, boxes));
+    EXPECT_TRUE(exportCsvFile("a;b\r\n", dir.filePath("proposed.csv"), dir.path(), chooser, boxes, catalogue));
     EXPECT_EQ(chooser.proposed.last(), dir.filePath("proposed.csv"));
     chooser.answerNext(path);
     const std::optional<ChosenCsvFile> read = chooseCsvFile(dir.path(), chooser, boxes);
@@ -175,12 +182,52 @@ TEST(CsvFileSteps, ExportWritesTheChosenFileAndImportReadsIt)
     EXPECT_EQ(read->bytes, "a;b\r\n");
     EXPECT_TRUE(boxes.shown.empty());
 
-    chooser.answerNext(dir.filePath("missing.csv"));
-    EXPECT_FALSE(chooseCsvFile(dir.path(), chooser, boxes));
-    EXPECT_TRUE(boxes.lastText().startsWith("Nothing was imported")) << boxes.lastText().toStdString();
     chooser.answerNext(dir.filePath("no/such/folder/out.csv"));
-    EXPECT_FALSE(exportCsvFile("x", path, chooser, boxes));
+    EXPECT_FALSE(exportCsvFile("x", path, dir.path(), chooser, boxes, catalogue));
     EXPECT_TRUE(boxes.lastText().startsWith("The table could not be exported")) << boxes.lastText().toStdString();
+}
+
+// The window's export never replaces what is not a plain file of the user's, and its import
+// never waits on a FIFO or reads without end.
+TEST(CsvFileSteps, ExportRefusesSpecialAndProjectFilesAndImportRefusesSpecialOrHugeFiles)
+{
+    QTemporaryDir dir;
+    const QString project = dir.filePath("Plant");
+    testing::writeFile(project + "/ParGen.xml", "<Par_Gen/>");
+    QDir().mkpath(project + "/bin");
+    QDir().mkpath(dir.filePath("folder.csv"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("fifo.csv")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(project + "/ParGen.xml", dir.filePath("link.csv")));
+    const Catalogue catalogue;
+    const struct {
+        QString chosen;
+        const char* reason;
+    } refused[] = {
+        {project + "/ParGen.xml", "it is the project's own file ParGen.xml"},
+        {project + "/bin/rules.csv", "it lies in the project's bin folder"},
+        {dir.filePath("folder.csv"), "it is a folder"},
+        {dir.filePath("fifo.csv"), "it is a FIFO"},
+        {dir.filePath("link.csv"), "it is a symbolic link"},
+        {testing::characterDevice(dir.path()), "it is a device"},
+    };
+    for (const auto& c : refused) {
+        FakeFileChooser chooser;
+        FakeMessageBoxes boxes;
+        chooser.answerNext(c.chosen);
+        EXPECT_FALSE(exportCsvFile("a;b\r\n", project + "/rules.csv", project, chooser, boxes, catalogue)) << c.reason;
+        EXPECT_EQ(boxes.lastText(), "The file was not written: " + QString::fromUtf8(c.reason) + "\n" + c.chosen);
+    }
+    EXPECT_EQ(testing::readFile(project + "/ParGen.xml"), QByteArray("<Par_Gen/>"));
+    EXPECT_TRUE(QFileInfo(dir.filePath("link.csv")).isSymLink());
+
+    testing::writeFile(dir.filePath("huge.csv"), QByteArray(readLimit::csv + 1, 'x'));
+    for (const char* name : {"fifo.csv", "huge.csv", "folder.csv"}) {
+        FakeFileChooser chooser;
+        FakeMessageBoxes boxes;
+        chooser.answerNext(dir.filePath(name));
+        EXPECT_FALSE(chooseCsvFile(dir.path(), chooser, boxes)) << name;
+        EXPECT_TRUE(boxes.lastText().startsWith("Nothing was imported")) << boxes.lastText().toStdString();
+    }
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include "cli/Cli.h"
+#include "core/texts/Catalogue.h"
+#include "support/CliRunner.h"
 #include "support/TestFiles.h"
 
 #include <QSet>
@@ -37,7 +39,7 @@ std::map<int, QString> printedTexts(const QStringList& extra = {}, QString* raw 
     out.flush();
     std::map<int, QString> texts;
     const QStringList lines = output.split(QLatin1Char('\n'));
-    EXPECT_EQ(lines.size(), 2901);  // one line per entry and the final line break
+    EXPECT_EQ(lines.size(), Catalogue::Size + 1);  // one line per entry and the final line break
     for (const QString& line : lines) {
         const qsizetype tab = line.indexOf(QLatin1Char('\t'));
         if (tab > 0)
@@ -126,7 +128,7 @@ TEST(TextsCommand, PrintsTheBuiltInTexts)
 {
     QString raw;
     const std::map<int, QString> texts = printedTexts({}, &raw);
-    ASSERT_EQ(texts.size(), 2900u);
+    ASSERT_EQ(texts.size(), size_t(Catalogue::Size));
     EXPECT_TRUE(raw.contains(QStringLiteral("\n2526\tError row %d!! Endpoints cannot be start with backslash \"\\\\\"\n")));
     for (const TextCase& c : builtInCases)
         EXPECT_EQ(texts.at(c.index), QString::fromUtf8(c.text)) << c.index;
@@ -158,6 +160,26 @@ TEST(TextsCommand, PrintsTheTextsOfALanguage)
     EXPECT_EQ(texts.at(1500), QStringLiteral(" MQTT-Themen "));
     EXPECT_EQ(texts.at(1501), QStringLiteral("Set MQTT Topics"));
     EXPECT_EQ(texts.at(2800), QStringLiteral("de")) << "the locale the language is known by";
+}
+
+// A language that is not there is an error naming the ones that are; English is always there.
+TEST(TextsCommand, UnknownLanguageListsTheAvailableOnes)
+{
+    QTemporaryDir folder;
+    testing::writeFile(folder.filePath(QStringLiteral("Deutsch.lng")), "STR0 = Anfang\r\n");
+    testing::writeFile(folder.filePath(QStringLiteral("Italiano.lng")), "STR0 = Inizio\r\n");
+    for (const char* name : {"Klingon", "../Deutsch", ""}) {
+        const testing::CliRun run = testing::runCli(
+            {QStringLiteral("texts"), QStringLiteral("--language"), QLatin1String(name), QStringLiteral("--language-dir"), folder.path()});
+        EXPECT_EQ(run.status, cli::Failure) << name;
+        EXPECT_TRUE(run.out.isEmpty()) << name;
+        EXPECT_TRUE(run.err.startsWith(QStringLiteral("lumicor-cli texts: no language ")));
+        EXPECT_TRUE(run.err.endsWith(QStringLiteral("; the languages are: Deutsch, English, Italiano\n"))) << run.err.toStdString();
+    }
+    EXPECT_EQ(printedTexts({QStringLiteral("--language"), QStringLiteral("English"), QStringLiteral("--language-dir"),
+                            folder.path()})
+                  .at(0),
+              QStringLiteral("Begin"));
 }
 
 }  // namespace

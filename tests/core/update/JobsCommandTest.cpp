@@ -19,6 +19,7 @@ TEST(JobsCommand, WritesTheJobsTheUpdateButtonWrites)
     const QString project = program + QStringLiteral("/PROJECTS/Plant");
     testing::writeFile(program + QStringLiteral("/MASTER/Sim52M09.sim"), "firmware");
     testing::writeFile(project + QStringLiteral("/bin/bank1.bin"), "bank one");
+    testing::writeFile(project + QStringLiteral("/bin/network.json"), "{}");
     testing::writeFile(project + QStringLiteral("/ParGen.xml"),
                        "<ParGen><Select_Product_Code>GW52M09-MSTP-N5T-E-B2</Select_Product_Code></ParGen>");
 
@@ -48,6 +49,7 @@ TEST(JobsCommand, RelativeFoldersBecomeAbsolutePaths)
 {
     QTemporaryDir dir;
     testing::writeFile(dir.filePath(QStringLiteral("jb/PROJECTS/Plant/bin/bank1.bin")), "bank one");
+    testing::writeFile(dir.filePath(QStringLiteral("jb/PROJECTS/Plant/bin/network.json")), "{}");
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
     const CliRun run = runCli({"jobs", "--variant", "9", "--ip", "10.1.2.3", "--program-folder", "jb", "jb/PROJECTS/Plant"});
@@ -79,13 +81,26 @@ TEST(JobsCommand, RefusesIncompleteOrInvalidArguments)
     EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/Ethernet_Update_Sitara.xml")));
 }
 
-TEST(JobsCommand, ReportsAProjectWithoutBinFolder)
+// The jobs send what the compilation wrote: a project not compiled yet is an error saying so.
+TEST(JobsCommand, ReportsAProjectNotCompiledOrMissing)
 {
     QTemporaryDir dir;
-    const CliRun run = runCli({"jobs", "--variant", "9", "--ip", "10.1.2.3", "--program-folder", dir.path(),
-                               dir.path() + QStringLiteral("/NoSuchProject")});
-    EXPECT_EQ(run.status, cli::Failure);
-    EXPECT_TRUE(run.err.contains(QStringLiteral("Ethernet_Update.xml")));
+    const struct {
+        QString project;
+        QString message;
+    } cases[] = {
+        {dir.path() + QStringLiteral("/NoSuchProject"),
+         QStringLiteral("lumicor-cli jobs: %1/NoSuchProject: no such folder\n").arg(dir.path())},
+        {dir.path(), QStringLiteral("lumicor-cli jobs: %1/bin/network.json does not exist: compile the project first "
+                                    "(lumicor-cli compile)\n")
+                         .arg(dir.path())},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = runCli({"jobs", "--variant", "9", "--ip", "10.1.2.3", "--program-folder", dir.path(), c.project});
+        EXPECT_EQ(run.status, cli::Failure);
+        EXPECT_EQ(run.err, c.message);
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Ethernet_Update_Sitara.xml"))));
 }
 
 }  // namespace

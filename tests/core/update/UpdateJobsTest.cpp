@@ -1,8 +1,11 @@
 #include "core/settings/ProjectProductCode.h"
 #include "core/update/UpdateJobs.h"
+#include "support/FailingFileSystem.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
+#include <QFile>
+#include <cerrno>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -188,6 +191,28 @@ TEST_F(UpdateJobsTest, SitaraJobOfSeriesRListsTheHttpDocuments)
     EXPECT_EQ(buildSitaraJob(input(103, FirmwareAndConfiguration)), expected);
 }
 
+// Series M ends below 100 and series R below 200; past them only the network document is sent.
+TEST_F(UpdateJobsTest, SitaraOperationsFollowTheSeriesAtItsBoundaries)
+{
+    const struct {
+        int variant;
+        std::vector<const char*> endPoints;
+    } cases[] = {
+        {99, {"mqttBroker", "mqttClientConverter", "network"}},
+        {100, {"httpServerConverter", "webserver", "network"}},
+        {199, {"httpServerConverter", "webserver", "network"}},
+        {200, {"network"}},
+    };
+    for (const auto& c : cases) {
+        const QByteArray job = buildSitaraJob(input(c.variant, FirmwareAndConfiguration));
+        const QByteArray sitara = job.mid(job.indexOf("<OperationsSitara>"));
+        EXPECT_EQ(sitara.count("<EndPoint>"), qsizetype(c.endPoints.size())) << c.variant;
+        for (const char* endPoint : c.endPoints)
+            EXPECT_TRUE(sitara.contains(QByteArray("<EndPoint>/api/configuration/") + endPoint + "</EndPoint>"))
+                << c.variant << " " << endPoint;
+    }
+}
+
 TEST_F(UpdateJobsTest, HardwareNameFollowsTheProductCodeInParGen)
 {
     struct Case {
@@ -225,6 +250,21 @@ TEST_F(UpdateJobsTest, WriteFailureNamesTheFile)
     const JobWriteResult written = writeUpdateJobs(in);
     EXPECT_FALSE(written.ok);
     EXPECT_TRUE(written.error.contains(QStringLiteral("Ethernet_Update.xml")));
+    EXPECT_FALSE(QFile::exists(program + QStringLiteral("/Ethernet_Update_Sitara.xml")));
+}
+
+// The two jobs are written together: when the second cannot be, the first keeps its old content.
+TEST_F(UpdateJobsTest, BothJobsOrNeitherAreReplaced)
+{
+    const QString parameterJob = project + QStringLiteral("/bin/Ethernet_Update.xml");
+    writeFile(parameterJob, "old job");
+    testing::FailingFileSystem files;
+    files.failNext(testing::FailingFileSystem::Call::Rename, EIO, QStringLiteral("Ethernet_Update_Sitara.xml"));
+    const JobWriteResult written = writeUpdateJobs(input(9, FirmwareAndConfiguration));
+    EXPECT_FALSE(written.ok);
+    EXPECT_EQ(written.error, QStringLiteral("cannot write %1: Input/output error")
+                                 .arg(QDir::toNativeSeparators(program + QStringLiteral("/Ethernet_Update_Sitara.xml"))));
+    EXPECT_EQ(readFile(parameterJob), QByteArray("old job"));
     EXPECT_FALSE(QFile::exists(program + QStringLiteral("/Ethernet_Update_Sitara.xml")));
 }
 

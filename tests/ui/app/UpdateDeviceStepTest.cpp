@@ -79,7 +79,7 @@ TEST_F(UpdateDeviceStep, CompilationFailureIsShownAsAnError)
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].icon, MessageIcon::Error);
     EXPECT_TRUE(boxes.shown[0].text.startsWith(QStringLiteral("Error in MQTT Client JSon\n")));
-    EXPECT_TRUE(output("network.json"));
+    EXPECT_FALSE(output("network.json")) << "a failed compilation writes nothing";
     EXPECT_FALSE(output("bank1.bin"));
 }
 

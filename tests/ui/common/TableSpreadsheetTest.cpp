@@ -310,6 +310,41 @@ TEST_P(TableExchangeTest, ExportThenImportRestoresTheTableAndAFaultyFileChangesN
     EXPECT_EQ(tableContents(table()), before);
 }
 
+// A file with the titles alone empties the table only when the user agrees; an export never
+// replaces the project's own file.
+TEST_P(TableExchangeTest, AnImportWithoutRowsAsksFirstAndAnExportKeepsOffTheProjectFiles)
+{
+    writeFullProject(dir.path());
+    open();
+    const QStringList loaded = tableContents(table());
+    ASSERT_GE(lastUsedRow(table()), 2);
+    const QString file = dir.filePath("titles.csv");
+    files.answerNext(file);
+    chooseFromMenu(view(), "Export CSV...");
+    QByteArray titles = testing::readFile(file);
+    titles.truncate(titles.indexOf("\r\n") + 2);
+    testing::writeFile(file, titles);
+
+    boxes.answerNext(MessageAnswer::No);
+    files.answerNext(file);
+    chooseFromMenu(view(), "Import CSV...");
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].icon, MessageIcon::Question);
+    EXPECT_EQ(boxes.lastText(), context.text(1306));
+    EXPECT_EQ(tableContents(table()), loaded);
+    boxes.answerNext(MessageAnswer::Yes);
+    files.answerNext(file);
+    chooseFromMenu(view(), "Import CSV...");
+    EXPECT_EQ(lastUsedRow(table()), 0);
+
+    const QString parGen = dir.filePath("ParGen.xml");
+    const QByteArray settings = testing::readFile(parGen);
+    files.answerNext(parGen);
+    chooseFromMenu(view(), "Export CSV...");
+    EXPECT_EQ(boxes.lastText(), "The file was not written: it is the project's own file ParGen.xml\n" + parGen);
+    EXPECT_EQ(testing::readFile(parGen), settings);
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryRuleTable, TableExchangeTest, ::testing::ValuesIn(tableWindowCases()), caseName);
 
 // The broker users and the bridges exchange their whole list, one line per topic, from the
@@ -384,6 +419,22 @@ TEST_P(FlatListExchangeTest, ImportReplacesTheListAndAFaultyFileChangesNothing)
 
     QTest::mouseClick(opened.ok, Qt::LeftButton);
     EXPECT_FALSE(opened.window->isVisible()) << boxes.lastText().toStdString();
+}
+
+TEST_P(FlatListExchangeTest, AnImportWithoutRowsEmptiesTheListOnlyWhenTheUserAgrees)
+{
+    GetParam().writeFile(dir.path());
+    opened = GetParam().open(context);
+    list = GetParam().list(*opened.window);
+    const QByteArray first = exported("first.csv");
+    const QByteArray titles = first.left(first.indexOf("\r\n") + 2);
+    boxes.answerNext(MessageAnswer::No);
+    import("titles.csv", titles);
+    EXPECT_EQ(boxes.texts(), QStringList{context.text(1306)});
+    EXPECT_EQ(exported("kept.csv"), first);
+    boxes.answerNext(MessageAnswer::Yes);
+    import("titles.csv", titles);
+    EXPECT_NE(exported("emptied.csv"), first);
 }
 
 INSTANTIATE_TEST_SUITE_P(
