@@ -209,7 +209,7 @@ TEST_F(CommandRules, ABadValueIsNamed)
         {{"jobs", "--variant", "9", "--ip", "127.0.0.1", project}, "lumicor-cli jobs: --program-folder is required\n"},
         {{"jobs", "--variant", "9", "--program-folder", program, project}, "lumicor-cli jobs: --ip is required\n"},
         {{"compile", "--variant", "9", "--fast", project}, "lumicor-cli compile: unknown option --fast\n"},
-        {{"check", "--variant", "9"}, "lumicor-cli check: usage: check --variant N PROJECT_DIR\n"},
+        {{"check", "--variant", "9"}, "lumicor-cli check: usage: check --variant N [--strict] PROJECT_DIR\n"},
         {{"table", "export", "--variant", "9", project, "publish", out, "--allow-empty"},
          "lumicor-cli table export: unknown option --allow-empty (see table --help)\n"},
     };

@@ -189,8 +189,8 @@ TEST_F(TableExchangeTest, ImportsOnlyARegularFileOfASpreadsheetsSize)
         QString file;
         QString reason;
     } cases[] = {
-        {path("fifo.csv"), "it is not a regular file"},
-        {QStringLiteral("/dev/zero"), "it is not a regular file"},
+        {path("fifo.csv"), "it is a FIFO (named pipe), not a regular file"},
+        {QStringLiteral("/dev/zero"), "it is a device, not a regular file"},
         {dir.path(), "it is a folder, not a file"},
         {path("huge.csv"), QStringLiteral("it is larger than %1 bytes").arg(readLimit::csv)},
     };
