@@ -2,6 +2,7 @@
 
 #include "core/common/Helpers.h"
 #include "core/fieldtables/ColumnLists.h"
+#include "core/tables/RowGap.h"
 
 #include <QFileInfo>
 
@@ -65,8 +66,8 @@ TableRecord objectRecord(int numberTitle, const std::vector<int>& titles, const 
 {
     const auto title = [&titles](int column) { return titles[static_cast<size_t>(column - 1)]; };
     return {numberTitle, {
-        {.title = title(B::DataType), .kind = ColumnKind::FixedList, .width = 150, .choices = types,
-         .attribute = "Data_Type"},
+        {.title = title(B::DataType), .kind = ColumnKind::FixedList, .reading = CellReading::IgnoringCase, .width = 150,
+         .choices = types, .attribute = "Data_Type"},
         {.title = title(B::EngUnit), .width = 100, .attribute = "Eng_Unit"},
         {.title = title(B::Position), .kind = ColumnKind::FixedList, .choices = numberChoices(B::NByte - 1),
          .attribute = "Position"},
@@ -218,6 +219,11 @@ void BacnetSlaveObjects::load(const QString& bacnetSlavePath, const QString& par
 
 TableFault BacnetSlaveObjects::firstFault(Table countedLast) const
 {
+    for (const TableFault& gap : {rowGapFault(read, record(ReadTable), DataType, ReadTable),
+                                  rowGapFault(write, record(WriteTable), DataType, WriteTable)}) {
+        if (gap.failed())
+            return gap;
+    }
     const TableFault readFault = tableFault(read, readChecks());
     if (readFault.failed())
         return readFault;

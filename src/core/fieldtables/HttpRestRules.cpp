@@ -1,5 +1,7 @@
 #include "core/fieldtables/HttpRestRules.h"
 
+#include "core/tables/RowGap.h"
+
 namespace lumicor {
 namespace {
 
@@ -14,7 +16,8 @@ TableFault rowFault(int row, int column, int entry)
 const TableRecord& HttpRestRules::record()
 {
     static const TableRecord record{2514, {
-        {.title = 2515, .hint = 2520, .kind = ColumnKind::CheckBox, .width = 50, .attribute = "Enable", .missing = "Y"},
+        // The device serves a rule whose Enable is "Y" exactly; a row without one it leaves out.
+        {.title = 2515, .hint = 2520, .kind = ColumnKind::CheckBox, .width = 50, .attribute = "Enable", .missing = "N"},
         // Checked trimmed, so saved trimmed: the device matches the endpoint as it is written.
         {.title = 2516, .hint = 2521, .width = 300, .attribute = "Endpoint",
          .toFile = [](const QString& cell) { return cell.trimmed(); }},
@@ -53,6 +56,8 @@ void HttpRestRules::load(const QString& path)
 
 TableFault HttpRestRules::firstFault() const
 {
+    if (TableFault gap = rowGapFault(table, record(), Endpoint); gap.failed())
+        return gap;
     const int rows = usedRowCount(table, Endpoint);
     for (int row = 1; row <= rows; ++row) {
         if (table.cell(row, Enable).trimmed() != QLatin1String("Y"))

@@ -2,6 +2,7 @@
 
 #include "core/common/Helpers.h"
 #include "core/fieldtables/ColumnLists.h"
+#include "core/tables/RowGap.h"
 
 namespace lumicor {
 namespace {
@@ -108,11 +109,13 @@ const TableRecord& readRecord()
     // The read table shows no header hints. The Topic column offers List_Publish_Topic, which
     // nothing fills; the column stays hidden.
     static const TableRecord record{2308, {
-        {.title = 2309, .kind = ColumnKind::CheckBox, .width = 50, .attribute = "Enable", .missing = "Y"},
+        {.title = 2309, .kind = ColumnKind::CheckBox, .reading = CellReading::IgnoringCaseAndBlanks, .width = 50,
+         .attribute = "Enable", .missing = "Y"},
         {.title = 2310, .width = 110, .attribute = "IP_Address"},
         {.title = 2311, .width = 50, .attribute = "Port"},
         {.title = 2312, .width = 60, .attribute = "Slave_ID"},
-        {.title = 2313, .kind = ColumnKind::FixedList, .width = 120, .choices = readTypes, .attribute = "Type"},
+        {.title = 2313, .kind = ColumnKind::FixedList, .reading = CellReading::IgnoringCase, .width = 120,
+         .choices = readTypes, .attribute = "Type"},
         {.title = 2314, .width = 60, .attribute = "Address"},
         {.title = 2315, .width = 55, .attribute = "NPoint"},
         {.title = 2316, .width = 65, .attribute = "PollTime"},
@@ -121,7 +124,8 @@ const TableRecord& readRecord()
          .attribute = "Position"},
         {.title = 2319, .kind = ColumnKind::FixedList, .width = 60, .choices = numberChoices(7), .attribute = "Bit"},
         {.title = 2320, .kind = ColumnKind::CheckBox, .width = 45, .attribute = "Swap", .missing = "N"},
-        {.title = 2400, .kind = ColumnKind::CheckBox, .width = 70, .attribute = "SwapWord", .missing = "N"},
+        {.title = 2400, .kind = ColumnKind::CheckBox, .reading = CellReading::IgnoringCase, .width = 70,
+         .attribute = "SwapWord", .missing = "N"},
         {.title = 2362, .kind = ColumnKind::FixedList, .width = 120, .hidden = true, .attribute = "Index_Topic",
          .missing = ""},
         {.title = 2321, .width = 200, .attribute = "Mnemonic"},
@@ -132,25 +136,29 @@ const TableRecord& readRecord()
 const TableRecord& writeRecord()
 {
     static const TableRecord record{2322, {
-        {.title = 2323, .hint = 2383, .kind = ColumnKind::CheckBox, .width = 50, .attribute = "Enable", .missing = "Y"},
+        {.title = 2323, .hint = 2383, .kind = ColumnKind::CheckBox, .reading = CellReading::IgnoringCaseAndBlanks,
+         .width = 50, .attribute = "Enable", .missing = "Y"},
         {.title = 2324, .hint = 2384, .width = 110, .attribute = "IP_Address"},
         {.title = 2325, .hint = 2385, .width = 50, .attribute = "Port"},
         {.title = 2326, .hint = 2386, .width = 60, .attribute = "Slave_ID"},
-        {.title = 2327, .hint = 2387, .kind = ColumnKind::FixedList, .width = 120, .choices = writeTypes,
-         .attribute = "Type"},
+        {.title = 2327, .hint = 2387, .kind = ColumnKind::FixedList, .reading = CellReading::IgnoringCase,
+         .width = 120, .choices = writeTypes, .attribute = "Type"},
         {.title = 2328, .hint = 2388, .width = 60, .attribute = "Address"},
         {.title = 2329, .hint = 2389, .width = 55, .attribute = "NPoint"},
         {.title = 2330, .hint = 2390, .width = 65, .attribute = "PollTime"},
-        {.title = 2331, .hint = 2391, .kind = ColumnKind::CheckBox, .width = 70, .attribute = "OnChange"},
-        {.title = 2332, .hint = 2392, .kind = ColumnKind::CheckBox, .width = 60, .attribute = "OnCMD", .missing = "N"},
+        {.title = 2331, .hint = 2391, .kind = ColumnKind::CheckBox, .reading = CellReading::IgnoringCase, .width = 70,
+         .attribute = "OnChange"},
+        {.title = 2332, .hint = 2392, .kind = ColumnKind::CheckBox, .reading = CellReading::IgnoringCase, .width = 60,
+         .attribute = "OnCMD", .missing = "N"},
         {.title = 2333, .hint = 2393, .width = 65, .attribute = "MaxError"},
         {.title = 2334, .hint = 2394, .kind = ColumnKind::FixedList, .width = 65, .choices = numberChoices(M::NByte - 1),
          .attribute = "Position"},
         {.title = 2335, .hint = 2395, .kind = ColumnKind::FixedList, .width = 60, .choices = numberChoices(7),
          .attribute = "Bit"},
-        {.title = 2336, .hint = 2396, .kind = ColumnKind::CheckBox, .width = 45, .attribute = "Swap", .missing = "N"},
-        {.title = 2401, .hint = 2403, .kind = ColumnKind::CheckBox, .width = 70, .attribute = "SwapWord",
-         .missing = "N"},
+        {.title = 2336, .hint = 2396, .kind = ColumnKind::CheckBox, .reading = CellReading::IgnoringCase, .width = 45,
+         .attribute = "Swap", .missing = "N"},
+        {.title = 2401, .hint = 2403, .kind = ColumnKind::CheckBox, .reading = CellReading::IgnoringCase, .width = 70,
+         .attribute = "SwapWord", .missing = "N"},
         {.title = 2337, .hint = 2397, .width = 200, .attribute = "Mnemonic"},
     }};
     return record;
@@ -180,11 +188,19 @@ QString ModbusTcpMasterRules::Get_Topic_From_Index(int index) const
 
 std::vector<RowAttribute> ModbusTcpMasterRules::readAttributes() const
 {
-    // The file keeps a topic as its index in List_Publish_Topic.
+    // The file keeps a topic as its index in List_Publish_Topic, "-1" for none. An index that names
+    // no topic stays as it is: the device reads the number.
+    static const QString noTopic = QStringLiteral("-1");
     std::vector<RowAttribute> attributes = readRecord().attributes();
     RowAttribute& topic = attributes[ReadTopic - 1];
-    topic.fromFile = [this](const QString& index) { return Get_Topic_From_Index(decimalOr(index, -1)); };
-    topic.toFile = [this](const QString& cell) { return QString::number(Get_Index_From_Topic(cell)); };
+    topic.fromFile = [this](const QString& index) {
+        const QString name = Get_Topic_From_Index(decimalOr(index, -1));
+        return !name.isEmpty() || index == noTopic ? name : index;
+    };
+    topic.toFile = [this](const QString& cell) {
+        const int index = Get_Index_From_Topic(cell);
+        return index >= 0 || cell.isEmpty() ? QString::number(index) : cell;
+    };
     return attributes;
 }
 
@@ -202,6 +218,11 @@ void ModbusTcpMasterRules::load(const QString& path)
 
 TableFault ModbusTcpMasterRules::firstFault() const
 {
+    for (const TableFault& gap : {rowGapFault(read, readRecord(), ReadIp, ReadTable),
+                                  rowGapFault(write, writeRecord(), WriteIp, WriteTable)}) {
+        if (gap.failed())
+            return gap;
+    }
     const TableFault readFault = tableFault(read, readChecks);
     return readFault.failed() ? readFault : tableFault(write, writeChecks);
 }

@@ -5,6 +5,7 @@
 #include "core/mqtt/MqttXml.h"
 #include "core/mqtt/TopicTemplate.h"
 #include "core/tables/ProjectXmlFile.h"
+#include "core/tables/RowGap.h"
 #include "core/tables/TableFile.h"
 
 #include <QFileInfo>
@@ -28,27 +29,32 @@ QStringList channelChoices()
     return choices;
 }
 
-// Topic, Retained, QoS and Mnemonic are required; a missing check box reads as "N".
+// Topic, Retained, QoS and Mnemonic are required; a missing check box reads as "N", a missing
+// Dimension, Position or Template as the compilation takes it.
 const TableRecord& publishRecord()
 {
     static const TableRecord record{1514, {
         {.title = 1515, .hint = 1519, .kind = ColumnKind::EditableList, .width = 250, .attribute = "Topic"},
-        {.title = 1516, .hint = 1520, .kind = ColumnKind::CheckBox, .width = 60, .attribute = "Retained"},
+        {.title = 1516, .hint = 1520, .kind = ColumnKind::CheckBox, .reading = CellReading::IgnoringCase, .width = 60,
+         .attribute = "Retained"},
         {.title = 1517, .hint = 1521, .kind = ColumnKind::FixedList, .width = 45, .choices = qosChoices,
          .attribute = "QoS"},
-        {.title = 1537, .hint = 1540, .kind = ColumnKind::FixedList, .width = 75, .choices = dataTypes,
-         .attribute = "DataType", .missing = ""},
-        {.title = 1538, .hint = 1541, .width = 70, .attribute = "Dimension", .missing = ""},
-        {.title = 1539, .hint = 1542, .width = 60, .attribute = "Position", .missing = ""},
+        {.title = 1537, .hint = 1540, .kind = ColumnKind::FixedList, .reading = CellReading::IgnoringCase, .width = 75,
+         .choices = dataTypes, .attribute = "DataType", .missing = ""},
+        {.title = 1538, .hint = 1541, .width = 70, .attribute = "Dimension", .missing = "4"},
+        {.title = 1539, .hint = 1542, .width = 60, .attribute = "Position", .missing = "0"},
         {.title = 1562, .hint = 1564, .width = 100, .hidden = true, .attribute = "IPAddress", .missing = ""},
         {.title = 1600, .hint = 1602, .kind = ColumnKind::CheckBox, .width = 40, .hidden = true,
          .attribute = "FormatHex", .missing = "N"},
         {.title = 1563, .hint = 1565, .width = 150, .hidden = true, .attribute = "InputTemplate", .missing = ""},
         {.title = 1535, .hint = 1536, .kind = ColumnKind::EditableList, .width = 150, .choices = templates,
-         .attribute = "Template", .missing = ""},
-        {.title = 1581, .hint = 1582, .kind = ColumnKind::CheckBox, .width = 65, .attribute = "OnChange", .missing = "N"},
-        {.title = 1583, .hint = 1586, .kind = ColumnKind::CheckBox, .width = 55, .attribute = "OnCMD", .missing = "N"},
-        {.title = 1584, .hint = 1587, .kind = ColumnKind::CheckBox, .width = 60, .attribute = "OnTimer", .missing = "N"},
+         .attribute = "Template", .missing = "$VALUE$"},
+        {.title = 1581, .hint = 1582, .kind = ColumnKind::CheckBox, .reading = CellReading::IgnoringCase, .width = 65,
+         .attribute = "OnChange", .missing = "N"},
+        {.title = 1583, .hint = 1586, .kind = ColumnKind::CheckBox, .reading = CellReading::IgnoringCase, .width = 55,
+         .attribute = "OnCMD", .missing = "N"},
+        {.title = 1584, .hint = 1587, .kind = ColumnKind::CheckBox, .reading = CellReading::IgnoringCase, .width = 60,
+         .attribute = "OnTimer", .missing = "N"},
         {.title = 1585, .hint = 1588, .width = 65, .attribute = "Time", .missing = ""},
         {.title = 1590, .hint = 1591, .kind = ColumnKind::FixedList, .width = 60, .choices = channelChoices(),
          .hidden = true, .attribute = "Channel", .missing = ""},
@@ -69,10 +75,10 @@ const TableRecord& subscribeRecord()
          .attribute = "Retained"},
         {.title = 1527, .hint = 1531, .kind = ColumnKind::FixedList, .width = 45, .choices = qosChoices,
          .attribute = "QoS"},
-        {.title = 1543, .hint = 1547, .kind = ColumnKind::FixedList, .width = 75, .choices = dataTypes,
-         .attribute = "DataType", .missing = ""},
-        {.title = 1544, .hint = 1548, .width = 70, .attribute = "Dimension", .missing = ""},
-        {.title = 1545, .hint = 1549, .width = 60, .attribute = "Position", .missing = ""},
+        {.title = 1543, .hint = 1547, .kind = ColumnKind::FixedList, .reading = CellReading::IgnoringCase, .width = 75,
+         .choices = dataTypes, .attribute = "DataType", .missing = ""},
+        {.title = 1544, .hint = 1548, .width = 70, .attribute = "Dimension", .missing = "4"},
+        {.title = 1545, .hint = 1549, .width = 60, .attribute = "Position", .missing = "0"},
         {.title = 1566, .hint = 1570, .width = 100, .hidden = true, .attribute = "IPAddress", .missing = ""},
         {.title = 1567, .hint = 1571, .width = 50, .hidden = true, .attribute = "Port", .missing = ""},
         {.title = 1568, .hint = 1572, .kind = ColumnKind::FixedList, .width = 50, .choices = {"TCP", "UDP"},
@@ -81,7 +87,7 @@ const TableRecord& subscribeRecord()
         {.title = 1601, .hint = 1603, .kind = ColumnKind::CheckBox, .width = 40, .hidden = true,
          .attribute = "FormatHex", .missing = "N"},
         {.title = 1546, .hint = 1550, .kind = ColumnKind::EditableList, .width = 150, .choices = templates,
-         .attribute = "Template", .missing = ""},
+         .attribute = "Template", .missing = "$VALUE$"},
         {.title = 1593, .hint = 1597, .kind = ColumnKind::CheckBox, .width = 45, .hidden = true, .attribute = "Swap",
          .missing = "N"},
         {.title = 1594, .hint = 1598, .kind = ColumnKind::CheckBox, .width = 70, .hidden = true,
@@ -285,6 +291,13 @@ void writeSetTopicRules(const SetTopicRules& rules, int productVariant, pugi::xm
 
 TableFault checkSetTopicRules(const SetTopicRules& rules, int productVariant)
 {
+    for (MqttTable which : {MqttTable::Publish, MqttTable::Subscribe}) {
+        if (!tableInUse(productVariant, rules.dmxType, which))
+            continue;
+        const TableFault gap = rowGapFault(rules.table(which), SetTopicRules::record(which), PubTopic, static_cast<int>(which));
+        if (gap.failed())
+            return gap;
+    }
     for (MqttTable which : {MqttTable::Publish, MqttTable::Subscribe}) {
         if (!tableInUse(productVariant, rules.dmxType, which))
             continue;

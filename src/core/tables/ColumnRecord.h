@@ -31,10 +31,15 @@ struct RowAttribute {
 //   {.title = 2310, .width = 110, .attribute = "IP_Address"},                       required
 //   {.title = 2320, .kind = ColumnKind::CheckBox, .width = 45, .attribute = "Swap", .missing = "N"},
 // The fault texts of the checks stay with the checks, which name the column of each fault.
+// A check box's cell is "Y" or "N" as the compilation reads its attribute (reading; an absent
+// attribute gives missing), so the window and a spreadsheet show what the device will do.
 struct ColumnRecord {
     int title = 0;  // catalogue entry of the title
     int hint = 0;   // catalogue entry of the header hint; 0 shows none
     ColumnKind kind = ColumnKind::Text;
+    // How the compilation compares the attribute with "Y" (a check box) or with the items (a
+    // fixed list): a spreadsheet's cell becomes an item only where the device cannot tell them apart.
+    CellReading reading = CellReading::AsWritten;
     int width = 64;
     QStringList choices = {};  // for the two list kinds
     bool hidden = false;

@@ -23,6 +23,16 @@ RowGap findRowGap(const RuleTable& table, int keyColumn)
     return gap;
 }
 
+TableFault rowGapFault(const RuleTable& table, const TableRecord& record, int keyColumn, int tableIndex)
+{
+    const RowGap gap = findRowGap(table, keyColumn);
+    if (!gap)
+        return {};
+    const int title = record.columns[static_cast<size_t>(keyColumn - 1)].title;
+    return {.row = gap.emptyRow, .column = keyColumn, .table = tableIndex,
+            .describe = [gap, title](const Catalogue& catalogue) { return rowGapMessage(gap, catalogue.text(title)); }};
+}
+
 QString rowGapMessage(const RowGap& gap, const QString& keyTitle)
 {
     const QString key = keyTitle.trimmed();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/tables/ColumnRecord.h"
 #include "core/tables/RuleTable.h"
+#include "core/tables/TableFault.h"
 
 #include <QString>
 
@@ -21,5 +23,10 @@ RowGap findRowGap(const RuleTable& table, int keyColumn);
 // What the user is told instead of a save that would drop rows: which row is empty and how many
 // rows would not be saved.
 QString rowGapMessage(const RowGap& gap, const QString& keyTitle);
+
+// The same as a fault of the window's checks (the table's index among the window's tables), on
+// the empty key cell; none when no row would be lost. The window's OK refuses it before its other
+// checks, so the project check and an import refuse it too.
+TableFault rowGapFault(const RuleTable& table, const TableRecord& record, int keyColumn, int tableIndex = 0);
 
 }  // namespace lumicor

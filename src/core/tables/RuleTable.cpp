@@ -4,6 +4,21 @@
 
 namespace lumicor {
 
+bool readsAs(const QString& text, const QString& item, CellReading reading)
+{
+    switch (reading) {
+    case CellReading::AsWritten: return text == item;
+    case CellReading::IgnoringCase: return text.compare(item, Qt::CaseInsensitive) == 0;
+    case CellReading::IgnoringCaseAndBlanks: return text.trimmed().compare(item, Qt::CaseInsensitive) == 0;
+    }
+    return false;
+}
+
+bool readsAsTicked(const QString& text, CellReading reading)
+{
+    return readsAs(text, QStringLiteral("Y"), reading);
+}
+
 RuleTable::RuleTable(std::vector<TableColumn> fieldColumns, int dataRows)
     : columns_(std::move(fieldColumns)),
       rows_(dataRows),

@@ -15,6 +15,20 @@ enum class ColumnKind {
     Text,          // plain text
 };
 
+// How a cell's text is compared where its meaning is read (by the compilation of the column's
+// file, or for a column no compilation reads, by the window): a check box is ticked when the
+// text is "Y" read so; a fixed-list cell names the item it equals read so.
+enum class CellReading {
+    AsWritten,              // letter for letter
+    IgnoringCase,           // in any letter case
+    IgnoringCaseAndBlanks,  // in any letter case, blanks around it ignored
+};
+
+// Whether the text reads as "Y", a ticked check box.
+bool readsAsTicked(const QString& text, CellReading reading);
+// Whether the text reads as the item.
+bool readsAs(const QString& text, const QString& item, CellReading reading);
+
 // One field column of a rule table. Titles and hints are set by the window's language setup.
 struct TableColumn {
     ColumnKind kind = ColumnKind::Text;
@@ -24,6 +38,9 @@ struct TableColumn {
     bool readOnly = false;
     QString title;
     QString hint;         // header hint; empty or blank shows none
+    CellReading reading = CellReading::AsWritten;
+    // What a new row holds in the column where the user sets nothing (a hidden column).
+    QString defaultText;
 };
 
 // A rule table: data rows 1..rowCount() by field columns 1..fieldCount() of texts. Column 0

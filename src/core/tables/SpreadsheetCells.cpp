@@ -5,22 +5,34 @@
 namespace lumicor {
 namespace {
 
-QString folded(const QString& text)
-{
-    return text.trimmed().toCaseFolded();
-}
-
 std::optional<QString> checkBoxText(const QString& cell)
 {
-    const QString value = folded(cell);
-    if (value.isEmpty())
-        return QString();
-    if (value == QLatin1String("y") || value == QLatin1String("1") || value == QLatin1String("true")
-        || value == QLatin1String("x"))
-        return QStringLiteral("Y");
-    if (value == QLatin1String("n") || value == QLatin1String("0") || value == QLatin1String("false"))
-        return QStringLiteral("N");
+    static const QHash<QString, QString> values = {
+        {QStringLiteral("y"), QStringLiteral("Y")},     {QStringLiteral("yes"), QStringLiteral("Y")},
+        {QStringLiteral("1"), QStringLiteral("Y")},     {QStringLiteral("true"), QStringLiteral("Y")},
+        {QStringLiteral("x"), QStringLiteral("Y")},     {QStringLiteral("n"), QStringLiteral("N")},
+        {QStringLiteral("no"), QStringLiteral("N")},    {QStringLiteral("0"), QStringLiteral("N")},
+        {QStringLiteral("false"), QStringLiteral("N")}, {QString(), QStringLiteral("N")},
+    };
+    const auto found = values.constFind(cell.trimmed().toCaseFolded());
+    return found != values.constEnd() ? std::optional<QString>(*found) : std::nullopt;
+}
+
+// The key an item is found by where the column reads it in any letter case; none where it
+// reads it letter for letter.
+std::optional<QString> itemKey(const QString& text, CellReading reading)
+{
+    switch (reading) {
+    case CellReading::AsWritten: return std::nullopt;
+    case CellReading::IgnoringCase: return text.toCaseFolded();
+    case CellReading::IgnoringCaseAndBlanks: return text.trimmed().toCaseFolded();
+    }
     return std::nullopt;
+}
+
+bool holdsTabOrLineBreak(const QString& text)
+{
+    return text.contains(QLatin1Char('\t')) || text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
 }
 
 }  // namespace
@@ -30,9 +42,12 @@ SpreadsheetCells::SpreadsheetCells(const RuleTable& table) : table_(table)
     // Indexed once, so a long list (the 1500 positions) is looked up at once for each cell.
     for (int c = 1; c <= table.fieldCount(); ++c) {
         QHash<QString, QString> items;
-        if (table.column(c).kind == ColumnKind::FixedList) {
-            for (const QString& choice : table.column(c).choices)
-                items.insert(folded(choice), choice);
+        const TableColumn& column = table.column(c);
+        if (column.kind == ColumnKind::FixedList) {
+            for (const QString& choice : column.choices) {
+                if (const std::optional<QString> key = itemKey(choice, column.reading))
+                    items.insert(*key, choice);
+            }
         }
         choices_.push_back(items);
     }
@@ -44,26 +59,26 @@ std::optional<QString> SpreadsheetCells::take(int column, const QString& cell, Q
     if (definition.kind == ColumnKind::CheckBox) {
         const std::optional<QString> text = checkBoxText(cell);
         if (!text)
-            reason = QStringLiteral("\"%1\" is not a check-box value (Y/N, 1/0, true/false, X or empty)").arg(cell);
+            reason = QStringLiteral("\"%1\" is not a check-box value (Y/N, yes/no, 1/0, true/false, X or empty)").arg(cell);
         return text;
     }
-    if (definition.kind != ColumnKind::FixedList || cell.trimmed().isEmpty()) {
-        // Refused here, where the user can see which cell holds it, rather than when saving.
-        const QString character = characterXmlCannotHold(cell);
-        if (character.isEmpty())
-            return cell;
+    if (definition.kind == ColumnKind::FixedList && holdsTabOrLineBreak(cell)) {
+        reason = QStringLiteral("\"%1\" holds a tab or a line break, which no item of the column holds").arg(cell);
+        return std::nullopt;
+    }
+    // Refused here, where the user can see which cell holds it, rather than when saving.
+    const QString character = characterXmlCannotHold(cell);
+    if (!character.isEmpty()) {
         reason = QStringLiteral("the cell holds the control character %1, which a project file cannot hold")
                      .arg(character);
         return std::nullopt;
     }
-    const QHash<QString, QString>& items = choices_[static_cast<size_t>(column - 1)];
-    const auto found = items.constFind(folded(cell));
-    if (found != items.constEnd())
-        return *found;
-    reason = QStringLiteral("\"%1\" is not one of the column's items").arg(cell);
-    if (!definition.choices.isEmpty() && definition.choices.size() <= 16)
-        reason += QStringLiteral(" (%1)").arg(definition.choices.join(QStringLiteral(", ")));
-    return std::nullopt;
+    if (const std::optional<QString> key = itemKey(cell, definition.reading); key && definition.kind == ColumnKind::FixedList) {
+        const QHash<QString, QString>& items = choices_[static_cast<size_t>(column - 1)];
+        if (const auto found = items.constFind(*key); found != items.constEnd())
+            return *found;
+    }
+    return cell;
 }
 
 }  // namespace lumicor

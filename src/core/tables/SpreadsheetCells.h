@@ -9,10 +9,12 @@
 
 namespace lumicor {
 
-// Turns cell texts from a spreadsheet (a CSV file or pasted text) into a table's cell texts:
-// check boxes take Y/N, 1/0, true/false or X/empty in any letter case ("Y", "N"; an empty cell
-// stays empty, unticked); fixed lists take an item's text in any letter case (the item as
-// listed); other columns take the text as it is.
+// Turns cell texts from a spreadsheet (a CSV file, a workbook or pasted text) into a table's cell
+// texts: check boxes take y/yes/1/true/x as "Y" and n/no/0/false/empty as "N", in any letter
+// case; a fixed-list cell becomes the item it reads as in the column (in any letter case where
+// the column is read so), and otherwise keeps its text: the list is offered for typing, it does
+// not refuse what a project file may hold (the window's checks do); other columns take the text
+// as it is.
 class SpreadsheetCells {
 public:
     explicit SpreadsheetCells(const RuleTable& table);
@@ -22,7 +24,7 @@ public:
 
 private:
     const RuleTable& table_;
-    std::vector<QHash<QString, QString>> choices_;  // fixed-list items by folded text, per column
+    std::vector<QHash<QString, QString>> choices_;  // fixed-list items by the key they are read by, per column
 };
 
 }  // namespace lumicor

@@ -297,8 +297,15 @@ QByteArray exportTableCsv(const RuleTable& table)
         titles << table.column(c).title;
     records.push_back(titles);
     const int rows = lastUsedRow(table);
-    for (int row = 1; row <= rows; ++row)
-        records.push_back(table.rowTexts(row));
+    for (int row = 1; row <= rows; ++row) {
+        QStringList cells = table.rowTexts(row);
+        // A check box as the window shows it: ticked only by "Y".
+        for (int c = 1; c <= table.fieldCount(); ++c) {
+            if (table.column(c).kind == ColumnKind::CheckBox)
+                cells[c - 1] = table.isChecked(row, c) ? QStringLiteral("Y") : QStringLiteral("N");
+        }
+        records.push_back(cells);
+    }
     return writeCsv(records);
 }
 

@@ -6,6 +6,8 @@ namespace lumicor {
 
 QString TableFault::message(const Catalogue& catalogue) const
 {
+    if (describe)
+        return describe(catalogue);
     if (entry == 0)
         return text;
     QStringList filled = values;

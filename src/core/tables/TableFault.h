@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace lumicor {
 
@@ -27,8 +28,10 @@ struct TableFault {
     int rowValue = -1;  // where the row number goes among the values; -1 when it goes in none
     int rowEntry = 0;   // the window's "Error row " entry: the message starts with it and the row
     QString suffix = {};  // after the fault text: the limit a number passed
+    // A message built from the catalogue in a way of its own (a column's title inside it).
+    std::function<QString(const Catalogue&)> describe = {};
 
-    bool failed() const { return entry != 0 || !text.isEmpty(); }
+    bool failed() const { return entry != 0 || !text.isEmpty() || describe; }
     QString message(const Catalogue& catalogue) const;
 };
 

@@ -24,8 +24,12 @@ std::vector<TableColumn> deviceListColumns()
 {
     const int widths[deviceColumns] = {60, 130, 100, 100, 110, 70, 75, 75};
     std::vector<TableColumn> columns;
-    for (int width : widths)
-        columns.push_back({ColumnKind::Text, width, {}, false, true, {}, {}});
+    for (int width : widths) {
+        TableColumn column;
+        column.width = width;
+        column.readOnly = true;
+        columns.push_back(column);
+    }
     return columns;
 }
 

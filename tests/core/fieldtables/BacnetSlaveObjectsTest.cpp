@@ -48,13 +48,19 @@ TEST(BacnetValidation, ChecksUnitPositionBitAndLengthPerType)
     }
 }
 
-TEST(BacnetValidation, AGapEndsTheTable)
+// The rows after a row without a type would not be saved: refused, as the window's OK does.
+TEST(BacnetValidation, AGapBeforeFilledRowsIsRefusedAndEndsTheTable)
 {
     B objects;
     for (int row = 1; row <= 6; ++row)
         objects.read.setRowTexts(row, {"Analog Input", "62", "0", "", "4", "N", "N", "x"});
     objects.read.setCell(5, B::DataType, " ");
     objects.read.setCell(6, B::Length, "99");
+    EXPECT_EQ(objects.validate(Catalogue()).toStdString(),
+              "Row 5 has no Data Type, so it would not be saved, nor any row after it (2 filled rows in all). Fill in "
+              "or delete row 5.");
+    objects.read.clearRow(5);
+    objects.read.clearRow(6);
     EXPECT_EQ(objects.validate(Catalogue()), QString());
     pugi::xml_document document;
     objects.buildDocument(document);
@@ -134,8 +140,8 @@ struct BacnetOverflow : ::testing::Test {
     bool save()
     {
         // Within the object limit, so only the rows not shown stand in the way.
-        for (int row = 1; row <= 1000; ++row)
-            objects.read.setCell(row, B::DataType, row <= 10 ? "Analog Input" : "");
+        for (int row = 11; row <= 1000; ++row)
+            objects.read.clearRow(row);
         return objects.file.confirmAndSave(objects.validate(Catalogue()),
                                            [this](pugi::xml_document& d) { objects.buildDocument(d); }, boxes);
     }

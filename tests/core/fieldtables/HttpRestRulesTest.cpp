@@ -28,14 +28,15 @@ TEST(HttpRestValidation, ChecksEndpointAndMethodOfEnabledRows)
         {"Y", "/a!$%&'()*+,-.:;=@_~Z9", "GET", {}},
         {"Y", "/api", " ", "Error row 2!! Method must be selected"},
         {"N", "/api?x", "", {}},
-        {"Y", " ", "x", {}},  // an empty endpoint ends the table at once
+        // A row without an endpoint ends the table: the window refuses one that holds other texts.
+        {"Y", " ", "x", "Row 2 has no Endpoint, so it would not be saved, nor any row after it (1 filled row in all). "
+                        "Fill in or delete row 2."},
     };
     const Catalogue catalogue;
     for (const EndpointCase& c : cases) {
         H rules;
         rules.table.setRowTexts(1, {"Y", "/ok", "GET", "", ""});
         rules.table.setRowTexts(2, {c.enable, c.endpoint, c.method, "", ""});
-        rules.table.setRowTexts(4, {"Y", "/after gap?", "", "", ""});  // after the empty row 3: not checked
         EXPECT_EQ(rules.validate(catalogue), c.expected) << c.endpoint.toStdString();
     }
 }
@@ -49,14 +50,15 @@ TEST(HttpRestFile, RoundTripSavesTheEndpointTrimmedAndStopsAtTheFirstEmptyEndpoi
                              "</HTTP_REST_Server>");
     H rules;
     rules.load(path);
-    EXPECT_EQ(rules.table.rowTexts(1), (QStringList{"Y", " /a ", "GET", "{x}", "m"}));
+    // A row without Enable is one the device does not serve: shown unticked.
+    EXPECT_EQ(rules.table.rowTexts(1), (QStringList{"N", " /a ", "GET", "{x}", "m"}));
     EXPECT_EQ(rules.table.rowTexts(2), (QStringList{"N", "/b", "POST", "", ""}));
     rules.table.setRowTexts(4, {"Y", "/after-gap", "GET", "", ""});
 
     pugi::xml_document document;
     rules.buildDocument(document);
     EXPECT_EQ(serializeXml(document, XmlLayout::Compact).toStdString(),
-              "<HTTP_REST_Server><row Enable=\"Y\" Endpoint=\"/a\" Method=\"GET\" Template=\"{x}\" Mnemonic=\"m\"/>"
+              "<HTTP_REST_Server><row Enable=\"N\" Endpoint=\"/a\" Method=\"GET\" Template=\"{x}\" Mnemonic=\"m\"/>"
               "<row Enable=\"N\" Endpoint=\"/b\" Method=\"POST\" Template=\"\" Mnemonic=\"\"/></HTTP_REST_Server>"
               "<!--SW_VERSION = 1.000-->");
 }

@@ -95,7 +95,9 @@ INSTANTIATE_TEST_SUITE_P(
                        writePrefix + "Position must be between 0 and 1499"},
         ValidationCase{"write last byte beyond the array", true, {{M::WritePosition, "1499"}},
                        writePrefix + "Too many bytes to read starting from the Position indicate"},
-        ValidationCase{"empty address ends the table", false, {{M::ReadIp, "  "}, {M::ReadPort, "x"}}, {}}),
+        ValidationCase{"empty address before filled rows", false, {{M::ReadIp, "  "}, {M::ReadPort, "x"}},
+                       "Row 2 has no Slave IP Address, so it would not be saved, nor any row after it (1 filled row "
+                       "in all). Fill in or delete row 2."}),
     [](const auto& info) {
         std::string name = info.param.name;
         for (char& ch : name)
@@ -133,8 +135,9 @@ TEST(ModbusFile, LoadsWithDefaultsAndSavesBothLists)
     M rules;
     rules.load(path);
     EXPECT_FALSE(rules.file.xml().unreadable());
+    // Index 5 names no topic of the (empty) list: the device reads the number, so it stays.
     EXPECT_EQ(rules.read.rowTexts(1), (QStringList{"Y", "10.0.0.1", "502", "3", "Input Register", "7", "2", "500", "0",
-                                                   "4", "0", "N", "N", "", " room "}));
+                                                   "4", "0", "N", "N", "5", " room "}));
     EXPECT_EQ(rules.read.cell(2, M::ReadEnable), "Y") << "empty rows start enabled";
     EXPECT_EQ(rules.write.cell(1, M::WriteOnCmd), "N");
     EXPECT_EQ(rules.write.cell(1, M::WriteEnable), "N");
@@ -145,7 +148,7 @@ TEST(ModbusFile, LoadsWithDefaultsAndSavesBothLists)
               "<PROFINET_Master_to_Modbus_TCP_Master><Modbus_Read>"
               "<row Enable=\"Y\" IP_Address=\"10.0.0.1\" Port=\"502\" Slave_ID=\"3\" Type=\"Input Register\" "
               "Address=\"7\" NPoint=\"2\" PollTime=\"500\" MaxError=\"0\" Position=\"4\" Bit=\"0\" Swap=\"N\" "
-              "SwapWord=\"N\" Index_Topic=\"-1\" Mnemonic=\" room \"/></Modbus_Read><Modbus_Write>"
+              "SwapWord=\"N\" Index_Topic=\"5\" Mnemonic=\" room \"/></Modbus_Read><Modbus_Write>"
               "<row Enable=\"N\" IP_Address=\"10.0.0.2\" Port=\"502\" Slave_ID=\"1\" Type=\"Coil Status\" "
               "Address=\"0\" NPoint=\"1\" PollTime=\"0\" OnChange=\"Y\" OnCMD=\"N\" MaxError=\"0\" Position=\"0\" "
               "Bit=\"3\" Swap=\"N\" SwapWord=\"N\" Mnemonic=\"\"/></Modbus_Write>"

@@ -85,6 +85,11 @@ TEST(SetTopicRulesCheck, SubscribeRowsAndTheWalkEnd)
     EXPECT_EQ(fault.message(catalogue), QStringLiteral("Error row 2!! [MQTT Subscribe] QoS must be selected"));
 
     rules.subscribe.setCell(1, SubTopic, QStringLiteral("  "));
+    EXPECT_EQ(checkSetTopicRules(rules, 9).message(catalogue).toStdString(),
+              "Row 1 has no Topic, so it would not be saved, nor any row after it (2 filled rows in all). Fill in or "
+              "delete row 1.");
+    rules.subscribe.clearRow(1);
+    rules.subscribe.clearRow(2);
     EXPECT_EQ(checkSetTopicRules(rules, 9).message(catalogue), QString()) << "the walk ends at an empty topic";
 }
 

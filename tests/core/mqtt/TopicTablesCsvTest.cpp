@@ -43,8 +43,10 @@ TEST(TopicTablesCsvTest, TopicsOfABridgeAreCheckedAsTheWindowsOkChecksThem)
                                              topics, rules, catalogue);
     EXPECT_EQ(refused.fault.text().toStdString(),
               "line 3, column 2 (Remote Topic): Error Bridge 1, Topic 2!! Remote Topic cannot be Empty");
-    EXPECT_EQ(importTableCsv("Local Topic;Direction\na;sideways\n", topics, rules, catalogue).fault.text().toStdString(),
-              "line 2, column 2 (Direction): \"sideways\" is not one of the column's items (IN, OUT, BOTH)");
+    // A direction outside the list passes the window's checks, so a file may hold it: it is taken.
+    const CsvImport taken = importTableCsv("Local Topic;Remote Topic;Direction;QoS\na;b;sideways;QoS0\n", topics, rules, catalogue);
+    ASSERT_FALSE(taken.fault.failed()) << taken.fault.text().toStdString();
+    EXPECT_EQ(taken.rows.at(0).at(TopDirection - 1), "sideways");
 }
 
 }  // namespace

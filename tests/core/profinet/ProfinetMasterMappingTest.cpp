@@ -61,6 +61,9 @@ TEST(ProfinetMasterMappingValidation, AnEnabledRowWithoutAddressEndsTheChecks)
     QStringList faulty = goodRow();
     faulty[M::StartInput - 1] = QStringLiteral("-5");
     mapping.table.setRowTexts(3, faulty);
+    EXPECT_EQ(mapping.validate(catalogue).toStdString(),
+              "Row 2 is empty, so the filled row after it would not be saved. Fill in or delete row 2.");
+    mapping.table.clearRow(3);
     EXPECT_EQ(mapping.validate(catalogue), QString());
 
     pugi::xml_document document;

@@ -31,6 +31,7 @@ RuleTable sampleTable()
     columns[1].title = "Name";
     columns[2].kind = ColumnKind::FixedList;
     columns[2].choices = {"Analog", "Binary"};
+    columns[2].reading = CellReading::IgnoringCase;
     columns[2].title = "Type";
     columns[3].hidden = true;
     columns[3].title = "Note";
@@ -92,7 +93,8 @@ TEST(PasteCells, RefusesTheWholeBlockNamingRowAndColumn)
     const std::vector<Case> cases = {
         {"past the last row", {4, 2}, "a\nb\nc", "row 6 would lie past the last row of the table (5)"},
         {"past the last column", {1, 3}, "Analog\tc\textra", "cell 3 would lie past the last column"},
-        {"not a list item", {1, 2}, "a\tAnalog\nb\tCounter", "row 2, column \"Type\": \"Counter\" is not one"},
+        {"a line break in a list cell", {1, 2}, "a\tAnalog\nb\t\"Ana\nlog\"",
+         "row 2, column \"Type\": \"Ana\nlog\" holds a tab or a line break"},
         {"not a check-box value", {1, 1}, "maybe", "row 1, column \"Enable\""},
         {"read-only cell", {1, 5}, "c\nd", "row 2, column \"Comment\": the cell cannot be changed"},
     };

@@ -16,6 +16,7 @@ RuleTable sampleTable(int rows = 5)
     std::vector<TableColumn> columns(5);
     columns[0].kind = ColumnKind::CheckBox;
     columns[2].kind = ColumnKind::FixedList;
+    columns[2].reading = CellReading::IgnoringCase;
     columns[2].choices = {QStringLiteral("Read"), QStringLiteral("Write")};
     columns[4].hidden = true;
     RuleTable table(columns, rows);
@@ -65,19 +66,43 @@ TEST_F(TableCsvTest, MapsColumnsByTitleInAnyOrderAndKeepsDefaultsOfMissingOnes)
 
 TEST_F(TableCsvTest, TakesTheCheckBoxAndListSpellingsOfSpreadsheets)
 {
-    table = sampleTable(8);
-    rules.capacity = 8;
+    table = sampleTable(10);
+    rules.capacity = 10;
     rules.check = [](const RuleTable&) { return TableFault{}; };
-    const CsvImport result = import("Name;Enable;Access\na;Y;read\nb;n;WRITE\nc;1;\nd;0;\ne;TRUE;\nf;false;\ng;x;\nh;;\n");
+    const CsvImport result =
+        import("Name;Enable;Access\na;Y;read\nb;n;WRITE\nc;1;\nd;0;\ne;TRUE;\nf;false;\ng;x;\nh;;\ni; Yes ;\nj;NO;\n");
     ASSERT_FALSE(result.fault.failed()) << result.fault.text().toStdString();
     QStringList enables, accesses;
     for (const QStringList& row : result.rows) {
         enables << row[Enable - 1];
         accesses << row[Access - 1];
     }
-    // An empty check box stays empty: unticked, as a box never clicked.
-    EXPECT_EQ(enables, (QStringList{"Y", "N", "Y", "N", "Y", "N", "Y", ""}));
-    EXPECT_EQ(accesses, (QStringList{"Read", "Write", "", "", "", "", "", ""}));
+    EXPECT_EQ(enables, (QStringList{"Y", "N", "Y", "N", "Y", "N", "Y", "N", "Y", "N"}));
+    EXPECT_EQ(accesses, (QStringList{"Read", "Write", "", "", "", "", "", "", "", ""}));
+}
+
+// A list cell becomes an item only where the column is read so that the device cannot tell them
+// apart; any other text stays as it stands, for the window's checks to judge.
+TEST_F(TableCsvTest, AListCellBecomesAnItemOnlyWhereItReadsAsOne)
+{
+    rules.check = [](const RuleTable&) { return TableFault{}; };
+    struct Case {
+        CellReading reading;
+        QString cell;
+        QString taken;
+    };
+    const std::vector<Case> cases = {
+        {CellReading::IgnoringCase, "write", "Write"},         {CellReading::IgnoringCase, " write", " write"},
+        {CellReading::IgnoringCase, "Exec", "Exec"},           {CellReading::AsWritten, "write", "write"},
+        {CellReading::AsWritten, "Write", "Write"},            {CellReading::IgnoringCaseAndBlanks, " write ", "Write"},
+        {CellReading::IgnoringCaseAndBlanks, "DATETIME", "DATETIME"},
+    };
+    for (const Case& test : cases) {
+        table.column(Access).reading = test.reading;
+        const CsvImport result = import("Name;Access\na;\"" + test.cell.toUtf8() + "\"\n");
+        ASSERT_FALSE(result.fault.failed()) << result.fault.text().toStdString();
+        EXPECT_EQ(result.rows.at(0).at(Access - 1), test.taken) << test.cell.toStdString();
+    }
 }
 
 TEST_F(TableCsvTest, RefusesTheFirstBadLineNamingLineAndColumn)
@@ -88,8 +113,9 @@ TEST_F(TableCsvTest, RefusesTheFirstBadLineNamingLineAndColumn)
     };
     const std::vector<Case> cases = {
         {"Name;Enable\na;Y\nb;maybe\n",
-         "line 3, column 2 (Enable): \"maybe\" is not a check-box value (Y/N, 1/0, true/false, X or empty)"},
-        {"Name;Access\na;Exec\n", "line 2, column 2 (Access): \"Exec\" is not one of the column's items (Read, Write)"},
+         "line 3, column 2 (Enable): \"maybe\" is not a check-box value (Y/N, yes/no, 1/0, true/false, X or empty)"},
+        {"Name;Access\na;\"Re\tad\"\n",
+         "line 2, column 2 (Access): \"Re\tad\" holds a tab or a line break, which no item of the column holds"},
         {"Enable;Value\nY;1\n", "line 1: the column \"Name\" is missing"},
         {"Name;Value\na;1\n;2\n", "line 3, column 1 (Name): the cell is empty; the table ends at a row without it, "
                                   "so the rows after it would not be saved"},
@@ -169,7 +195,8 @@ TEST_F(TableCsvTest, ExportsEveryColumnUpToTheLastUsedRowAndImportsItBack)
     RuleTable copy = sampleTable();
     replaceRows(copy, result.rows, rules.emptyRow);
     EXPECT_EQ(copy.rowTexts(1), table.rowTexts(1));
-    EXPECT_EQ(copy.rowTexts(2), table.rowTexts(2));
+    // An unticked box, empty in the table, is written "N".
+    EXPECT_EQ(copy.rowTexts(2), (QStringList{"N", QString::fromUtf8("\xC3\xA4\xE2\x82\xAC\xE4\xB8\xAD"), "Write", "2", ""}));
     EXPECT_EQ(copy.rowTexts(5), rules.emptyRow);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/common/Helpers.h"
 #include "core/tables/RowFault.h"
+#include "core/tables/RowGap.h"
 
 namespace lumicor {
 namespace {
@@ -22,7 +23,12 @@ const std::vector<RowAttribute>& attributes()
 {
     using M = ProfinetMasterMapping;
     static const std::vector<RowAttribute> list = {
-        {"Enable", M::Enable, false, {}, {}, {}},
+        // The checks take "Y" in any letter case as enabled; the window shows so.
+        {"Enable", M::Enable, false, {},
+         [](const QString& text) {
+             return readsAsTicked(text, CellReading::IgnoringCase) ? QStringLiteral("Y") : QStringLiteral("N");
+         },
+         {}},
         {"IP_Address", M::IpAddress, false, {}, {}, {}},
         {"Start_Input", M::StartInput, false, {}, {}, {}},
         {"Num_Input", M::NumInput, false, {}, {}, {}},
@@ -85,6 +91,8 @@ void ProfinetMasterMapping::load(const QString& path)
 
 QString ProfinetMasterMapping::validate(const Catalogue& catalogue) const
 {
+    if (const RowGap gap = findRowGap(table, IpAddress))
+        return rowGapMessage(gap, catalogue.text(Titles[IpAddress]));
     int inputTotal = 0;
     int outputTotal = 0;
     for (int row = 1; row <= table.rowCount(); ++row) {
