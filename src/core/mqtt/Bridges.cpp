@@ -116,7 +116,8 @@ const ItemRecord<TBridge>& Bridges::bridgeRecord()
 const ItemRecord<TBridgeTopic>& Bridges::topicRecord()
 {
     static const ItemRecord<TBridgeTopic> record{1845, {
-        {{.title = 1846, .kind = ColumnKind::CheckBox, .width = 45, .attribute = "Enable"}, &TBridgeTopic::fEnable},
+        {{.title = 1846, .kind = ColumnKind::CheckBox, .width = 45, .attribute = "Enable", .flatTitle = 2880},
+         &TBridgeTopic::fEnable},
         {{.title = 1847, .width = 200, .attribute = "LocalTopic"}, &TBridgeTopic::fLocalTopic},
         {{.title = 1848, .width = 200, .attribute = "RemoteTopic"}, &TBridgeTopic::fRemoteTopic},
         {{.title = 1849, .kind = ColumnKind::FixedList, .reading = CellReading::IgnoringCase, .width = 100,
@@ -125,7 +126,7 @@ const ItemRecord<TBridgeTopic>& Bridges::topicRecord()
         {{.title = 1850, .kind = ColumnKind::FixedList, .reading = CellReading::IgnoringCase, .width = 100,
           .choices = {"QoS0", "QoS1", "QoS2"}, .attribute = "QoS"},
          &TBridgeTopic::fQoS},
-        {{.title = 1851, .width = 430, .attribute = "Mnemonic"}, &TBridgeTopic::fMnemonic},
+        {{.title = 1851, .width = 430, .attribute = "Mnemonic", .flatTitle = 2881}, &TBridgeTopic::fMnemonic},
     }};
     return record;
 }

@@ -48,12 +48,13 @@ const ItemRecord<TUser>& BrokerUsers::userRecord()
 const ItemRecord<TTopic>& BrokerUsers::topicRecord()
 {
     static const ItemRecord<TTopic> record{1433, {
-        {{.title = 1434, .kind = ColumnKind::CheckBox, .width = 50, .attribute = "Enable"}, &TTopic::fEnable},
+        {{.title = 1434, .kind = ColumnKind::CheckBox, .width = 50, .attribute = "Enable", .flatTitle = 2880},
+         &TTopic::fEnable},
         {{.title = 1435, .width = 400, .attribute = "Topic"}, &TTopic::fTopic},
         {{.title = 1436, .kind = ColumnKind::FixedList, .reading = CellReading::IgnoringCase, .width = 100,
           .choices = {"Read", "Write", "ReadWrite", "Deny"}, .attribute = "AccessType"},
          &TTopic::fAccessType},
-        {{.title = 1437, .width = 470, .attribute = "Mnemonic"}, &TTopic::fMnemonic},
+        {{.title = 1437, .width = 470, .attribute = "Mnemonic", .flatTitle = 2881}, &TTopic::fMnemonic},
     }};
     return record;
 }

@@ -62,13 +62,23 @@ TableFault onLine(const TableFault& fault, const std::vector<OwnerLines>& owners
     return {fault.message(catalogue), owner.topicLines[static_cast<size_t>(fault.row - 1)], ownerCount + fault.column};
 }
 
-// The flat table: the owner's columns, then the topic's, with their titles.
+// The flat table: the owner's columns, then the topic's, with their titles; a topic column whose
+// title is also an owner column's has a title of its own and still reads files of the old titles.
 RuleTable flatTable(const FlatTopicLists& lists, const Catalogue& catalogue)
 {
     TableRecord flat{lists.owners.numberTitle, lists.owners.columns};
-    flat.columns.insert(flat.columns.end(), lists.topics.columns.begin(), lists.topics.columns.end());
+    for (ColumnRecord topic : lists.topics.columns) {
+        if (topic.flatTitle != 0)
+            topic.title = topic.flatTitle;
+        flat.columns.push_back(topic);
+    }
     RuleTable table = flat.newTable(0);
     setColumnTitles(table, flat.titles(), catalogue);
+    for (size_t i = 0; i < lists.topics.columns.size(); ++i) {
+        const ColumnRecord& topic = lists.topics.columns[i];
+        if (topic.flatTitle != 0)
+            table.column(ownerColumns(lists) + static_cast<int>(i) + 1).formerTitle = catalogue.text(topic.title);
+    }
     return table;
 }
 

@@ -48,6 +48,9 @@ struct ColumnRecord {
     std::optional<QString> missing = {};  // the cell of an absent attribute; none: the attribute is required
     std::function<QString(const QString& attribute)> fromFile = {};
     std::function<QString(const QString& cell)> toFile = {};
+    // A topic column's title in the flat file of its owners, where its own title is also an owner
+    // column's ("Topic Enable" beside the user's "Enable"); 0 where it is not.
+    int flatTitle = 0;
 };
 
 // The columns of one table, in column order (field column 1 first).

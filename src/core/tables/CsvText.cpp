@@ -158,6 +158,32 @@ private:
     int line_ = 1;
 };
 
+const QChar apostrophe = QLatin1Char('\'');
+
+// Whether a spreadsheet would read the cell as a formula once its leading apostrophes are taken
+// away (one of them marks text in a spreadsheet, so a cell of them needs one more too).
+bool formulaAfterApostrophes(const QString& cell)
+{
+    qsizetype start = 0;
+    while (start < cell.size() && cell[start] == apostrophe)
+        ++start;
+    if (start == cell.size())
+        return false;
+    const QChar first = cell[start];
+    return first == QLatin1Char('=') || first == QLatin1Char('+') || first == QLatin1Char('-')
+        || first == QLatin1Char('@') || first == QLatin1Char('\t') || first == QLatin1Char('\r');
+}
+
+QString asText(const QString& cell)
+{
+    return formulaAfterApostrophes(cell) ? apostrophe + cell : cell;
+}
+
+QString fromText(const QString& cell)
+{
+    return cell.startsWith(apostrophe) && formulaAfterApostrophes(cell) ? cell.mid(1) : cell;
+}
+
 bool needsQuotes(const QString& cell)
 {
     for (const QChar c : cell) {
@@ -181,6 +207,10 @@ CsvText parseCsv(const QByteArray& bytes)
     }
     result.separator = detectSeparator(text);
     CsvReader(text, result).read();
+    for (CsvRecord& record : result.records) {
+        for (QString& cell : record.fields)
+            cell = fromText(cell);
+    }
     return result;
 }
 
@@ -191,7 +221,7 @@ QByteArray writeCsv(const std::vector<QStringList>& records)
         for (qsizetype i = 0; i < record.size(); ++i) {
             if (i > 0)
                 text += QLatin1Char(';');
-            const QString& cell = record[i];
+            const QString cell = asText(record[i]);
             if (needsQuotes(cell)) {
                 QString escaped = cell;
                 escaped.replace(quote, QStringLiteral("\"\""));

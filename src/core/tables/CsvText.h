@@ -27,11 +27,14 @@ struct CsvText {
 // Reads a CSV file as spreadsheets write it (RFC 4180): UTF-8 with or without a byte-order mark
 // (UTF-16 with one), cells separated by ';', ',' or tab, whichever the first line holds most
 // often outside quotes; quoted cells may hold separators, doubled quotes and line breaks, which
-// are kept as they are. Records end at CR LF, LF or CR.
+// are kept as they are. Records end at CR LF, LF or CR. A cell that writeCsv kept from being read
+// as a formula loses that one leading "'".
 CsvText parseCsv(const QByteArray& bytes);
 
 // Writes records as CSV for spreadsheets in any locale: UTF-8 with a byte-order mark, ';'
 // between cells, CR LF after every record, and a cell quoted when it holds ';', '"' or a line break.
+// A cell a spreadsheet would take for a formula (it begins with "=", "+", "-", "@", a tab or a
+// carriage return, after any "'") is written with a leading "'", so it opens as text.
 QByteArray writeCsv(const std::vector<QStringList>& records);
 
 }  // namespace lumicor

@@ -41,6 +41,9 @@ struct TableColumn {
     CellReading reading = CellReading::AsWritten;
     // What a new row holds in the column where the user sets nothing (a hidden column).
     QString defaultText;
+    // The title files of an older program gave the column, the same as another column's: read
+    // only where the file's columns stand in the table's order, which tells them apart.
+    QString formerTitle;
 };
 
 // A rule table: data rows 1..rowCount() by field columns 1..fieldCount() of texts. Column 0

@@ -30,17 +30,43 @@ bool hasTitle(const RuleTable& table, const QString& title)
     return false;
 }
 
+// The first column not yet mapped whose title (or former title) the header's title is; 0 for none.
+int untakenColumn(const HeaderMap& map, const RuleTable& table, const QString& title, QString TableColumn::*which)
+{
+    for (int c = 1; c <= table.fieldCount(); ++c) {
+        const QString& name = table.column(c).*which;
+        if (map.cellOfField[static_cast<size_t>(c)] == 0 && !name.isEmpty() && sameTitle(title, name))
+            return c;
+    }
+    return 0;
+}
+
+bool inTableOrder(const std::vector<int>& fieldOfCell)
+{
+    int last = 0;
+    for (const int field : fieldOfCell) {
+        if (field > 0 && field < last)
+            return false;
+        last = std::max(last, field);
+    }
+    return true;
+}
+
 // Unknown titles are noted and their columns ignored; a title given more often than the table
-// has it is a fault, since the file does not say which of its columns holds the cells.
+// has it is a fault, since the file does not say which of its columns holds the cells. A former
+// title repeats another column's title: it is read only when the columns stand in the table's
+// order, the one thing that tells the two apart.
 HeaderMap mapHeader(const QStringList& header, const RuleTable& table, QStringList& notes, CsvFault& fault)
 {
     HeaderMap map;
     map.cellOfField.assign(static_cast<size_t>(table.fieldCount()) + 1, 0);
+    int formerCell = 0;
     for (qsizetype i = 0; i < header.size(); ++i) {
-        int field = 0;
-        for (int c = 1; c <= table.fieldCount() && field == 0; ++c) {
-            if (map.cellOfField[static_cast<size_t>(c)] == 0 && sameTitle(header[i], table.column(c).title))
-                field = c;
+        int field = untakenColumn(map, table, header[i], &TableColumn::title);
+        if (field == 0) {
+            field = untakenColumn(map, table, header[i], &TableColumn::formerTitle);
+            if (field > 0 && formerCell == 0)
+                formerCell = static_cast<int>(i) + 1;
         }
         map.fieldOfCell.push_back(field);
         const CsvFault place{1, static_cast<int>(i) + 1, header[i].trimmed(), {}};
@@ -54,6 +80,13 @@ HeaderMap mapHeader(const QStringList& header, const RuleTable& table, QStringLi
             notes << CsvFault{place.line, place.column, place.title,
                               QStringLiteral("the table has no such column; it is ignored")}.text();
         }
+    }
+    if (formerCell > 0 && !inTableOrder(map.fieldOfCell)) {
+        const QString title = header[formerCell - 1].trimmed();
+        fault = {1, formerCell, title,
+                 QStringLiteral("\"%1\" names two columns, which only their order tells apart, and the file's columns "
+                                "are not in the table's order; title this one \"%2\"")
+                     .arg(title, table.column(map.fieldOfCell[static_cast<size_t>(formerCell - 1)]).title)};
     }
     return map;
 }

@@ -157,7 +157,7 @@ TEST_F(TableExchangeTest, ListsExchangeAsOneLinePerTopic)
 {
     ASSERT_EQ(exportTable("broker-users", 9, path("users.csv")).status, 0);
     const QString users = QString::fromUtf8(readFile(path("users.csv")).mid(3));
-    EXPECT_TRUE(users.startsWith("Enable;User;Password;Mnemonic;Enable;Topic;Access Type;Mnemonic\r\n"
+    EXPECT_TRUE(users.startsWith("Enable;User;Password;Mnemonic;Topic Enable;Topic;Access Type;Topic Mnemonic\r\n"
                                  "Y;;;;Y;public/#;Read;anyone\r\nY;;;;N;public/cmd;Write;\r\n"));
     // A user without topics has one line with empty topic cells.
     EXPECT_TRUE(users.contains(QString::fromUtf8("\r\nN;J\xC3\xBCrgen;pw;;N;;;\r\n")));
@@ -167,8 +167,43 @@ TEST_F(TableExchangeTest, ListsExchangeAsOneLinePerTopic)
     ASSERT_EQ(importTable("broker-users", 9, path("in.csv")).status, 0);
     ASSERT_EQ(exportTable("broker-users", 9, path("users.csv")).status, 0);
     EXPECT_EQ(QString::fromUtf8(readFile(path("users.csv")).mid(3)),
-              "Enable;User;Password;Mnemonic;Enable;Topic;Access Type;Mnemonic\r\n"
+              "Enable;User;Password;Mnemonic;Topic Enable;Topic;Access Type;Topic Mnemonic\r\n"
               "Y;;;;Y;pub;Read;\r\nY;zoe;pw;;Y;z/1;Read;\r\nY;zoe;pw;;Y;z/2;Write;\r\n");
+}
+
+// Files of older exports name the topic's Enable and Mnemonic as the owner's: read by their order
+// when the columns stand as exported, refused in any other order, where a user's cells and a
+// topic's would swap.
+TEST_F(TableExchangeTest, RepeatedTitlesOfOlderFilesAreReadOnlyInTheirOrder)
+{
+    struct Case {
+        const char* table;
+        QByteArray csv;
+        const char* fault;  // empty: imported
+    };
+    const std::vector<Case> cases = {
+        {"broker-users", "Enable;User;Password;Mnemonic;Enable;Topic;Access Type;Mnemonic\nN;zoe;pw;user;Y;z/1;Read;topic\n",
+         ""},
+        {"broker-users", "Enable;Topic;Access Type;Mnemonic;Enable;User;Password;Mnemonic\nY;z/1;Read;topic;N;zoe;pw;user\n",
+         "line 1, column 5 (Enable): \"Enable\" names two columns, which only their order tells apart, and the file's "
+         "columns are not in the table's order; title this one \"Topic Enable\""},
+        {"bridges", "Address;Port;Version;KeepAlive;Remote ID Client;Local Topic;Remote Topic;Direction;QoS;Mnemonic;Mnemonic\n"
+                    "b.example;1883;MQTTV311;60;id;a;b;IN;QoS0;topic;bridge\n",
+         "line 1, column 11 (Mnemonic): \"Mnemonic\" names two columns, which only their order tells apart, and the "
+         "file's columns are not in the table's order; title this one \"Topic Mnemonic\""},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.csv.toStdString());
+        if (*test.fault) {
+            EXPECT_EQ(refusedImport(test.table, 9, test.csv).toStdString(),
+                      ("lumicor-cli table import: " + path("in.csv") + ": " + test.fault + "\n").toStdString());
+            continue;
+        }
+        writeFile(path("in.csv"), test.csv);
+        ASSERT_EQ(importTable(test.table, 9, path("in.csv")).status, 0);
+        ASSERT_EQ(exportTable(test.table, 9, path("out.csv")).status, 0);
+        EXPECT_TRUE(readFile(path("out.csv")).contains("\r\nN;zoe;pw;user;Y;z/1;Read;topic\r\n"));
+    }
 }
 
 TEST_F(TableExchangeTest, LeavesAnUnreadableProjectFileAlone)

@@ -85,5 +85,32 @@ TEST(CsvTextTest, WritesUtf8WithBomSemicolonsAndQuotesWhereNeeded)
               (std::vector<QStringList>{{"Title", "Other"}, {"a;b", "say \"hi\""}, {"one\r\ntwo", QString::fromUtf8("\xE2\x82\xAC, x")}}));
 }
 
+// A cell a spreadsheet would run as a formula is written as text, with one "'" before it, and
+// read back without it: the round trip is exact and the spreadsheet shows the text.
+TEST(CsvTextTest, CellsThatLookLikeFormulasAreWrittenAsText)
+{
+    const struct {
+        QString cell;
+        QByteArray written;
+    } cases[] = {
+        {"=HYPERLINK(\"http://x\";\"y\")", "\"'=HYPERLINK(\"\"http://x\"\";\"\"y\"\")\""},
+        {"+1", "'+1"},
+        {"-5", "'-5"},
+        {"@sum", "'@sum"},
+        {"\tx", "'\tx"},
+        {"\rx", "\"'\rx\""},
+        {"'=x", "''=x"},
+        {"''-1", "'''-1"},
+        {"'abc", "'abc"},
+        {"'", "'"},
+        {"a=b", "a=b"},
+    };
+    for (const auto& test : cases) {
+        const QByteArray csv = writeCsv({{"T"}, {test.cell}});
+        EXPECT_EQ(csv, bom + "T\r\n" + test.written + "\r\n") << test.cell.toStdString();
+        EXPECT_EQ(fieldsOf(parseCsv(csv)), (std::vector<QStringList>{{"T"}, {test.cell}})) << test.cell.toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace lumicor
