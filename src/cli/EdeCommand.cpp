@@ -38,8 +38,11 @@ int runEde(const QStringList& arguments, QTextStream& out, QTextStream& err)
     const EdeExportInput input{folder, QDir(folder).dirName(), parsed.variant,
                                time.isEmpty() ? edeTimestamp(QDateTime::currentDateTime()) : time,
                                layout == QLatin1String("standard") ? EdeLayout::Standard : EdeLayout::Classic};
-    if (const QString error = exportEdeFile(input, outFile); !error.isEmpty())
+    std::vector<EdeFinding> findings;
+    if (const QString error = exportEdeFile(input, outFile, &findings); !error.isEmpty())
         return report.failure(error);
+    for (const QString& line : edeFindingLines(findings, Catalogue()))
+        report.error(QStringLiteral("warning: ") + printable(line));
     report.print(outFile);
     return Success;
 }

@@ -126,19 +126,20 @@ QString edeTimestamp(const QDateTime& time)
     return time.toString(QStringLiteral("hh:mm:ss dd/MM/yyyy"));
 }
 
-QString exportEdeFile(const EdeExportInput& input, const QString& outPath)
+QString exportEdeFile(const EdeExportInput& input, const QString& outPath, std::vector<EdeFinding>* findings)
 {
     const ProjectFiles files = projectFilesFor(input.projectFolder);
     const EdeDeviceSettings device = readEdeDeviceSettings(files.parGen);
     EdeObjectList list = edeObjects(files.bacnetSlave, device);
     if (!list.error.isEmpty())
         return list.error;
-    const QByteArray bytes = edeFileBytes(
-        {edeModel(input.productVariant), input.projectName, input.timestamp, device, std::move(list.objects)},
-        input.layout);
-    const SaveResult saved = saveFileAtomically(outPath, bytes);
+    const EdeFileContent content{edeModel(input.productVariant), input.projectName, input.timestamp, device,
+                                 std::move(list.objects)};
+    const SaveResult saved = saveFileAtomically(outPath, edeFileBytes(content, input.layout));
     if (!saved.ok)
         return QStringLiteral("The EDE file %1 could not be written: %2").arg(outPath, saved.error);
+    if (findings)
+        *findings = edeFindings(content, input.layout);
     return {};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/fieldtables/BacnetEdeFindings.h"
 #include "core/fieldtables/BacnetEdeLayout.h"
 
 #include <QDateTime>
@@ -41,7 +42,8 @@ struct EdeExportInput {
 
 // Builds the file from the project's ParGen.xml and BACnet_Slave.xml and writes it to outPath,
 // which the caller has checked with exportTargetRefusal. Returns an empty text on success, else
-// the message for the user (nothing is written).
-QString exportEdeFile(const EdeExportInput& input, const QString& outPath);
+// the message for the user (nothing is written). What a reader of the written file would get
+// wrong goes to findings.
+QString exportEdeFile(const EdeExportInput& input, const QString& outPath, std::vector<EdeFinding>* findings = nullptr);
 
 }  // namespace lumicor

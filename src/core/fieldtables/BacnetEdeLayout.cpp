@@ -9,11 +9,12 @@ namespace {
 
 constexpr int standardColumns = 16;
 
-// RFC 4180 quoting, only where a field would otherwise split its line; files without such
-// fields stay byte for byte as they always were.
+// RFC 4180 quoting, only where a field would otherwise split its line or lose its quotes to a
+// reader; files without such fields stay byte for byte as they always were.
 QString field(const QString& text)
 {
-    if (!text.contains(QLatin1Char(';')) && !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
+    if (!text.contains(QLatin1Char(';')) && !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))
+        && !text.contains(QLatin1Char('"')))
         return text;
     QString quoted = text;
     quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));

@@ -38,8 +38,8 @@ struct EdeFileContent {
 };
 
 // The bytes of the file in the Windows ANSI code page, CR LF after every line. A field that
-// holds ";" or a line break is enclosed in double quotes with its quotes doubled; every other
-// field is written as it stands.
+// holds ";", a double quote or a line break is enclosed in double quotes with its quotes doubled;
+// every other field is written as it stands.
 QByteArray edeFileBytes(const EdeFileContent& content, EdeLayout layout);
 
 }  // namespace lumicor

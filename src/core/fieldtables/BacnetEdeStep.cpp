@@ -49,11 +49,14 @@ bool runBacnetEdeStep(AppState& state, const EdeFileChoice& choice, const QDateT
         return false;
     const EdeExportInput input{state.projectFolder, state.settings.projectName, state.productVariant,
                                edeTimestamp(now), choice.layout};
-    const QString error = exportEdeFile(input, path);
+    std::vector<EdeFinding> findings;
+    const QString error = exportEdeFile(input, path, &findings);
     if (!error.isEmpty()) {
         boxes.error(error);
         return false;
     }
+    if (!findings.empty())
+        boxes.warning(edeFindingsMessage(findings, catalogue));
     return true;
 }
 

@@ -32,8 +32,8 @@ QString edeFileNameFor(const QString& chosenName);
 
 // BACnet_EDE_File once the save dialog has closed. A chosen layout is remembered for the next
 // time. A name that exportTargetRefusal refuses is reported; an existing file is replaced only
-// when the user answers Yes to entry 1303. Export failures are shown. True when the file was
-// written.
+// when the user answers Yes to entry 1303. Export failures are shown, and after writing what a
+// reader of the file would get wrong (edeFindings). True when the file was written.
 bool runBacnetEdeStep(AppState& state, const EdeFileChoice& choice, const QDateTime& now, MessageBoxes& boxes,
                       const Catalogue& catalogue);
 

@@ -1,6 +1,7 @@
 #include "cli/Cli.h"
 #include "core/fieldtables/BacnetEde.h"
 #include "core/fieldtables/BacnetEdeStep.h"
+#include "support/CliRunner.h"
 #include "support/FakeMessageBoxes.h"
 #include "support/TestFiles.h"
 
@@ -127,12 +128,14 @@ TEST_F(BacnetEde, WritesTheWindowsCodePage)
     EXPECT_EQ(lines[5], "_? ?_5;;? ?;0;5;? ?;62;\r");
 }
 
-// A field holding ";" or a line break is enclosed in double quotes with its quotes doubled;
-// every other field is written as it stands, quotes included.
-TEST_F(BacnetEde, FieldsWithSeparatorsOrLineBreaksAreQuoted)
+// A field holding ";", a double quote or a line break is enclosed in double quotes with its
+// quotes doubled (RFC 4180), so a reader keeps every later field in its column; every other
+// field is written as it stands.
+TEST_F(BacnetEde, FieldsWithSeparatorsQuotesOrLineBreaksAreQuoted)
 {
     objects(row("Analog Input", "62", "a;b") + row("Analog Input", "6;2", "say &quot;hi&quot;;x")
-                + row("Analog Input", "62", "two&#13;&#10;lines") + row("Analog Input", "62", "say &quot;hi&quot;"),
+                + row("Analog Input", "62", "two&#13;&#10;lines") + row("Analog Input", "62", "say &quot;hi&quot;")
+                + row("Analog Input", "62", "&quot;zone"),
             "");
     EXPECT_EQ(objectLines(), (QList<QByteArray>{
                                  "\"_a;b_0\";;\"a;b\";0;0;\"a;b\";62;\r",
@@ -141,7 +144,8 @@ TEST_F(BacnetEde, FieldsWithSeparatorsOrLineBreaksAreQuoted)
                                  "lines_2\";;\"two\r",
                                  "lines\";0;2;\"two\r",
                                  "lines\";62;\r",
-                                 "_say \"hi\"_3;;say \"hi\";0;3;say \"hi\";62;\r",
+                                 "\"_say \"\"hi\"\"_3\";;\"say \"\"hi\"\"\";0;3;\"say \"\"hi\"\"\";62;\r",
+                                 "\"_\"\"zone_4\";;\"\"\"zone\";0;4;\"\"\"zone\";62;\r",
                                  "",
                              }));
     const QString out = dir.filePath("named.csv");
@@ -216,6 +220,56 @@ TEST_F(BacnetEde, StepRefusesTheProjectsFoldersAndWhatIsNotAFile)
     EXPECT_EQ(boxes.shown.size(), std::size(cases)) << "nothing asked";
     EXPECT_EQ(testing::readFile(folder + "/ParGen.xml"), settings);
     EXPECT_FALSE(QFile::exists(folder + "/bin/objects.csv"));
+}
+
+// The file is written all the same; what a reader of it would get wrong is told: by the step in
+// a box after saving, by the command as warnings on standard error with status 0.
+TEST_F(BacnetEde, WhatAReaderWouldGetWrongIsToldAfterWriting)
+{
+    parGen("<BACnet_DEV_IDE>7</BACnet_DEV_IDE>");
+    const struct {
+        QByteArray rows;
+        QString warning;  // empty: none
+    } cases[] = {
+        {row("Analog Input", "62", "Pump") + row("Binary Input", "95", "Fan"), {}},
+        {row("Analog Input", "62", "\xE4\xB8\xAD room") + row("Analog Input", "62", "ok"),
+         "Characters the Windows code page cannot hold were written as \"?\" in: \"7_\xE4\xB8\xAD room_0\""},
+        {row("Analog Input", "62", "") + row("Analog Input", "62", " "),
+         "Objects without an object name: \"7__0\", \"7_ _1\""},
+        // Each type numbers its objects from 0.
+        {row("Analog Input", "62", "Pump") + row("Binary Input", "95", "Pump"),
+         "Keynames given to more than one object: \"7_Pump_0\""},
+        {row("Analog Input", "62", "Supply temperature north") + row("Analog Input", "62", "Supply temperature south")
+             + row("Analog Input", "62", "Supply temperature north"),
+         "Object names that are the same once cut to 16 characters: \"Supply temperatu\""},
+    };
+    QByteArray many;
+    for (int n = 0; n < 12; ++n)
+        many += row("Analog Input", "62", "");
+    const Catalogue catalogue;
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.rows.toStdString());
+        objects(test.rows, "");
+        std::vector<EdeFinding> findings;
+        ASSERT_EQ(exportEdeFile({folder, "Plant1", 9, "14:05:09 03/03/2025"}, dir.filePath("out.csv"), &findings), "");
+        EXPECT_EQ(edeFindingLines(findings, catalogue), test.warning.isEmpty() ? QStringList() : QStringList{test.warning});
+        const testing::CliRun run = testing::runCli({"ede", "--variant", "9", folder, dir.filePath("cli.csv")});
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, test.warning.isEmpty() ? QString() : "lumicor-cli ede: warning: " + test.warning + "\n");
+    }
+    objects(many, "");
+    std::vector<EdeFinding> findings;
+    ASSERT_EQ(exportEdeFile({folder, "Plant1", 9, "14:05:09 03/03/2025"}, dir.filePath("out.csv"), &findings), "");
+    EXPECT_TRUE(edeFindingLines(findings, catalogue).value(0).endsWith("\"7__9\" and 2 more"));
+
+    AppState state;
+    state.productVariant = 9;
+    state.projectFolder = folder;
+    testing::FakeMessageBoxes boxes;
+    ASSERT_TRUE(runBacnetEdeStep(state, {dir.filePath("step")}, QDateTime::currentDateTime(), boxes, catalogue));
+    EXPECT_EQ(boxes.lastText(), edeFindingsMessage(findings, catalogue));
+    EXPECT_TRUE(boxes.lastText().startsWith("The EDE file was written. Check these objects before handing it on:\n"
+                                            "Objects without an object name: \"7__0\""));
 }
 
 TEST_F(BacnetEde, CommandWritesTheSameFileWithAFixedTime)
