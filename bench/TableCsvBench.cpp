@@ -1,7 +1,10 @@
 #include "core/app/ProjectFiles.h"
+#include "core/common/AtomicSave.h"
+#include "core/common/FileRead.h"
 #include "core/common/Xml.h"
 #include "core/fieldtables/FieldTableExchange.h"
 #include "core/mqtt/SetTopicCsv.h"
+#include "core/tables/CsvText.h"
 #include "support/ExchangeProject.h"
 
 #include <QTemporaryDir>
@@ -18,8 +21,8 @@ struct FullTables {
     {
         testing::writeBacnetFile(folder.path(), BacnetSlaveObjects::MaxRows, 0);
         testing::writeSetTopicFile(folder.path(), SetTopicRules::RuleRows);
-        bacnetCsv = exportBacnetTable(folder.path(), false, catalogue).csv;
-        publishCsv = exportSetTopicTable(folder.path(), MqttTable::Publish, catalogue).csv;
+        bacnetCsv = writeCsv(exportBacnetTable(folder.path(), false, catalogue).records);
+        publishCsv = writeCsv(exportSetTopicTable(folder.path(), MqttTable::Publish, catalogue).records);
     }
 
     QTemporaryDir folder;
@@ -88,7 +91,7 @@ static void BM_ImportBacnetRead2000Rows(benchmark::State& state)
 {
     FullTables& tables = fullTables();
     for (auto _ : state)
-        skipOnError(state, importBacnetTable(tables.folder.path(), false, tables.bacnetCsv, tables.catalogue));
+        skipOnError(state, importBacnetTable(tables.folder.path(), false, parseCsv(tables.bacnetCsv), tables.catalogue));
 }
 BENCHMARK(BM_ImportBacnetRead2000Rows)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
@@ -96,7 +99,8 @@ static void BM_ImportPublish1024Rows(benchmark::State& state)
 {
     FullTables& tables = fullTables();
     for (auto _ : state)
-        skipOnError(state, importSetTopicTable(tables.folder.path(), MqttTable::Publish, 9, tables.publishCsv, tables.catalogue));
+        skipOnError(state, importSetTopicTable(tables.folder.path(), MqttTable::Publish, 9, parseCsv(tables.publishCsv),
+                                               tables.catalogue));
 }
 BENCHMARK(BM_ImportPublish1024Rows)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
@@ -117,3 +121,42 @@ static void BM_ExportPublish1024Rows(benchmark::State& state)
         skipOnError(state, exportSetTopicTable(tables.folder.path(), MqttTable::Publish, tables.catalogue));
 }
 BENCHMARK(BM_ExportPublish1024Rows)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// The 2000-row BACnet read table through a file of each kind (argument 0: CSV, 1: workbook), as
+// lumicor-cli runs it: the export loads the project file and writes the file; the import reads
+// it, checks the rows with the window's OK checks and saves the project file. The target for the
+// workbook is within twice the time of CSV, export and import together.
+static QString exchangeFile(SheetFormat format)
+{
+    return fullTables().folder.filePath(format == SheetFormat::Workbook ? "bacnet-read.xlsx" : "bacnet-read.csv");
+}
+
+static void BM_ExportBacnetRead2000RowsAsFile(benchmark::State& state)
+{
+    FullTables& tables = fullTables();
+    const auto format = static_cast<SheetFormat>(state.range(0));
+    for (auto _ : state) {
+        const CsvExchange exported = exportBacnetTable(tables.folder.path(), false, tables.catalogue);
+        QString error;
+        const QByteArray bytes = sheetFileBytes(exported.records, format, QStringLiteral("bacnet-read"), error);
+        if (!error.isEmpty() || !saveFileAtomically(exchangeFile(format), bytes).ok)
+            state.SkipWithError("the file was not written");
+    }
+}
+BENCHMARK(BM_ExportBacnetRead2000RowsAsFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+
+static void BM_ImportBacnetRead2000RowsFromFile(benchmark::State& state)
+{
+    FullTables& tables = fullTables();
+    const auto format = static_cast<SheetFormat>(state.range(0));
+    QString error;
+    saveFileAtomically(exchangeFile(format),
+                       sheetFileBytes(exportBacnetTable(tables.folder.path(), false, tables.catalogue).records, format,
+                                      QStringLiteral("bacnet-read"), error));
+    for (auto _ : state) {
+        const FileRead file = readRegularFile(exchangeFile(format), readLimit::csv);
+        const SheetText sheet = readSheetFile(file.bytes, format, tables.catalogue);
+        skipOnError(state, importBacnetTable(tables.folder.path(), false, sheet, tables.catalogue));
+    }
+}
+BENCHMARK(BM_ImportBacnetRead2000RowsFromFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);

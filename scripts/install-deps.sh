@@ -6,6 +6,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-svg-dev libqt6svg6 qt6-translations-l10n
   libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libxlsxwriter-dev libzip-dev python3-openpyxl
   fonts-dejavu-core
   desktop-file-utils appstream groff-base lintian
 )

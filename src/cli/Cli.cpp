@@ -41,8 +41,8 @@ const std::vector<Command>& commands()
         {"gsdml", "gsdml FILE", "Decodes a GSDML device description and summarises it.", &runGsdml},
         {"catalogue", "catalogue DIR",
          "Prints the PROFINET device catalogue of DIR as a tree, then the files it could not read.", &runCatalogue},
-        {"table", "table export|import --variant N PROJECT_DIR TABLE FILE.csv [--allow-empty]",
-         "Exports a rule table as CSV, or replaces it from CSV.", &runTable, &printTableHelp},
+        {"table", "table export|import --variant N PROJECT_DIR TABLE FILE.csv|FILE.xlsx [--allow-empty]",
+         "Exports a rule table as CSV or as an Excel workbook, or replaces it from one.", &runTable, &printTableHelp},
         {"device", "device GSDML_FILE [--dap NAME]",
          "Prints the PROFINET device built from the file's first access point (or the one named):\n"
          "slots, modules, parameters and timing.",

@@ -12,7 +12,7 @@
 namespace lumicor::cli {
 namespace {
 
-const char* const usage = "table export|import --variant N PROJECT_DIR TABLE FILE.csv [--allow-empty]";
+const char* const usage = "table export|import --variant N PROJECT_DIR TABLE FILE.csv|FILE.xlsx [--allow-empty]";
 
 void printNotes(Report& report, const QStringList& notes)
 {
@@ -29,7 +29,11 @@ int exportTable(const ProjectTable& table, const QString& folder, const QString&
     printNotes(report, result.notes);
     if (!result.error.isEmpty())
         return report.failure(result.error);
-    const SaveResult saved = saveFileAtomically(outFile, result.csv);
+    QString error;
+    const QByteArray bytes = sheetFileBytes(result.records, sheetFormatOf(outFile), table.name, error);
+    if (!error.isEmpty())
+        return report.failure(QStringLiteral("cannot make the workbook %1: %2").arg(outFile, error));
+    const SaveResult saved = saveFileAtomically(outFile, bytes);
     if (!saved.ok)
         return report.failure(QStringLiteral("cannot write %1: %2").arg(outFile, saved.error));
     report.print(outFile);
@@ -45,7 +49,8 @@ int importTable(const ProjectTable& table, const ParsedArguments& parsed, Report
         return report.failure(QStringLiteral("cannot read %1: %2").arg(inFile, read.error));
     const Catalogue catalogue;
     const CsvImportOptions options{parsed.options.contains(QStringLiteral("--allow-empty"))};
-    const CsvExchange result = table.importCsv(folder, parsed.variant, read.bytes, catalogue, options);
+    const CsvExchange result = table.importCsv(folder, parsed.variant,
+                                               readSheetFile(read.bytes, sheetFormatOf(inFile), catalogue), catalogue, options);
     printNotes(report, result.notes);
     if (result.refusedEmpty)
         return report.failure(inFile + QStringLiteral(": ") + result.error + QStringLiteral(" (--allow-empty empties it)"));
@@ -59,10 +64,12 @@ int importTable(const ProjectTable& table, const ParsedArguments& parsed, Report
 
 void printTableHelp(QTextStream& out)
 {
-    out << "Usage: lumicor-cli table export --variant N PROJECT_DIR TABLE OUT.csv\n"
-           "       lumicor-cli table import --variant N PROJECT_DIR TABLE IN.csv [--allow-empty]\n\n"
+    out << "Usage: lumicor-cli table export --variant N PROJECT_DIR TABLE OUT.csv|OUT.xlsx\n"
+           "       lumicor-cli table import --variant N PROJECT_DIR TABLE IN.csv|IN.xlsx [--allow-empty]\n\n"
            "Exports a rule table of the project as CSV (UTF-8 with a byte-order mark, ';' separated, a header\n"
-           "row of the column titles), or imports one: ';', ',' or tab separated, columns matched by title.\n"
+           "row of the column titles) or, for a name ending in .xlsx, as an Excel workbook (one sheet, every\n"
+           "cell text), or imports one: CSV ';', ',' or tab separated, or the first sheet of a workbook;\n"
+           "columns matched by title. A cell beginning with =, +, -, @ is written to CSV after a \"'\".\n"
            "An import saves the project file only when every row passes the checks of the table's window;\n"
            "a file without rows is refused unless --allow-empty is given. An export is never written over\n"
            "the project's own files or into its bin, Certificates or GSDML folder.\n\n"

@@ -48,7 +48,7 @@ CsvExchange exportBacnetTable(const QString& projectFolder, bool writeTable, con
                            catalogue);
 }
 
-CsvExchange importBacnetTable(const QString& projectFolder, bool writeTable, const QByteArray& csv,
+CsvExchange importBacnetTable(const QString& projectFolder, bool writeTable, const SheetText& sheet,
                               const Catalogue& catalogue, const CsvImportOptions& options)
 {
     const ProjectFiles files = projectFilesFor(projectFolder);
@@ -56,7 +56,7 @@ CsvExchange importBacnetTable(const QString& projectFolder, bool writeTable, con
     objects.load(files.bacnetSlave, files.parGen);
     return importTableFile(files.bacnetSlave, objects, writeTable ? objects.write : objects.read,
                            BacnetSlaveObjects::record(tableOf<BacnetSlaveObjects>(writeTable)).titles(),
-                           bacnetCsvRules(objects, writeTable), csv, catalogue, options);
+                           bacnetCsvRules(objects, writeTable), sheet, catalogue, options);
 }
 
 CsvExchange exportModbusTable(const QString& projectFolder, bool writeTable, const Catalogue& catalogue)
@@ -68,7 +68,7 @@ CsvExchange exportModbusTable(const QString& projectFolder, bool writeTable, con
                            catalogue);
 }
 
-CsvExchange importModbusTable(const QString& projectFolder, bool writeTable, const QByteArray& csv,
+CsvExchange importModbusTable(const QString& projectFolder, bool writeTable, const SheetText& sheet,
                               const Catalogue& catalogue, const CsvImportOptions& options)
 {
     const QString path = projectFilesFor(projectFolder).modbusTcpMaster;
@@ -76,7 +76,7 @@ CsvExchange importModbusTable(const QString& projectFolder, bool writeTable, con
     rules.load(path);
     return importTableFile(path, rules, writeTable ? rules.write : rules.read,
                            ModbusTcpMasterRules::record(tableOf<ModbusTcpMasterRules>(writeTable)).titles(),
-                           modbusCsvRules(rules, writeTable), csv, catalogue, options);
+                           modbusCsvRules(rules, writeTable), sheet, catalogue, options);
 }
 
 CsvExchange exportHttpRestTable(const QString& projectFolder, const Catalogue& catalogue)
@@ -86,13 +86,13 @@ CsvExchange exportHttpRestTable(const QString& projectFolder, const Catalogue& c
     return exportTableFile(rules.file, rules.table, HttpRestRules::record().titles(), catalogue);
 }
 
-CsvExchange importHttpRestTable(const QString& projectFolder, const QByteArray& csv, const Catalogue& catalogue,
+CsvExchange importHttpRestTable(const QString& projectFolder, const SheetText& sheet, const Catalogue& catalogue,
                                 const CsvImportOptions& options)
 {
     const QString path = projectFilesFor(projectFolder).httpRestServer;
     HttpRestRules rules;
     rules.load(path);
-    return importTableFile(path, rules, rules.table, HttpRestRules::record().titles(), httpRestCsvRules(rules), csv,
+    return importTableFile(path, rules, rules.table, HttpRestRules::record().titles(), httpRestCsvRules(rules), sheet,
                            catalogue, options);
 }
 

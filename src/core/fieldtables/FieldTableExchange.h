@@ -17,13 +17,13 @@ CsvTableRules httpRestCsvRules(const HttpRestRules& rules);
 // file only when the whole CSV file passes; a file that cannot be read, or that holds rows the
 // tables cannot show, is left alone.
 CsvExchange exportBacnetTable(const QString& projectFolder, bool writeTable, const Catalogue& catalogue);
-CsvExchange importBacnetTable(const QString& projectFolder, bool writeTable, const QByteArray& csv,
+CsvExchange importBacnetTable(const QString& projectFolder, bool writeTable, const SheetText& sheet,
                               const Catalogue& catalogue, const CsvImportOptions& options = {});
 CsvExchange exportModbusTable(const QString& projectFolder, bool writeTable, const Catalogue& catalogue);
-CsvExchange importModbusTable(const QString& projectFolder, bool writeTable, const QByteArray& csv,
+CsvExchange importModbusTable(const QString& projectFolder, bool writeTable, const SheetText& sheet,
                               const Catalogue& catalogue, const CsvImportOptions& options = {});
 CsvExchange exportHttpRestTable(const QString& projectFolder, const Catalogue& catalogue);
-CsvExchange importHttpRestTable(const QString& projectFolder, const QByteArray& csv, const Catalogue& catalogue,
+CsvExchange importHttpRestTable(const QString& projectFolder, const SheetText& sheet, const Catalogue& catalogue,
                                 const CsvImportOptions& options = {});
 
 }  // namespace lumicor

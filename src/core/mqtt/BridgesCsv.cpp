@@ -49,7 +49,7 @@ Bridges bridgesOf(const std::vector<OwnerLines>& lines)
 }
 
 
-QByteArray exportBridgesCsv(const Bridges& bridges, const Catalogue& catalogue)
+std::vector<QStringList> exportBridgesRecords(const Bridges& bridges, const Catalogue& catalogue)
 {
     return exportFlatTopicLists(bridgeLists(),
                                 ownerLines(bridges.Bridge_List, Bridges::bridgeRecord(), Bridges::topicRecord(),
@@ -57,10 +57,10 @@ QByteArray exportBridgesCsv(const Bridges& bridges, const Catalogue& catalogue)
                                 catalogue);
 }
 
-TopicListsImport<Bridges> importBridgesCsv(const QByteArray& bytes, const Catalogue& catalogue)
+TopicListsImport<Bridges> importBridgesSheet(const SheetText& sheet, const Catalogue& catalogue)
 {
     const FlatTopicListsImport imported = importFlatTopicLists(
-        bytes, bridgeLists(), [](const std::vector<OwnerLines>& lines) { return bridgesOf(lines).firstFault(); },
+        sheet, bridgeLists(), [](const std::vector<OwnerLines>& lines) { return bridgesOf(lines).firstFault(); },
         catalogue);
     return {imported.csv, imported.csv.fault.failed() ? Bridges() : bridgesOf(imported.owners)};
 }
@@ -69,7 +69,7 @@ TopicListsImport<Bridges> importBridgesCsv(const QByteArray& bytes, const Catalo
 
 const TopicListsFile<Bridges>& bridgesFile()
 {
-    static const TopicListsFile<Bridges> kind{&readBridges, &writeBridges, &exportBridgesCsv, &importBridgesCsv};
+    static const TopicListsFile<Bridges> kind{&readBridges, &writeBridges, &exportBridgesRecords, &importBridgesSheet};
     return kind;
 }
 

@@ -46,17 +46,17 @@ BrokerUsers usersOf(const std::vector<OwnerLines>& lines)
 }
 
 
-QByteArray exportBrokerUsersCsv(const BrokerUsers& users, const Catalogue& catalogue)
+std::vector<QStringList> exportBrokerUsersRecords(const BrokerUsers& users, const Catalogue& catalogue)
 {
     return exportFlatTopicLists(
         userLists(), ownerLines(users.UserList, BrokerUsers::userRecord(), BrokerUsers::topicRecord(), &TUser::TopicList),
         catalogue);
 }
 
-TopicListsImport<BrokerUsers> importBrokerUsersCsv(const QByteArray& bytes, const Catalogue& catalogue)
+TopicListsImport<BrokerUsers> importBrokerUsersSheet(const SheetText& sheet, const Catalogue& catalogue)
 {
     const FlatTopicListsImport imported = importFlatTopicLists(
-        bytes, userLists(), [](const std::vector<OwnerLines>& lines) { return usersOf(lines).firstFault(); }, catalogue);
+        sheet, userLists(), [](const std::vector<OwnerLines>& lines) { return usersOf(lines).firstFault(); }, catalogue);
     return {imported.csv, imported.csv.fault.failed() ? BrokerUsers() : usersOf(imported.owners)};
 }
 
@@ -64,7 +64,7 @@ TopicListsImport<BrokerUsers> importBrokerUsersCsv(const QByteArray& bytes, cons
 
 const TopicListsFile<BrokerUsers>& brokerUsersFile()
 {
-    static const TopicListsFile<BrokerUsers> kind{&readBrokerUsers, &writeBrokerUsers, &exportBrokerUsersCsv, &importBrokerUsersCsv};
+    static const TopicListsFile<BrokerUsers> kind{&readBrokerUsers, &writeBrokerUsers, &exportBrokerUsersRecords, &importBrokerUsersSheet};
     return kind;
 }
 

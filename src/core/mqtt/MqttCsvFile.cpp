@@ -18,11 +18,11 @@ QString MqttCsvFile::save(const std::function<void(pugi::xml_document&)>& write)
     return file_.save(document, XmlLayout::Compact, &error) ? QString() : file_.saveFailedMessage(error);
 }
 
-CsvExchange exportedCsv(const QString& loadProblem, const std::function<QByteArray()>& exportCsv)
+CsvExchange exportedCsv(const QString& loadProblem, const std::function<std::vector<QStringList>()>& exportRecords)
 {
     CsvExchange result;
     if (loadProblem.isEmpty())
-        result.csv = exportCsv();
+        result.records = exportRecords();
     else
         result.error = loadProblem;
     return result;

@@ -25,7 +25,7 @@ private:
 };
 
 // The export of a loaded table; the load problem instead when there is one.
-CsvExchange exportedCsv(const QString& loadProblem, const std::function<QByteArray()>& exportCsv);
+CsvExchange exportedCsv(const QString& loadProblem, const std::function<std::vector<QStringList>()>& exportRecords);
 // The import of a loaded table: stops at the load problem, the first fault of the CSV file or a
 // file without rows that the options do not allow, else applies the import and saves the file.
 CsvExchange importedCsv(const QString& loadProblem, const CsvImport& imported, const std::function<void()>& apply,

@@ -34,12 +34,12 @@ CsvExchange exportSetTopicTable(const QString& projectFolder, MqttTable which, c
     const QString problem = loadRules(file, projectFolder, rules);
     return exportedCsv(problem, [&] {
         setColumnTitles(rules.table(which), SetTopicRules::record(which).titles(), catalogue);
-        return exportTableCsv(rules.table(which));
+        return exportedRecords(rules.table(which));
     });
 }
 
 CsvExchange importSetTopicTable(const QString& projectFolder, MqttTable which, int productVariant,
-                                const QByteArray& csv, const Catalogue& catalogue, const CsvImportOptions& options)
+                                const SheetText& sheet, const Catalogue& catalogue, const CsvImportOptions& options)
 {
     MqttCsvFile file;
     SetTopicRules rules;
@@ -47,7 +47,7 @@ CsvExchange importSetTopicTable(const QString& projectFolder, MqttTable which, i
     RuleTable& table = rules.table(which);
     setColumnTitles(table, SetTopicRules::record(which).titles(), catalogue);
     const CsvTableRules importRules = setTopicCsvRules(rules, which, productVariant);
-    const CsvImport imported = problem.isEmpty() ? importTableCsv(csv, table, importRules, catalogue) : CsvImport{};
+    const CsvImport imported = problem.isEmpty() ? importTableSheet(sheet, table, importRules, catalogue) : CsvImport{};
     return importedCsv(
         problem, imported, [&] { replaceRows(table, imported.rows, importRules.emptyRow); }, file,
         [&](pugi::xml_document& document) { writeSetTopicRules(rules, productVariant, document); }, options);

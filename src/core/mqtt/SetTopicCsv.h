@@ -14,6 +14,6 @@ CsvTableRules setTopicCsvRules(const SetTopicRules& rules, MqttTable which, int 
 // saves the file only when the whole CSV file passes.
 CsvExchange exportSetTopicTable(const QString& projectFolder, MqttTable which, const Catalogue& catalogue);
 CsvExchange importSetTopicTable(const QString& projectFolder, MqttTable which, int productVariant,
-                                const QByteArray& csv, const Catalogue& catalogue, const CsvImportOptions& options = {});
+                                const SheetText& sheet, const Catalogue& catalogue, const CsvImportOptions& options = {});
 
 }  // namespace lumicor

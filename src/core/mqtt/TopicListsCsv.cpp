@@ -84,8 +84,8 @@ RuleTable flatTable(const FlatTopicLists& lists, const Catalogue& catalogue)
 
 }  // namespace
 
-QByteArray exportFlatTopicLists(const FlatTopicLists& lists, const std::vector<OwnerLines>& owners,
-                                const Catalogue& catalogue)
+std::vector<QStringList> exportFlatTopicLists(const FlatTopicLists& lists, const std::vector<OwnerLines>& owners,
+                                              const Catalogue& catalogue)
 {
     std::vector<QStringList> lines;
     for (const OwnerLines& owner : owners) {
@@ -98,10 +98,10 @@ QByteArray exportFlatTopicLists(const FlatTopicLists& lists, const std::vector<O
     flat.setRowCount(static_cast<int>(lines.size()));
     for (size_t i = 0; i < lines.size(); ++i)
         flat.setRowTexts(static_cast<int>(i) + 1, lines[i]);
-    return exportTableCsv(flat);
+    return exportedRecords(flat);
 }
 
-FlatTopicListsImport importFlatTopicLists(const QByteArray& bytes, const FlatTopicLists& lists,
+FlatTopicListsImport importFlatTopicLists(const SheetText& sheet, const FlatTopicLists& lists,
                                           const std::function<TableFault(const std::vector<OwnerLines>&)>& check,
                                           const Catalogue& catalogue)
 {
@@ -114,7 +114,7 @@ FlatTopicListsImport importFlatTopicLists(const QByteArray& bytes, const FlatTop
         const TableFault refused = groupLines(candidate, lists, owners);
         return refused.failed() ? refused : onLine(check(owners), owners, ownerColumns(lists), catalogue);
     };
-    FlatTopicListsImport result{importTableCsv(bytes, flat, rules, catalogue), {}};
+    FlatTopicListsImport result{importTableSheet(sheet, flat, rules, catalogue), {}};
     if (!result.csv.fault.failed()) {
         RuleTable lines = flat;
         lines.setRowCount(static_cast<int>(result.csv.rows.size()));

@@ -38,8 +38,8 @@ struct FlatTopicLists {
         ownerOf;
 };
 
-QByteArray exportFlatTopicLists(const FlatTopicLists& lists, const std::vector<OwnerLines>& owners,
-                                const Catalogue& catalogue);
+std::vector<QStringList> exportFlatTopicLists(const FlatTopicLists& lists, const std::vector<OwnerLines>& owners,
+                                              const Catalogue& catalogue);
 
 struct FlatTopicListsImport {
     CsvImport csv;                  // the fault, when there is one, and the notes
@@ -47,7 +47,7 @@ struct FlatTopicListsImport {
 };
 // Reads the file and runs check, the window's OK checks on the owners the lines make (faults
 // of owners and topics as TopicOwners gives them); a fault is placed on the line it is about.
-FlatTopicListsImport importFlatTopicLists(const QByteArray& bytes, const FlatTopicLists& lists,
+FlatTopicListsImport importFlatTopicLists(const SheetText& sheet, const FlatTopicLists& lists,
                                           const std::function<TableFault(const std::vector<OwnerLines>&)>& check,
                                           const Catalogue& catalogue);
 
@@ -117,8 +117,8 @@ template <class Model>
 struct TopicListsFile {
     QString (*read)(const pugi::xml_document&, Model&);
     void (*write)(const Model&, pugi::xml_document&);
-    QByteArray (*exportCsv)(const Model&, const Catalogue&);
-    TopicListsImport<Model> (*importCsv)(const QByteArray&, const Catalogue&);
+    std::vector<QStringList> (*exportRecords)(const Model&, const Catalogue&);
+    TopicListsImport<Model> (*importSheet)(const SheetText&, const Catalogue&);
 };
 
 // The file loaded as the window loads it, exported whole.
@@ -128,18 +128,18 @@ CsvExchange exportTopicListsFile(const QString& path, const TopicListsFile<Model
     MqttCsvFile file;
     Model model;
     const QString problem = file.load(path, [&](const pugi::xml_document& document) { return kind.read(document, model); });
-    return exportedCsv(problem, [&] { return kind.exportCsv(model, catalogue); });
+    return exportedCsv(problem, [&] { return kind.exportRecords(model, catalogue); });
 }
 
 // Replaces every owner of the file and saves it, only when the whole CSV file passes.
 template <class Model>
-CsvExchange importTopicListsFile(const QString& path, const TopicListsFile<Model>& kind, const QByteArray& csv,
+CsvExchange importTopicListsFile(const QString& path, const TopicListsFile<Model>& kind, const SheetText& sheet,
                                  const Catalogue& catalogue, const CsvImportOptions& options = {})
 {
     MqttCsvFile file;
     Model model;
     const QString problem = file.load(path, [&](const pugi::xml_document& document) { return kind.read(document, model); });
-    const TopicListsImport<Model> imported = problem.isEmpty() ? kind.importCsv(csv, catalogue) : TopicListsImport<Model>{};
+    const TopicListsImport<Model> imported = problem.isEmpty() ? kind.importSheet(sheet, catalogue) : TopicListsImport<Model>{};
     return importedCsv(
         problem, imported.csv, [&] { model = imported.model; }, file,
         [&](pugi::xml_document& document) { kind.write(model, document); }, options);

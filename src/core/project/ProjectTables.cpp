@@ -16,9 +16,9 @@ template <typename Export, typename Import>
 ProjectTable table(const char* name, const char* fileName, Export exportCsv, Import importCsv)
 {
     return {QLatin1String(name), QLatin1String(fileName), exportCsv,
-            [importCsv](const QString& folder, int, const QByteArray& csv, const Catalogue& catalogue,
+            [importCsv](const QString& folder, int, const SheetText& sheet, const Catalogue& catalogue,
                         const CsvImportOptions& options) {
-                return importCsv(folder, csv, catalogue, options);
+                return importCsv(folder, sheet, catalogue, options);
             }};
 }
 
@@ -29,9 +29,9 @@ ProjectTable bacnet(const char* name, bool writeTable)
         [writeTable](const QString& folder, const Catalogue& catalogue) {
             return exportBacnetTable(folder, writeTable, catalogue);
         },
-        [writeTable](const QString& folder, const QByteArray& csv, const Catalogue& catalogue,
+        [writeTable](const QString& folder, const SheetText& sheet, const Catalogue& catalogue,
                      const CsvImportOptions& options) {
-            return importBacnetTable(folder, writeTable, csv, catalogue, options);
+            return importBacnetTable(folder, writeTable, sheet, catalogue, options);
         });
 }
 
@@ -42,9 +42,9 @@ ProjectTable modbus(const char* name, bool writeTable)
         [writeTable](const QString& folder, const Catalogue& catalogue) {
             return exportModbusTable(folder, writeTable, catalogue);
         },
-        [writeTable](const QString& folder, const QByteArray& csv, const Catalogue& catalogue,
+        [writeTable](const QString& folder, const SheetText& sheet, const Catalogue& catalogue,
                      const CsvImportOptions& options) {
-            return importModbusTable(folder, writeTable, csv, catalogue, options);
+            return importModbusTable(folder, writeTable, sheet, catalogue, options);
         });
 }
 
@@ -58,9 +58,9 @@ ProjectTable topicLists(const char* name, const char* fileName, QString ProjectF
         [path, &kind](const QString& folder, const Catalogue& catalogue) {
             return exportTopicListsFile(projectFilesFor(folder).*path, kind, catalogue);
         },
-        [path, &kind](const QString& folder, const QByteArray& csv, const Catalogue& catalogue,
+        [path, &kind](const QString& folder, const SheetText& sheet, const Catalogue& catalogue,
                       const CsvImportOptions& options) {
-            return importTopicListsFile(projectFilesFor(folder).*path, kind, csv, catalogue, options);
+            return importTopicListsFile(projectFilesFor(folder).*path, kind, sheet, catalogue, options);
         });
 }
 
@@ -70,9 +70,9 @@ ProjectTable setTopic(const char* name, MqttTable which)
             [which](const QString& folder, const Catalogue& catalogue) {
                 return exportSetTopicTable(folder, which, catalogue);
             },
-            [which](const QString& folder, int variant, const QByteArray& csv, const Catalogue& catalogue,
+            [which](const QString& folder, int variant, const SheetText& sheet, const Catalogue& catalogue,
                     const CsvImportOptions& options) {
-                return importSetTopicTable(folder, which, variant, csv, catalogue, options);
+                return importSetTopicTable(folder, which, variant, sheet, catalogue, options);
             }};
 }
 

@@ -9,12 +9,12 @@
 
 namespace lumicor {
 
-// A rule table of the project that exchanges with spreadsheets as a CSV file.
+// A rule table of the project that exchanges with spreadsheets as a CSV file or a workbook.
 struct ProjectTable {
     QString name;      // as lumicor-cli names it: "bacnet-read"
     QString fileName;  // its project file; the table belongs to the variants whose steps edit that file
     std::function<CsvExchange(const QString& projectFolder, const Catalogue& catalogue)> exportCsv;
-    std::function<CsvExchange(const QString& projectFolder, int productVariant, const QByteArray& csv,
+    std::function<CsvExchange(const QString& projectFolder, int productVariant, const SheetText& sheet,
                               const Catalogue& catalogue, const CsvImportOptions& options)>
         importCsv;
 };

@@ -3,17 +3,21 @@
 #include "core/app/ProjectFiles.h"
 #include "core/common/AtomicSave.h"
 #include "core/common/FileRead.h"
+#include "core/tables/RowFault.h"
 
 #include <QDir>
 
 namespace lumicor {
 
-const QString csvFileFilter = QStringLiteral("CSV (*.csv);;Any File (*)");
-
-bool exportCsvFile(const QByteArray& csv, const QString& proposedPath, const QString& projectFolder,
-                   FileChooser& chooser, MessageBoxes& boxes, const Catalogue& catalogue)
+QString sheetFileFilter(const Catalogue& catalogue)
 {
-    const QString path = chooser.saveFileName(QStringLiteral("Export CSV"), proposedPath, csvFileFilter);
+    return catalogue.text(2892) + QStringLiteral(";;") + catalogue.text(2893) + QStringLiteral(";;") + catalogue.text(2894);
+}
+
+bool exportSheetFile(const std::vector<QStringList>& records, const QString& sheetName, const QString& proposedPath,
+                     const QString& projectFolder, FileChooser& chooser, MessageBoxes& boxes, const Catalogue& catalogue)
+{
+    const QString path = chooser.saveFileName(catalogue.text(2890), proposedPath, sheetFileFilter(catalogue));
     if (path.isEmpty())
         return false;
     const QString refusal = exportTargetRefusal(projectFolder, path, catalogue);
@@ -21,16 +25,19 @@ bool exportCsvFile(const QByteArray& csv, const QString& proposedPath, const QSt
         boxes.error(exportRefusedMessage(path, refusal, catalogue));
         return false;
     }
-    const SaveResult saved = saveFileAtomically(path, csv);
+    QString error;
+    const QByteArray bytes = sheetFileBytes(records, sheetFormatOf(path), sheetName, error);
+    const SaveResult saved = error.isEmpty() ? saveFileAtomically(path, bytes) : SaveResult{false, error};
     if (!saved.ok)
         boxes.error(QStringLiteral("The table could not be exported to %1: %2")
                         .arg(QDir::toNativeSeparators(path), saved.error));
     return saved.ok;
 }
 
-std::optional<ChosenCsvFile> chooseCsvFile(const QString& folder, FileChooser& chooser, MessageBoxes& boxes)
+std::optional<ChosenSheetFile> chooseSheetFile(const QString& folder, FileChooser& chooser, MessageBoxes& boxes,
+                                               const Catalogue& catalogue)
 {
-    const QString path = chooser.openFileName(QStringLiteral("Import CSV"), folder, csvFileFilter);
+    const QString path = chooser.openFileName(catalogue.text(2891), folder, sheetFileFilter(catalogue));
     if (path.isEmpty())
         return std::nullopt;
     const FileRead read = readRegularFile(path, readLimit::csv);
@@ -39,10 +46,10 @@ std::optional<ChosenCsvFile> chooseCsvFile(const QString& folder, FileChooser& c
                         .arg(QDir::toNativeSeparators(path), read.error));
         return std::nullopt;
     }
-    return ChosenCsvFile{path, read.bytes};
+    return ChosenSheetFile{path, readSheetFile(read.bytes, sheetFormatOf(path), catalogue)};
 }
 
-bool reportCsvImport(const QString& path, const CsvImport& import, bool tableHasRows, MessageBoxes& boxes,
+bool reportCsvImport(const QString& path, const CsvImport& import, int tableRows, MessageBoxes& boxes,
                      const Catalogue& catalogue)
 {
     const QString file = QDir::toNativeSeparators(path);
@@ -51,10 +58,17 @@ bool reportCsvImport(const QString& path, const CsvImport& import, bool tableHas
                         .arg(file, import.fault.text()));
         return false;
     }
+    if (tableRows > 0) {
+        const QString question = import.rows.empty()
+            ? catalogue.text(1306)
+            : formatFields(catalogue.text(2895), {QString::number(tableRows), QString::number(import.rows.size()), file});
+        if (!boxes.confirm(question))
+            return false;
+    }
     if (!import.notes.isEmpty())
         boxes.warning(QStringLiteral("%1 was imported; these columns were ignored:\n%2")
                           .arg(file, import.notes.join(QLatin1Char('\n'))));
-    return !import.rows.empty() || !tableHasRows || boxes.confirm(catalogue.text(1306));
+    return true;
 }
 
 }  // namespace lumicor

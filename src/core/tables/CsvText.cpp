@@ -69,12 +69,12 @@ QChar detectSeparator(const QString& text)
 // Walks the text cell by cell, counting lines as it goes.
 class CsvReader {
 public:
-    CsvReader(const QString& text, CsvText& result) : text_(text), result_(result) {}
+    CsvReader(const QString& text, SheetText& result) : text_(text), result_(result) {}
 
     void read()
     {
         while (pos_ < text_.size() && result_.fault.isEmpty()) {
-            CsvRecord record{line_, {}};
+            SheetRecord record{line_, {}};
             readRecord(record);
             if (result_.fault.isEmpty())
                 result_.records.push_back(std::move(record));
@@ -82,7 +82,7 @@ public:
     }
 
 private:
-    void readRecord(CsvRecord& record)
+    void readRecord(SheetRecord& record)
     {
         for (;;) {
             QString cell;
@@ -153,7 +153,7 @@ private:
     }
 
     const QString& text_;
-    CsvText& result_;
+    SheetText& result_;
     qsizetype pos_ = 0;
     int line_ = 1;
 };
@@ -195,9 +195,9 @@ bool needsQuotes(const QString& cell)
 
 }  // namespace
 
-CsvText parseCsv(const QByteArray& bytes)
+SheetText parseCsv(const QByteArray& bytes)
 {
-    CsvText result;
+    SheetText result;
     int badLine = 0;
     const QString text = decode(bytes, badLine);
     if (badLine > 0) {
@@ -207,7 +207,7 @@ CsvText parseCsv(const QByteArray& bytes)
     }
     result.separator = detectSeparator(text);
     CsvReader(text, result).read();
-    for (CsvRecord& record : result.records) {
+    for (SheetRecord& record : result.records) {
         for (QString& cell : record.fields)
             cell = fromText(cell);
     }

@@ -3,6 +3,7 @@
 #include "core/tables/CsvText.h"
 #include "core/tables/RowClipboard.h"
 #include "core/tables/SpreadsheetCells.h"
+#include "core/tables/WorkbookFile.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -56,8 +57,10 @@ bool inTableOrder(const std::vector<int>& fieldOfCell)
 // has it is a fault, since the file does not say which of its columns holds the cells. A former
 // title repeats another column's title: it is read only when the columns stand in the table's
 // order, the one thing that tells the two apart.
-HeaderMap mapHeader(const QStringList& header, const RuleTable& table, QStringList& notes, CsvFault& fault)
+HeaderMap mapHeader(const SheetRecord& titles, const RuleTable& table, bool cellNames, QStringList& notes,
+                    CsvFault& fault)
 {
+    const QStringList& header = titles.fields;
     HeaderMap map;
     map.cellOfField.assign(static_cast<size_t>(table.fieldCount()) + 1, 0);
     int formerCell = 0;
@@ -69,7 +72,7 @@ HeaderMap mapHeader(const QStringList& header, const RuleTable& table, QStringLi
                 formerCell = static_cast<int>(i) + 1;
         }
         map.fieldOfCell.push_back(field);
-        const CsvFault place{1, static_cast<int>(i) + 1, header[i].trimmed(), {}};
+        const CsvFault place{titles.line, static_cast<int>(i) + 1, header[i].trimmed(), {}, cellNames};
         if (field > 0) {
             map.cellOfField[static_cast<size_t>(field)] = static_cast<int>(i) + 1;
         } else if (hasTitle(table, header[i])) {
@@ -78,12 +81,12 @@ HeaderMap mapHeader(const QStringList& header, const RuleTable& table, QStringLi
             return map;
         } else if (!header[i].trimmed().isEmpty()) {
             notes << CsvFault{place.line, place.column, place.title,
-                              QStringLiteral("the table has no such column; it is ignored")}.text();
+                              QStringLiteral("the table has no such column; it is ignored"), cellNames}.text();
         }
     }
     if (formerCell > 0 && !inTableOrder(map.fieldOfCell)) {
         const QString title = header[formerCell - 1].trimmed();
-        fault = {1, formerCell, title,
+        fault = {titles.line, formerCell, title,
                  QStringLiteral("\"%1\" names two columns, which only their order tells apart, and the file's columns "
                                 "are not in the table's order; title this one \"%2\"")
                      .arg(title, table.column(map.fieldOfCell[static_cast<size_t>(formerCell - 1)]).title)};
@@ -151,25 +154,26 @@ public:
     {
     }
 
-    CsvImport run(const QByteArray& bytes)
+    CsvImport run(const SheetText& sheet)
     {
-        read(bytes);
+        cellNames_ = sheet.cellNames;
+        read(sheet);
+        result_.fault.cellNames = cellNames_;
         return std::move(result_);
     }
 
 private:
     QString title(int field) const { return table_.column(field).title; }
 
-    void read(const QByteArray& bytes)
+    void read(const SheetText& csv)
     {
-        const CsvText csv = parseCsv(bytes);
         if (!csv.fault.isEmpty())
             return setFault({csv.faultLine, csv.faultColumn, {}, csv.fault});
         if (csv.records.empty())
             return setFault(
                 {1, 0, {}, QStringLiteral("the file is empty; its first line must hold the column titles")});
         CsvFault duplicated;
-        header_ = mapHeader(csv.records.front().fields, table_, result_.notes, duplicated);
+        header_ = mapHeader(csv.records.front(), table_, cellNames_, result_.notes, duplicated);
         if (duplicated.failed())
             return setFault(duplicated);
         std::vector<int> required = rules_.requiredColumns;
@@ -177,7 +181,8 @@ private:
             required.insert(required.begin(), rules_.keyColumn);
         for (const int field : required) {
             if (header_.cellOfField[static_cast<size_t>(field)] == 0)
-                return setFault({1, 0, {}, QStringLiteral("the column \"%1\" is missing").arg(title(field))});
+                return setFault({csv.records.front().line, 0, {},
+                                 QStringLiteral("the column \"%1\" is missing").arg(title(field))});
         }
         for (size_t i = 1; i < csv.records.size(); ++i) {
             if (!readRecord(csv.records[i]))
@@ -204,7 +209,7 @@ private:
         return false;
     }
 
-    bool readRecord(const CsvRecord& record)
+    bool readRecord(const SheetRecord& record)
     {
         QStringList row = rules_.emptyRow;
         const qsizetype titles = static_cast<qsizetype>(header_.fieldOfCell.size());
@@ -286,6 +291,7 @@ private:
     const CsvTableRules& rules_;
     const Catalogue& catalogue_;
     HeaderMap header_;
+    bool cellNames_ = false;
     SpreadsheetCells cells_{table_};
     CsvImport result_;
     std::vector<int> lines_;  // the line on which each imported row starts
@@ -296,10 +302,16 @@ private:
 QString CsvFault::text() const
 {
     QString place;
-    if (line > 0)
+    if (cellNames && line > 0 && column > 0)
+        place = QStringLiteral("cell %1%2").arg(columnName(column)).arg(line);
+    else if (cellNames && line > 0)
+        place = QStringLiteral("row %1").arg(line);
+    else if (cellNames && column > 0)
+        place = QStringLiteral("column %1").arg(columnName(column));
+    else if (line > 0)
         place = QStringLiteral("line %1").arg(line);
-    if (column > 0)
-        place += QStringLiteral(", column %1").arg(column);
+    if (!cellNames && column > 0)
+        place += (place.isEmpty() ? QStringLiteral("column %1") : QStringLiteral(", column %1")).arg(column);
     if (!title.isEmpty())
         place += QStringLiteral(" (%1)").arg(title);
     return place.isEmpty() ? message : place + QStringLiteral(": ") + message;
@@ -322,7 +334,7 @@ int lastUsedRow(const RuleTable& table)
     return 0;
 }
 
-QByteArray exportTableCsv(const RuleTable& table)
+std::vector<QStringList> exportedRecords(const RuleTable& table)
 {
     std::vector<QStringList> records;
     QStringList titles;
@@ -339,13 +351,40 @@ QByteArray exportTableCsv(const RuleTable& table)
         }
         records.push_back(cells);
     }
-    return writeCsv(records);
+    return records;
+}
+
+QByteArray exportTableCsv(const RuleTable& table)
+{
+    return writeCsv(exportedRecords(table));
+}
+
+SheetFormat sheetFormatOf(const QString& path)
+{
+    return path.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive) ? SheetFormat::Workbook : SheetFormat::Csv;
+}
+
+QByteArray sheetFileBytes(const std::vector<QStringList>& records, SheetFormat format, const QString& sheetName,
+                          QString& error)
+{
+    return format == SheetFormat::Workbook ? writeWorkbook(records, sheetName, error) : writeCsv(records);
+}
+
+SheetText readSheetFile(const QByteArray& bytes, SheetFormat format, const Catalogue& catalogue)
+{
+    return format == SheetFormat::Workbook ? readWorkbook(bytes, catalogue) : parseCsv(bytes);
+}
+
+CsvImport importTableSheet(const SheetText& sheet, const RuleTable& table, const CsvTableRules& rules,
+                           const Catalogue& catalogue)
+{
+    return Importer(table, rules, catalogue).run(sheet);
 }
 
 CsvImport importTableCsv(const QByteArray& bytes, const RuleTable& table, const CsvTableRules& rules,
                          const Catalogue& catalogue)
 {
-    return Importer(table, rules, catalogue).run(bytes);
+    return importTableSheet(parseCsv(bytes), table, rules, catalogue);
 }
 
 void replaceRows(RuleTable& table, const std::vector<QStringList>& rows, const QStringList& emptyRow)

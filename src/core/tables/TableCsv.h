@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/tables/CsvText.h"
 #include "core/tables/RuleTable.h"
 #include "core/tables/TableFault.h"
 #include "core/texts/Catalogue.h"
@@ -13,21 +14,22 @@
 
 namespace lumicor {
 
-// Spreadsheet exchange of a rule table as CSV. The header row holds the column titles as the
-// window shows them (every field column, hidden ones too, so an import restores every cell);
-// an import maps the file's columns to the table by title, in any order, letter case and blanks
-// around a title ignored. A title that the table holds twice (the flat user and topic lists) is
-// matched by order: its first column in the file is the table's first column of that title.
+// Spreadsheet exchange of a rule table as a CSV file or an Excel workbook. The header row holds
+// the column titles as the window shows them (every field column, hidden ones too, so an import
+// restores every cell); an import maps the file's columns to the table by title, in any order,
+// letter case and blanks around a title ignored.
 
-// Where an import stopped. Lines and cells of the CSV file are counted from 1.
+// Where an import stopped. Lines and cells of a CSV file, rows and columns of a sheet, are
+// counted from 1.
 struct CsvFault {
     int line = 0;      // 0: not at a line of the file (the rest of the project does not pass)
     int column = 0;    // 0: not about one cell
     QString title;     // the title of the column, when known
     QString message;   // empty: no fault
+    bool cellNames = false;  // a sheet's cell ("D7"), not a CSV file's line and column
 
     bool failed() const { return !message.isEmpty(); }
-    // "line 7, column 3 (Length): message"
+    // "line 7, column 3 (Length): message", in a sheet "cell C7 (Length): message"
     QString text() const;
 };
 
@@ -64,12 +66,29 @@ struct CsvImport {
 // The last row in which a cell other than a check box holds text; 0 for an empty table.
 int lastUsedRow(const RuleTable& table);
 
-// The table as CSV: the titles, then rows 1 to the last used row.
+// The records of the table's file: the titles, then rows 1 to the last used row, each check box
+// "Y" or "N" as the window shows it.
+std::vector<QStringList> exportedRecords(const RuleTable& table);
+// The same as CSV.
 QByteArray exportTableCsv(const RuleTable& table);
 
-// Reads a CSV file for the table and runs the window's checks on the result. Blank lines and
-// lines that fill no cell but check boxes are skipped; cells are taken as SpreadsheetCells takes
-// them. The table itself is not changed (see replaceRows).
+// The two kinds of spreadsheet file, told by the file's name: ".xlsx" in any letter case is a
+// workbook, anything else CSV.
+enum class SheetFormat { Csv, Workbook };
+SheetFormat sheetFormatOf(const QString& path);
+// The file of the records: a workbook's one sheet has the name. Empty with error set when a
+// workbook cannot be made.
+QByteArray sheetFileBytes(const std::vector<QStringList>& records, SheetFormat format, const QString& sheetName,
+                          QString& error);
+// The records of a file of that format.
+SheetText readSheetFile(const QByteArray& bytes, SheetFormat format, const Catalogue& catalogue);
+
+// Reads the records of a file for the table and runs the window's checks on the result. Blank
+// lines and lines that fill no cell but check boxes are skipped; cells are taken as
+// SpreadsheetCells takes them. The table itself is not changed (see replaceRows).
+CsvImport importTableSheet(const SheetText& sheet, const RuleTable& table, const CsvTableRules& rules,
+                           const Catalogue& catalogue);
+// The same for a CSV file.
 CsvImport importTableCsv(const QByteArray& bytes, const RuleTable& table, const CsvTableRules& rules,
                          const Catalogue& catalogue);
 
@@ -82,7 +101,7 @@ void setColumnTitles(RuleTable& table, const std::vector<int>& entries, const Ca
 
 // The outcome of exchanging one table of a project file.
 struct CsvExchange {
-    QByteArray csv;      // the exported file
+    std::vector<QStringList> records;  // what is exported, for the file of the format asked for
     QString error;       // why nothing was exported or imported; empty on success
     QStringList notes;   // reported, not fatal
     bool refusedEmpty = false;  // nothing was imported because the file holds no rows

@@ -28,7 +28,7 @@ CsvExchange exportTableFile(const TableFile& file, RuleTable& table, const std::
     if (!result.error.isEmpty())
         return result;
     setColumnTitles(table, titles, catalogue);
-    result.csv = exportTableCsv(table);
+    result.records = exportedRecords(table);
     result.notes = file.openingMessages();
     return result;
 }

@@ -54,7 +54,7 @@ CsvExchange exportTableFile(const TableFile& file, RuleTable& table, const std::
 // window's OK does. Model gives the file (file) and the document (buildDocument).
 template <typename Model>
 CsvExchange importTableFile(const QString& path, Model& model, RuleTable& table, const std::vector<int>& titles,
-                            const CsvTableRules& rules, const QByteArray& csv, const Catalogue& catalogue,
+                            const CsvTableRules& rules, const SheetText& sheet, const Catalogue& catalogue,
                             const CsvImportOptions& options = {})
 {
     CsvExchange result;
@@ -62,7 +62,7 @@ CsvExchange importTableFile(const QString& path, Model& model, RuleTable& table,
     if (!result.error.isEmpty())
         return result;
     setColumnTitles(table, titles, catalogue);
-    const CsvImport imported = importTableCsv(csv, table, rules, catalogue);
+    const CsvImport imported = importTableSheet(sheet, table, rules, catalogue);
     result.notes = imported.notes;
     if (imported.fault.failed()) {
         result.error = imported.fault.text();

@@ -26,7 +26,8 @@ int RuleTableActions::addTable(RuleTableView* view, TableRules rules)
     const int index = static_cast<int>(tables_.size());
     view->shareUndo(&undo_);
     if (rules.csvRules)
-        view->setExchange([this, index] { exportTable(index); }, [this, index] { importTable(index); });
+        view->setExchange([this, index] { exportTable(index); }, [this, index] { importTable(index); },
+                          [this](bool importing) { return exchangeCaption(importing); });
     if (mapTableNamed(rules.csvName))
         view->setDataMapAction([this] { return context_.text(1114); }, [this] { openDataMap(); });
     tables_.push_back({view, std::move(rules)});
@@ -159,24 +160,30 @@ QString RuleTableActions::proposedCsvPath(const QString& name) const
     return QDir(context_.state.projectFolder).filePath(name + QStringLiteral(".csv"));
 }
 
+QString RuleTableActions::exchangeCaption(bool importing) const
+{
+    return context_.text(importing ? 2889 : 2888);
+}
+
 void RuleTableActions::exportTable(int table)
 {
     const Registered& registered = tables_.at(static_cast<size_t>(table));
-    exportCsvFile(exportTableCsv(registered.view->table()), proposedCsvPath(registered.rules.csvName),
-                  context_.state.projectFolder, *context_.services.fileChooser, context_.boxes(), context_.catalogue);
+    exportSheetFile(exportedRecords(registered.view->table()), registered.rules.csvName,
+                    proposedCsvPath(registered.rules.csvName), context_.state.projectFolder,
+                    *context_.services.fileChooser, context_.boxes(), context_.catalogue);
 }
 
 void RuleTableActions::importTable(int table)
 {
     const Registered& registered = tables_.at(static_cast<size_t>(table));
-    const std::optional<ChosenCsvFile> file =
-        chooseCsvFile(context_.state.projectFolder, *context_.services.fileChooser, context_.boxes());
+    const std::optional<ChosenSheetFile> file = chooseSheetFile(
+        context_.state.projectFolder, *context_.services.fileChooser, context_.boxes(), context_.catalogue);
     if (!file)
         return;
     RuleTable& rows = registered.view->table();
     const CsvTableRules rules = registered.rules.csvRules();
-    const CsvImport imported = importTableCsv(file->bytes, rows, rules, context_.catalogue);
-    if (!reportCsvImport(file->path, imported, lastUsedRow(rows) > 0, context_.boxes(), context_.catalogue))
+    const CsvImport imported = importTableSheet(file->sheet, rows, rules, context_.catalogue);
+    if (!reportCsvImport(file->path, imported, lastUsedRow(rows), context_.boxes(), context_.catalogue))
         return;
     undo_.record(rows);
     replaceRows(rows, imported.rows, rules.emptyRow);

@@ -75,8 +75,10 @@ public:
     // The window's one undo step, shared by its tables; a view starts with its own.
     void shareUndo(TableUndo* undo) { undo_ = undo; }
     TableUndo& undoStep() { return *undo_; }
-    // The CSV export and import of this table, offered in the context menu.
-    void setExchange(std::function<void()> exportCsv, std::function<void()> importCsv);
+    // The export and import of this table as a CSV file or workbook, offered in the context menu;
+    // caption gives the menu's texts (false: the export's), read when the menu opens.
+    void setExchange(std::function<void()> exportFile, std::function<void()> importFile,
+                     std::function<QString(bool importing)> caption);
     // "Data Map..." in the context menu, for a table whose rows address the data areas; the
     // caption is read when the menu opens.
     void setDataMapAction(std::function<QString()> caption, std::function<void()> open);
@@ -138,8 +140,9 @@ private:
     TableUndo ownUndo_;
     TableUndo* undo_ = &ownUndo_;
     QString findWhat_;
-    std::function<void()> exportCsv_;
-    std::function<void()> importCsv_;
+    std::function<void()> exportFile_;
+    std::function<void()> importFile_;
+    std::function<QString(bool importing)> exchangeCaption_;
     std::function<QString()> dataMapCaption_;
     std::function<void()> openDataMap_;
 };

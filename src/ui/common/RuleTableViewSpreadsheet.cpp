@@ -178,10 +178,12 @@ void RuleTableView::findNext()
         findText(findWhat_);
 }
 
-void RuleTableView::setExchange(std::function<void()> exportCsv, std::function<void()> importCsv)
+void RuleTableView::setExchange(std::function<void()> exportFile, std::function<void()> importFile,
+                                std::function<QString(bool importing)> caption)
 {
-    exportCsv_ = std::move(exportCsv);
-    importCsv_ = std::move(importCsv);
+    exportFile_ = std::move(exportFile);
+    importFile_ = std::move(importFile);
+    exchangeCaption_ = std::move(caption);
 }
 
 void RuleTableView::setDataMapAction(std::function<QString()> caption, std::function<void()> open)
@@ -214,10 +216,10 @@ void RuleTableView::contextMenuEvent(QContextMenuEvent* event)
     menu.addSeparator();
     add(QStringLiteral("Find..."), QKeySequence::Find, [this] { askAndFind(); });
     add(QStringLiteral("Find Next"), QKeySequence(Qt::Key_F3), [this] { findNext(); });
-    if (exportCsv_ && importCsv_) {
+    if (exportFile_ && importFile_) {
         menu.addSeparator();
-        menu.addAction(QStringLiteral("Export CSV..."), this, [this] { exportCsv_(); });
-        menu.addAction(QStringLiteral("Import CSV..."), this, [this] { importCsv_(); });
+        menu.addAction(exchangeCaption_(false), this, [this] { exportFile_(); });
+        menu.addAction(exchangeCaption_(true), this, [this] { importFile_(); });
     }
     if (openDataMap_) {
         menu.addSeparator();

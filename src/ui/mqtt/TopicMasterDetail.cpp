@@ -89,11 +89,11 @@ void TopicMasterDetail::setTopicsExchange(const QString& csvName, std::function<
 {
     topics_->setExchange(
         [this, csvName] {
-            exportCsvFile(exportTableCsv(topics_->table()), actions_->proposedCsvPath(csvName),
-                          context_.state.projectFolder, *context_.services.fileChooser, context_.boxes(),
-                          context_.catalogue);
+            exportSheetFile(exportedRecords(topics_->table()), csvName, actions_->proposedCsvPath(csvName),
+                            context_.state.projectFolder, *context_.services.fileChooser, context_.boxes(),
+                            context_.catalogue);
         },
-        [this, rules] { importTopics(rules); });
+        [this, rules] { importTopics(rules); }, [this](bool importing) { return actions_->exchangeCaption(importing); });
 }
 
 void TopicMasterDetail::importTopics(const std::function<CsvTableRules(int owner)>& rules)
@@ -103,13 +103,13 @@ void TopicMasterDetail::importTopics(const std::function<CsvTableRules(int owner
         context_.boxes().error(QStringLiteral("Nothing was imported: choose in the list above whose topics they are."));
         return;
     }
-    const std::optional<ChosenCsvFile> file =
-        chooseCsvFile(context_.state.projectFolder, *context_.services.fileChooser, context_.boxes());
+    const std::optional<ChosenSheetFile> file = chooseSheetFile(
+        context_.state.projectFolder, *context_.services.fileChooser, context_.boxes(), context_.catalogue);
     if (!file)
         return;
     const CsvTableRules checks = rules(owner);
-    const CsvImport imported = importTableCsv(file->bytes, topics_->table(), checks, context_.catalogue);
-    if (!reportCsvImport(file->path, imported, lastUsedRow(topics_->table()) > 0, context_.boxes(), context_.catalogue))
+    const CsvImport imported = importTableSheet(file->sheet, topics_->table(), checks, context_.catalogue);
+    if (!reportCsvImport(file->path, imported, lastUsedRow(topics_->table()), context_.boxes(), context_.catalogue))
         return;
     actions_->undoStep().record(topics_->table());
     replaceRows(topics_->table(), imported.rows, checks.emptyRow);
@@ -117,22 +117,26 @@ void TopicMasterDetail::importTopics(const std::function<CsvTableRules(int owner
     topics_->setFocus();
 }
 
-void TopicMasterDetail::setFlatExchange(const QString& csvName, std::function<QByteArray()> exportCsv,
-                                        std::function<CsvImport(const QByteArray&)> checkCsv,
+void TopicMasterDetail::setFlatExchange(const QString& csvName, std::function<std::vector<QStringList>()> exportRecords,
+                                        std::function<CsvImport(const SheetText&)> checkSheet,
                                         std::function<void()> replaceList)
 {
     master_->setExchange(
-        [this, csvName, exportCsv] {
-            exportCsvFile(exportCsv(), actions_->proposedCsvPath(csvName), context_.state.projectFolder,
-                          *context_.services.fileChooser, context_.boxes(), context_.catalogue);
+        [this, csvName, exportRecords] {
+            exportSheetFile(exportRecords(), csvName, actions_->proposedCsvPath(csvName), context_.state.projectFolder,
+                            *context_.services.fileChooser, context_.boxes(), context_.catalogue);
         },
-        [this, checkCsv, replaceList] {
-            const std::optional<ChosenCsvFile> file =
-                chooseCsvFile(context_.state.projectFolder, *context_.services.fileChooser, context_.boxes());
-            // A file without rows would leave the list empty, whatever it holds now: always asked.
-            if (file && reportCsvImport(file->path, checkCsv(file->bytes), true, context_.boxes(), context_.catalogue))
+        [this, exportRecords, checkSheet, replaceList] {
+            const std::optional<ChosenSheetFile> file = chooseSheetFile(
+                context_.state.projectFolder, *context_.services.fileChooser, context_.boxes(), context_.catalogue);
+            if (!file)
+                return;
+            // The list's lines as its file would hold them, the titles left out.
+            const int lines = static_cast<int>(exportRecords().size()) - 1;
+            if (reportCsvImport(file->path, checkSheet(file->sheet), lines, context_.boxes(), context_.catalogue))
                 replaceList();
-        });
+        },
+        [this](bool importing) { return actions_->exchangeCaption(importing); });
 }
 
 }  // namespace lumicor

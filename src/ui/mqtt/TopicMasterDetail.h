@@ -56,10 +56,10 @@ public:
             flatCsvName,
             [this, &model, &kind, storeShown] {
                 storeShown();
-                return kind.exportCsv(model, context_.catalogue);
+                return kind.exportRecords(model, context_.catalogue);
             },
-            [this, &kind, checked](const QByteArray& csv) {
-                *checked = kind.importCsv(csv, context_.catalogue);
+            [this, &kind, checked](const SheetText& sheet) {
+                *checked = kind.importSheet(sheet, context_.catalogue);
                 return checked->csv;
             },
             [this, &model, checked, showList] {
@@ -76,10 +76,10 @@ public:
     std::function<void()> ownerShown;
 
 private:
-    // checkCsv checks a file; replaceList replaces the list with the last file checked, once it
+    // checkSheet checks a file; replaceList replaces the list with the last file checked, once it
     // passed and the user agreed.
-    void setFlatExchange(const QString& csvName, std::function<QByteArray()> exportCsv,
-                         std::function<CsvImport(const QByteArray&)> checkCsv, std::function<void()> replaceList);
+    void setFlatExchange(const QString& csvName, std::function<std::vector<QStringList>()> exportRecords,
+                         std::function<CsvImport(const SheetText&)> checkSheet, std::function<void()> replaceList);
     void setTopicsExchange(const QString& csvName, std::function<CsvTableRules(int owner)> rules);
     void insertRow();
     void deleteRow();

@@ -263,7 +263,7 @@ TEST(ExchangeRoundTrip, ExportAndImportOfEveryTableLeaveTheDeviceFilesAsTheyWere
         {103, {{"ModbusTCPM_SetAccess.xml", &modbusFile}, {"HTTP_REST_Server.xml", &httpRestFile}}},
         {27, {{"PROFINET_Master.xml", &profinetMappingFile}}},
     };
-    for (const char* extension : {"csv"}) {
+    for (const char* extension : {"csv", "xlsx"}) {
         for (unsigned seed = 1; seed <= 4; ++seed) {
             for (const Project& project : projects) {
                 SCOPED_TRACE(QStringLiteral("%1, seed %2, variant %3").arg(extension).arg(seed).arg(project.variant).toStdString());

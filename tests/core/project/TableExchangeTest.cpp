@@ -1,12 +1,16 @@
 #include "core/app/ProjectFiles.h"
 #include "core/common/FileRead.h"
 #include "core/project/ProjectTables.h"
+#include "core/tables/CsvText.h"
 #include "support/CliRunner.h"
 #include "support/ExchangeProject.h"
 #include "support/TestFiles.h"
+#include "support/WorkbookTool.h"
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -72,6 +76,57 @@ TEST_F(TableExchangeTest, ExportThenImportOfEveryTableGivesTheSameProjectFile)
         EXPECT_EQ(readFile(path("again.csv")), csv);
         ASSERT_EQ(importTable(table, variant, path("again.csv")).status, 0);
         EXPECT_EQ(readFile(projectFile(table)), imported);
+    }
+}
+
+// openpyxl, an independent implementation, reads each table's workbook as the CSV file holds it:
+// one sheet named after the table, every cell text under the titles; and a workbook it writes
+// imports as the CSV file does.
+TEST_F(TableExchangeTest, EveryTableExchangesWorkbooksThatAnIndependentProgramReadsAndWrites)
+{
+    for (const ProjectTable& table : projectTables()) {
+        const std::string name = table.name.toStdString();
+        SCOPED_TRACE(name);
+        const int variant = tableAppliesTo(table, 9) ? 9 : tableAppliesTo(table, 103) ? 103 : 27;
+        ASSERT_EQ(exportTable(name.c_str(), variant, path("out.csv")).status, 0);
+        ASSERT_EQ(importTable(name.c_str(), variant, path("out.csv")).status, 0);
+        const QByteArray fromCsv = readFile(projectFile(name.c_str()));
+        std::vector<QStringList> records;
+        for (const SheetRecord& record : parseCsv(readFile(path("out.csv"))).records)
+            records.push_back(record.fields);
+
+        const testing::CliRun exported = exportTable(name.c_str(), variant, path("out.xlsx"));
+        ASSERT_EQ(exported.status, 0) << exported.err.toStdString();
+        const testing::WorkbookToolRun read = testing::runWorkbookTool({"read", path("out.xlsx")});
+        ASSERT_TRUE(read.ok) << read.error.toStdString();
+        const QJsonObject book = read.json.object();
+        EXPECT_EQ(book["name"].toString(), table.name);
+        EXPECT_EQ(book["frozen"].toString(), "A2");
+        EXPECT_TRUE(book["headerBold"].toBool());
+        QJsonArray rows;
+        std::vector<QStringList> seen;
+        for (const QJsonValue& row : book["rows"].toArray()) {
+            QStringList cells;
+            QJsonArray values;
+            for (const QJsonValue& cell : row.toArray()) {
+                const QString value = cell["value"].isNull() ? QString() : cell["value"].toString();
+                EXPECT_TRUE(value.isEmpty() || cell["type"].toString() == "s") << value.toStdString();
+                cells << value;
+                values.append(value);
+            }
+            while (!cells.isEmpty() && cells.last().isEmpty() && cells.size() > records.at(seen.size()).size())
+                cells.removeLast();
+            seen.push_back(cells);
+            rows.append(values);
+        }
+        EXPECT_EQ(seen, records);
+
+        const testing::WorkbookToolRun written = testing::runWorkbookTool(
+            {"write", path("in.xlsx"), QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact))});
+        ASSERT_TRUE(written.ok) << written.error.toStdString();
+        const testing::CliRun imported = importTable(name.c_str(), variant, path("in.xlsx"));
+        EXPECT_EQ(imported.status, 0) << imported.err.toStdString();
+        EXPECT_EQ(readFile(projectFile(name.c_str())), fromCsv);
     }
 }
 

@@ -7,10 +7,10 @@ namespace {
 
 const QByteArray bom("\xEF\xBB\xBF");
 
-std::vector<QStringList> fieldsOf(const CsvText& csv)
+std::vector<QStringList> fieldsOf(const SheetText& csv)
 {
     std::vector<QStringList> fields;
-    for (const CsvRecord& record : csv.records)
+    for (const SheetRecord& record : csv.records)
         fields.push_back(record.fields);
     return fields;
 }
@@ -45,7 +45,7 @@ TEST(CsvTextTest, ReadsEveryLayoutSpreadsheetsWrite)
     };
     for (const ParseCase& test : cases) {
         SCOPED_TRACE(test.name);
-        const CsvText csv = parseCsv(test.bytes);
+        const SheetText csv = parseCsv(test.bytes);
         EXPECT_TRUE(csv.fault.isEmpty()) << csv.fault.toStdString();
         EXPECT_EQ(csv.separator, test.separator);
         EXPECT_EQ(fieldsOf(csv), test.fields);
@@ -54,7 +54,7 @@ TEST(CsvTextTest, ReadsEveryLayoutSpreadsheetsWrite)
 
 TEST(CsvTextTest, RecordsKnowTheLineTheyStartOn)
 {
-    const CsvText csv = parseCsv("h1;h2\n\"a\nb\nc\";1\n\n2;3\n");
+    const SheetText csv = parseCsv("h1;h2\n\"a\nb\nc\";1\n\n2;3\n");
     ASSERT_EQ(csv.records.size(), 4u);
     EXPECT_EQ(csv.records[1].line, 2);
     EXPECT_EQ(csv.records[2].line, 5);  // the blank line
@@ -70,7 +70,7 @@ TEST(CsvTextTest, NamesTheLineAndCellWhereReadingStops)
     };
     for (const Fault& test : {Fault{"a;b\n1;\"open\nstill open", 2, 2}, Fault{"a;b\n1;2\n\"x\"y;3\n", 3, 1},
                               Fault{"a;b\n1;2\nbad \xFF byte;3\n", 3, 0}}) {
-        const CsvText csv = parseCsv(test.bytes);
+        const SheetText csv = parseCsv(test.bytes);
         EXPECT_FALSE(csv.fault.isEmpty()) << test.bytes.toStdString();
         EXPECT_EQ(csv.faultLine, test.line) << test.bytes.toStdString();
         EXPECT_EQ(csv.faultColumn, test.column) << test.bytes.toStdString();

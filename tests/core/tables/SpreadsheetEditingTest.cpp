@@ -166,26 +166,34 @@ TEST(TableUndo, TakesBackTheRecordedTableOnce)
     EXPECT_FALSE(undo.undo()) << "one step only";
 }
 
+// The chosen name's ending decides the file: a workbook for ".xlsx", CSV for any other.
 TEST(CsvFileSteps, ExportWritesTheChosenFileAndImportReadsIt)
 {
     QTemporaryDir dir;
     const Catalogue catalogue;
     FakeFileChooser chooser;
     FakeMessageBoxes boxes;
-    const QString path = dir.filePath("out.csv");
-    EXPECT_FALSE(exportCsvFile("a;b\r\n", dir.filePath("proposed.csv"), dir.path(), chooser, boxes, catalogue))
+    const std::vector<QStringList> records = {{"Name", "Value"}, {"a;b", "=2"}};
+    EXPECT_FALSE(exportSheetFile(records, "t", dir.filePath("proposed.csv"), dir.path(), chooser, boxes, catalogue))
         << "cancelled";
-    chooser.answerNext(path);
-    EXPECT_TRUE(exportCsvFile("a;b\r\n", dir.filePath("proposed.csv"), dir.path(), chooser, boxes, catalogue));
-    EXPECT_EQ(chooser.proposed.last(), dir.filePath("proposed.csv"));
-    chooser.answerNext(path);
-    const std::optional<ChosenCsvFile> read = chooseCsvFile(dir.path(), chooser, boxes);
-    ASSERT_TRUE(read);
-    EXPECT_EQ(read->bytes, "a;b\r\n");
+    for (const char* name : {"out.csv", "out.XLSX"}) {
+        SCOPED_TRACE(name);
+        chooser.answerNext(dir.filePath(name));
+        EXPECT_TRUE(exportSheetFile(records, "t", dir.filePath("proposed.csv"), dir.path(), chooser, boxes, catalogue));
+        EXPECT_EQ(chooser.proposed.last(), dir.filePath("proposed.csv"));
+        EXPECT_EQ(testing::readFile(dir.filePath(name)).startsWith("PK"), QByteArray(name).endsWith("XLSX"));
+        chooser.answerNext(dir.filePath(name));
+        const std::optional<ChosenSheetFile> read = chooseSheetFile(dir.path(), chooser, boxes, catalogue);
+        ASSERT_TRUE(read);
+        std::vector<QStringList> fields;
+        for (const SheetRecord& record : read->sheet.records)
+            fields.push_back(record.fields);
+        EXPECT_EQ(fields, records);
+    }
     EXPECT_TRUE(boxes.shown.empty());
 
     chooser.answerNext(dir.filePath("no/such/folder/out.csv"));
-    EXPECT_FALSE(exportCsvFile("x", path, dir.path(), chooser, boxes, catalogue));
+    EXPECT_FALSE(exportSheetFile(records, "t", dir.filePath("out.csv"), dir.path(), chooser, boxes, catalogue));
     EXPECT_TRUE(boxes.lastText().startsWith("The table could not be exported")) << boxes.lastText().toStdString();
 }
 
@@ -216,7 +224,8 @@ TEST(CsvFileSteps, ExportRefusesSpecialAndProjectFilesAndImportRefusesSpecialOrH
         FakeFileChooser chooser;
         FakeMessageBoxes boxes;
         chooser.answerNext(c.chosen);
-        EXPECT_FALSE(exportCsvFile("a;b\r\n", project + "/rules.csv", project, chooser, boxes, catalogue)) << c.reason;
+        EXPECT_FALSE(exportSheetFile({{"a", "b"}}, "t", project + "/rules.csv", project, chooser, boxes, catalogue))
+            << c.reason;
         EXPECT_EQ(boxes.lastText(), "The file was not written: " + QString::fromUtf8(c.reason) + "\n" + c.chosen);
     }
     EXPECT_EQ(testing::readFile(project + "/ParGen.xml"), QByteArray("<Par_Gen/>"));
@@ -227,7 +236,7 @@ TEST(CsvFileSteps, ExportRefusesSpecialAndProjectFilesAndImportRefusesSpecialOrH
         FakeFileChooser chooser;
         FakeMessageBoxes boxes;
         chooser.answerNext(dir.filePath(name));
-        EXPECT_FALSE(chooseCsvFile(dir.path(), chooser, boxes)) << name;
+        EXPECT_FALSE(chooseSheetFile(dir.path(), chooser, boxes, catalogue)) << name;
         EXPECT_TRUE(boxes.lastText().startsWith("Nothing was imported")) << boxes.lastText().toStdString();
     }
 }

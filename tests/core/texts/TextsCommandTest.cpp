@@ -122,7 +122,7 @@ const TextCase builtInCases[] = {
 
 // Slots without a text: the rest of each block, hints never given a text, the unused blocks.
 const int blankIndexes[] = {72, 99, 111, 208, 299, 322, 867, 900, 1199, 1238, 1304, 1454, 1519, 1603, 1606,
-                            1709, 1866, 1874, 1951, 2050, 2131, 2220, 2345, 2404, 2525, 2530, 2663, 2709, 2799, 2805, 2899};
+                            1709, 1866, 1874, 1951, 2050, 2131, 2220, 2345, 2404, 2525, 2530, 2663, 2709, 2799, 2805, 2879};
 
 TEST(TextsCommand, PrintsTheBuiltInTexts)
 {

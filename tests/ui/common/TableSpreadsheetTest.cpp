@@ -280,21 +280,38 @@ TEST_P(TableExchangeTest, ExportThenImportRestoresTheTableAndAFaultyFileChangesN
     open();
     const QStringList loaded = tableContents(table());
     ASSERT_GE(lastUsedRow(table()), 2);
-    const QString file = dir.filePath("exported.csv");
-    files.answerNext(file);
-    chooseFromMenu(view(), "Export CSV...");
-    ASSERT_TRUE(QFile::exists(file));
-    EXPECT_TRUE(files.proposed.last().endsWith(".csv"));
-    EXPECT_TRUE(boxes.shown.empty()) << boxes.lastText().toStdString();
+    for (const char* name : {"exported.csv", "exported.xlsx"}) {
+        SCOPED_TRACE(name);
+        const QString file = dir.filePath(name);
+        files.answerNext(file);
+        chooseFromMenu(view(), context.text(2888));
+        ASSERT_TRUE(QFile::exists(file));
+        EXPECT_TRUE(files.proposed.last().endsWith(".csv"));
+        EXPECT_TRUE(boxes.shown.empty()) << boxes.lastText().toStdString();
 
-    view().setFocus();
-    pressKeys(view(), QKeySequence::SelectAll);
-    QTest::keyClick(&view(), Qt::Key_Delete);
-    ASSERT_NE(tableContents(table()), loaded);
-    files.answerNext(file);
-    chooseFromMenu(view(), "Import CSV...");
-    EXPECT_TRUE(boxes.shown.empty()) << boxes.lastText().toStdString();
-    EXPECT_EQ(tableContents(table()), loaded);
+        view().setFocus();
+        pressKeys(view(), QKeySequence::SelectAll);
+        QTest::keyClick(&view(), Qt::Key_Delete);
+        ASSERT_NE(tableContents(table()), loaded);
+        files.answerNext(file);
+        chooseFromMenu(view(), context.text(2889));
+        EXPECT_TRUE(boxes.shown.empty()) << boxes.lastText().toStdString();
+        EXPECT_EQ(tableContents(table()), loaded);
+    }
+
+    // Importing over the rows the table holds asks first; No leaves them as they are.
+    table().setCell(1, GetParam().textColumn, "edited");
+    const QStringList edited = tableContents(table());
+    boxes.answerNext(MessageAnswer::No);
+    files.answerNext(dir.filePath("exported.csv"));
+    chooseFromMenu(view(), context.text(2889));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].icon, MessageIcon::Question);
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("The table holds %1 rows. Replace them with the %1 rows of %2?")
+                                    .arg(lastUsedRow(table()))
+                                    .arg(dir.filePath("exported.csv")));
+    EXPECT_EQ(tableContents(table()), edited);
+    boxes.shown.clear();
 
     // A file whose second line does not fit the table.
     QFile faulty(dir.filePath("faulty.csv"));
@@ -304,7 +321,7 @@ TEST_P(TableExchangeTest, ExportThenImportRestoresTheTableAndAFaultyFileChangesN
     table().setCell(1, GetParam().textColumn, "changed before");
     const QStringList before = tableContents(table());
     files.answerNext(faulty.fileName());
-    chooseFromMenu(view(), "Import CSV...");
+    chooseFromMenu(view(), context.text(2889));
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_TRUE(boxes.lastText().contains("line 2, column ")) << boxes.lastText().toStdString();
     EXPECT_EQ(tableContents(table()), before);
@@ -320,27 +337,27 @@ TEST_P(TableExchangeTest, AnImportWithoutRowsAsksFirstAndAnExportKeepsOffTheProj
     ASSERT_GE(lastUsedRow(table()), 2);
     const QString file = dir.filePath("titles.csv");
     files.answerNext(file);
-    chooseFromMenu(view(), "Export CSV...");
+    chooseFromMenu(view(), context.text(2888));
     QByteArray titles = testing::readFile(file);
     titles.truncate(titles.indexOf("\r\n") + 2);
     testing::writeFile(file, titles);
 
     boxes.answerNext(MessageAnswer::No);
     files.answerNext(file);
-    chooseFromMenu(view(), "Import CSV...");
+    chooseFromMenu(view(), context.text(2889));
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].icon, MessageIcon::Question);
     EXPECT_EQ(boxes.lastText(), context.text(1306));
     EXPECT_EQ(tableContents(table()), loaded);
     boxes.answerNext(MessageAnswer::Yes);
     files.answerNext(file);
-    chooseFromMenu(view(), "Import CSV...");
+    chooseFromMenu(view(), context.text(2889));
     EXPECT_EQ(lastUsedRow(table()), 0);
 
     const QString parGen = dir.filePath("ParGen.xml");
     const QByteArray settings = testing::readFile(parGen);
     files.answerNext(parGen);
-    chooseFromMenu(view(), "Export CSV...");
+    chooseFromMenu(view(), context.text(2888));
     EXPECT_EQ(boxes.lastText(), "The file was not written: it is the project's own file ParGen.xml\n" + parGen);
     EXPECT_EQ(testing::readFile(parGen), settings);
 }
@@ -374,7 +391,7 @@ struct FlatListExchangeTest : ::testing::TestWithParam<FlatListCase> {
     QByteArray exported(const QString& name)
     {
         files.answerNext(dir.filePath(name));
-        chooseFromMenu(*list, "Export CSV...");
+        chooseFromMenu(*list, context.text(2888));
         QFile file(dir.filePath(name));
         EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
         return file.readAll();
@@ -386,7 +403,7 @@ struct FlatListExchangeTest : ::testing::TestWithParam<FlatListCase> {
         file.write(bytes);
         file.close();
         files.answerNext(file.fileName());
-        chooseFromMenu(*list, "Import CSV...");
+        chooseFromMenu(*list, context.text(2889));
     }
 
     QTemporaryDir dir;
@@ -406,11 +423,19 @@ TEST_P(FlatListExchangeTest, ImportReplacesTheListAndAFaultyFileChangesNothing)
     ASSERT_GT(first.count('\n'), 3);
     EXPECT_TRUE(files.proposed.last().endsWith(".csv"));
 
-    // The list without its last line.
+    // The list without its last line, after the question whether to replace the list's lines.
     QByteArray shorter = first.left(first.lastIndexOf('\n', first.size() - 2) + 1);
+    boxes.answerNext(MessageAnswer::No);
     import("shorter.csv", shorter);
-    EXPECT_TRUE(boxes.shown.empty()) << boxes.lastText().toStdString();
+    const int lines = static_cast<int>(first.count("\r\n")) - 1;
+    EXPECT_EQ(boxes.lastText().toStdString(), QStringLiteral("The table holds %1 rows. Replace them with the %2 rows of %3?")
+                                                  .arg(lines).arg(lines - 1).arg(dir.filePath("shorter.csv")).toStdString());
+    EXPECT_EQ(exported("kept.csv"), first);
+    boxes.shown.clear();
+    import("shorter.csv", shorter);
+    EXPECT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(exported("again.csv"), shorter);
+    boxes.shown.clear();
 
     import("faulty.csv", "Nothing;Known\r\nx;y\r\n");
     ASSERT_EQ(boxes.shown.size(), 1u);

@@ -23,14 +23,14 @@ CsvExchange exportProfinetMappingTable(const QString& projectFolder, const Catal
     return exportTableFile(mapping.file, mapping.table, ProfinetMasterMapping::Titles, catalogue);
 }
 
-CsvExchange importProfinetMappingTable(const QString& projectFolder, const QByteArray& csv, const Catalogue& catalogue,
+CsvExchange importProfinetMappingTable(const QString& projectFolder, const SheetText& sheet, const Catalogue& catalogue,
                                        const CsvImportOptions& options)
 {
     const QString path = projectFilesFor(projectFolder).profinetMaster;
     ProfinetMasterMapping mapping;
     mapping.load(path);
     return importTableFile(path, mapping, mapping.table, ProfinetMasterMapping::Titles,
-                           profinetMappingCsvRules(mapping, catalogue), csv, catalogue, options);
+                           profinetMappingCsvRules(mapping, catalogue), sheet, catalogue, options);
 }
 
 }  // namespace lumicor

@@ -12,7 +12,7 @@ CsvTableRules profinetMappingCsvRules(const ProfinetMasterMapping& mapping, cons
 // The project's PROFINET_Master.xml, loaded as its window loads it; an import saves the file only
 // when the whole CSV file passes.
 CsvExchange exportProfinetMappingTable(const QString& projectFolder, const Catalogue& catalogue);
-CsvExchange importProfinetMappingTable(const QString& projectFolder, const QByteArray& csv, const Catalogue& catalogue,
+CsvExchange importProfinetMappingTable(const QString& projectFolder, const SheetText& sheet, const Catalogue& catalogue,
                                        const CsvImportOptions& options = {});
 
 }  // namespace lumicor
