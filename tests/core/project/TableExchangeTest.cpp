@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -127,6 +128,38 @@ TEST_F(TableExchangeTest, EveryTableExchangesWorkbooksThatAnIndependentProgramRe
         const testing::CliRun imported = importTable(name.c_str(), variant, path("in.xlsx"));
         EXPECT_EQ(imported.status, 0) << imported.err.toStdString();
         EXPECT_EQ(readFile(projectFile(name.c_str())), fromCsv);
+    }
+}
+
+// A workbook opened and saved by a spreadsheet program, as a workbook or as CSV, imports as it
+// was exported: the text cells stay text ("007", "1E3", "3/4", "00:10" and a formula's text).
+TEST_F(TableExchangeTest, WorkbooksSavedAgainByLibreOfficeImportAsTheyWereExported)
+{
+    const QString office = testing::libreOfficeProgram();
+    if (office.isEmpty())
+        GTEST_SKIP() << "LibreOffice is not installed (soffice, libreoffice or localc on the path)";
+    writeFile(path("in.csv"), "Data Type;Eng. Unit;Position;Length;Mnemonic\n"
+                              "Analog Input;62;0;4;007\nAnalog Input;62;4;4;1E3\nAnalog Input;62;8;4;3/4\n"
+                              "Analog Input;62;12;4;00:10\nAnalog Input;62;16;4;\"'=HYPERLINK(\"\"http://x\"\";\"\"y\"\")\"\n"
+                              "Analog Input;062;20;4;'-5\n");
+    const testing::CliRun prepared = importTable("bacnet-read", 9, path("in.csv"));
+    ASSERT_EQ(prepared.status, 0) << prepared.err.toStdString();
+    // The first import of its own export writes the check boxes the file left out as "N".
+    ASSERT_EQ(exportTable("bacnet-read", 9, path("table.xlsx")).status, 0);
+    ASSERT_EQ(importTable("bacnet-read", 9, path("table.xlsx")).status, 0);
+    const QByteArray project = readFile(projectFile("bacnet-read"));
+    QDir().mkpath(path("office"));
+    for (const QString& target : {QStringLiteral("xlsx"), QStringLiteral("csv:Text - txt - csv (StarCalc):59,34,76,1")}) {
+        SCOPED_TRACE(target.toStdString());
+        QProcess convert;
+        convert.start(office, {"-env:UserInstallation=file://" + path("profile"), "--headless", "--convert-to", target,
+                               "--outdir", path("office"), path("table.xlsx")});
+        ASSERT_TRUE(convert.waitForFinished(180000)) << "LibreOffice did not finish";
+        const QString saved = path("office/table.") + target.section(QLatin1Char(':'), 0, 0);
+        ASSERT_TRUE(QFile::exists(saved)) << QString::fromUtf8(convert.readAllStandardError()).toStdString();
+        const testing::CliRun run = importTable("bacnet-read", 9, saved);
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_EQ(readFile(projectFile("bacnet-read")), project);
     }
 }
 
