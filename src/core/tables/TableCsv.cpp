@@ -4,7 +4,6 @@
 #include "core/tables/RowClipboard.h"
 #include "core/tables/SpreadsheetCells.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 
 namespace lumicor {
@@ -67,38 +66,8 @@ bool usedRow(const RuleTable& table, const QStringList& row)
     return false;
 }
 
-// Whether the message was built from the catalogue text: every fixed part of the text (the parts
-// between its "%s"/"%d" fields) appears in the message, in order.
-bool builtFrom(const QString& message, const QString& text)
-{
-    static const QRegularExpression field(QStringLiteral("%[sd]"));
-    qsizetype from = 0;
-    bool anyPart = false;
-    for (const QString& part : text.split(field)) {
-        const QString fixed = part.trimmed();
-        if (fixed.isEmpty())
-            continue;
-        from = message.indexOf(fixed, from);
-        if (from < 0)
-            return false;
-        from += fixed.size();
-        anyPart = true;
-    }
-    return anyPart;
-}
-
-int faultColumn(const QString& message, const CsvTableRules& rules, const Catalogue& catalogue)
-{
-    for (const auto& [entry, column] : rules.faultColumns) {
-        if (builtFrom(message, catalogue.text(entry)))
-            return column;
-    }
-    return 0;
-}
-
-// A copy of the table, detached from any view, holding the first rows of the file.
-RuleTable candidateTable(const RuleTable& table, const std::vector<QStringList>& rows, size_t first,
-                         const CsvTableRules& rules)
+// A copy of the table, detached from any view, holding the rows of the file.
+RuleTable candidateTable(const RuleTable& table, const std::vector<QStringList>& rows, const CsvTableRules& rules)
 {
     RuleTable candidate = table;
     candidate.changed = nullptr;
@@ -106,8 +75,8 @@ RuleTable candidateTable(const RuleTable& table, const std::vector<QStringList>&
     if (rules.capacity == 0)
         candidate.setRowCount(static_cast<int>(rows.size()));
     for (int row = 1; row <= candidate.rowCount(); ++row)
-        candidate.setRowTexts(row, static_cast<size_t>(row) <= first ? rows[static_cast<size_t>(row - 1)]
-                                                                     : rules.emptyRow);
+        candidate.setRowTexts(row, static_cast<size_t>(row) <= rows.size() ? rows[static_cast<size_t>(row - 1)]
+                                                                           : rules.emptyRow);
     return candidate;
 }
 
@@ -204,49 +173,18 @@ private:
     // The window's checks on the whole file: a fault in a row is placed on its line and cell.
     void checkRows()
     {
-        const TableFault fault = rules_.check(candidateTable(table_, result_.rows, result_.rows.size(), rules_));
+        const TableFault fault = rules_.check(candidateTable(table_, result_.rows, rules_));
         if (!fault.failed())
             return;
-        if (fault.row == 0 && !rules_.faultColumns.empty())
-            return placeByMessage(fault.message(catalogue_));
         const bool inFile = fault.row > 0 && static_cast<size_t>(fault.row) <= lines_.size()
             && fault.table == rules_.table && fault.owner == rules_.owner;
         if (!inFile)
-            return setFault({0, 0, {}, outsideMessage(fault.message(catalogue_))});
+            return setFault({0, 0, {},
+                             QStringLiteral("the project fails the window's checks outside this table: %1")
+                                 .arg(fault.message(catalogue_))});
         const int cell = fault.column > 0 ? header_.cellOfField[static_cast<size_t>(fault.column)] : 0;
         setFault({lines_[static_cast<size_t>(fault.row - 1)], cell, fault.column > 0 ? title(fault.column) : QString(),
                   fault.message(catalogue_)});
-    }
-
-    static QString outsideMessage(const QString& message)
-    {
-        return QStringLiteral("the project fails the window's checks outside this table: %1").arg(message);
-    }
-
-    // A check that gives only its message: the first line at which the file fails (the checks go
-    // row by row, so a longer part of the file never passes again), the column by the message.
-    void placeByMessage(const QString& wholeMessage)
-    {
-        const size_t count = result_.rows.size();
-        const QString none = rules_.check(candidateTable(table_, result_.rows, 0, rules_)).message(catalogue_);
-        if (!none.isEmpty())
-            return setFault({0, 0, {}, outsideMessage(none)});
-        size_t passes = 0;
-        size_t fails = count;
-        QString message = wholeMessage;
-        while (fails - passes > 1) {
-            const size_t middle = passes + (fails - passes) / 2;
-            const QString probe = rules_.check(candidateTable(table_, result_.rows, middle, rules_)).message(catalogue_);
-            if (probe.isEmpty()) {
-                passes = middle;
-            } else {
-                fails = middle;
-                message = probe;
-            }
-        }
-        const int field = faultColumn(message, rules_, catalogue_);
-        const int cell = field > 0 ? header_.cellOfField[static_cast<size_t>(field)] : 0;
-        setFault({lines_[fails - 1], cell, field > 0 ? title(field) : QString(), message});
     }
 
     const RuleTable& table_;

@@ -8,7 +8,6 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
-#include <utility>
 #include <vector>
 
 namespace lumicor {
@@ -46,10 +45,6 @@ struct CsvTableRules {
     std::function<TableFault(const RuleTable& candidate)> check;
     int table = 0;   // the candidate's table among the window's tables
     int owner = -1;  // a topics table: the owner whose topics the candidate holds
-    // For a check that gives only its message: the catalogue entries of its fault texts and the
-    // field column each is about. Its fault is placed on the first row from which the candidate
-    // fails, found by checking ever longer parts of it.
-    std::vector<std::pair<int, int>> faultColumns;
 };
 
 // An empty row as a table window's show leaves it: Enable (column 1) ticked when enableFirst.

@@ -26,18 +26,6 @@ CsvTableRules csvRulesChecking(const Model& model, RuleTable Model::*table, int 
     return rules;
 }
 
-// The same for a model whose validate gives only the message; faultColumns places it.
-template <typename Model>
-CsvTableRules modelTableCsvRules(const Model& model, RuleTable Model::*table, int keyColumn, bool enableFirst,
-                                 std::vector<std::pair<int, int>> faultColumns, const Catalogue& catalogue)
-{
-    CsvTableRules rules = csvRulesChecking(model, table, 0, keyColumn, enableFirst, [&catalogue](const Model& probe) {
-        return TableFault{probe.validate(catalogue)};
-    });
-    rules.faultColumns = std::move(faultColumns);
-    return rules;
-}
-
 // Why a loaded table file cannot be exchanged: unreadable, or (for an import, which saves)
 // holding rows that the table cannot show and the save would drop. Empty when it can.
 QString tableFileExchangeProblem(const TableFile& file, bool importing);

@@ -1,5 +1,4 @@
 #include "core/common/Helpers.h"
-#include "core/tables/RowFault.h"
 #include "core/tables/TableCsv.h"
 
 #include <gtest/gtest.h>
@@ -32,15 +31,15 @@ protected:
         rules.emptyRow = {"Y", "", "", "", ""};
         rules.keyColumn = Name;
         rules.capacity = 5;
-        rules.faultColumns = {{ValueFault, Value}};
+        rules.table = 1;
         rules.check = [this](const RuleTable& candidate) {
             ++checks;
-            if (!otherTableFault.isEmpty())
-                return TableFault{otherTableFault};
+            if (otherFault.failed())
+                return otherFault;
             for (int row = 1; row <= candidate.rowCount() && !candidate.cell(row, Name).isEmpty(); ++row) {
                 const int value = decimalOr(candidate.cell(row, Value), -1);
                 if (value < 0 || value > 65535)
-                    return TableFault{rowFaultMessage(QStringLiteral("Error row "), row, catalogue.text(ValueFault))};
+                    return TableFault{.row = row, .column = Value, .table = 1, .entry = ValueFault, .rowEntry = 2338};
             }
             return TableFault{};
         };
@@ -51,7 +50,7 @@ protected:
     Catalogue catalogue;
     RuleTable table = sampleTable();
     CsvTableRules rules;
-    QString otherTableFault;
+    TableFault otherFault;  // what the checks find outside the candidate, when set
     int checks = 0;
 };
 
@@ -107,44 +106,27 @@ TEST_F(TableCsvTest, RefusesTheFirstBadLineNamingLineAndColumn)
     }
 }
 
+// The check names the cell of its fault: one check, no search, the fault is on its row's line.
 TEST_F(TableCsvTest, PlacesAValidationFaultOnTheLineAndColumnOfItsCell)
 {
     // Row 3 fails; a line break inside row 1's note moves it to line 5 of the file.
     const CsvImport result = import("Note;Name;Value\n\"two\nlines\";a;1\n;b;2\n;c;70000\nd;x\n");
+    EXPECT_EQ(checks, 1);
     EXPECT_EQ(result.fault.line, 5);
     EXPECT_EQ(result.fault.column, 3);
     EXPECT_EQ(result.fault.title, QStringLiteral("Value"));
     EXPECT_EQ(result.fault.message.toStdString(), ("Error row 3" + catalogue.text(ValueFault)).toStdString());
     EXPECT_TRUE(result.rows.empty());
 
-    otherTableFault = QStringLiteral("the other table fails");
-    EXPECT_EQ(import("Name;Value\na;1\n").fault.text().toStdString(),
-              "the project fails the window's checks outside this table: the other table fails");
-}
-
-// A check that names the cell of its fault: no search, the fault is on its row's line.
-TEST_F(TableCsvTest, PlacesAFaultThatNamesItsCell)
-{
-    rules.faultColumns.clear();
-    rules.table = 1;
-    rules.check = [this](const RuleTable& candidate) {
-        ++checks;
-        if (!otherTableFault.isEmpty())
-            return TableFault{.row = 1, .column = Name, .table = 0, .entry = ValueFault};
-        for (int row = 1; row <= candidate.rowCount() && !candidate.cell(row, Name).isEmpty(); ++row) {
-            if (decimalOr(candidate.cell(row, Value), -1) < 0)
-                return TableFault{.row = row, .column = Value, .table = 1, .entry = ValueFault, .rowEntry = 2338};
-        }
-        return TableFault{};
-    };
-    const CsvImport result = import("Note;Name;Value\n\"two\nlines\";a;1\n;b;2\n;c;x\nd;x\n");
-    EXPECT_EQ(checks, 1) << "one check, no search";
-    EXPECT_EQ(result.fault.text().toStdString(),
-              ("line 5, column 3 (Value): Error row 3" + catalogue.text(ValueFault)).toStdString());
-
-    otherTableFault = QStringLiteral("the other table fails");
-    EXPECT_EQ(import("Name;Value\na;1\n").fault.text().toStdString(),
-              ("the project fails the window's checks outside this table: " + catalogue.text(ValueFault)).toStdString());
+    // A fault in another table, of another owner, or known only by its message is outside the file.
+    const TableFault outside[] = {{.row = 1, .column = Name, .table = 0, .entry = ValueFault},
+                                  {.row = 1, .column = Name, .table = 1, .owner = 2, .entry = ValueFault},
+                                  {.text = catalogue.text(ValueFault)}};
+    for (const TableFault& fault : outside) {
+        otherFault = fault;
+        EXPECT_EQ(import("Name;Value\na;1\n").fault.text().toStdString(),
+                  ("the project fails the window's checks outside this table: " + catalogue.text(ValueFault)).toStdString());
+    }
 }
 
 TEST_F(TableCsvTest, SkipsBlankLinesAndLinesWithOnlyCheckBoxes)

@@ -74,6 +74,25 @@ void writeSubslot(pugi::xml_node subslots, const TPROFINET_Subslot& subslot)
     writeParameters(element, subslot.ParametersList);
 }
 
+// The slots with the chosen modules and their subslots; nothing for a device without slots.
+void writeSlots(pugi::xml_node device, const TSlotList& slotList)
+{
+    if (slotList.empty())
+        return;
+    pugi::xml_node slotsElement = device.append_child("Slots");
+    for (const TPROFINET_Slot& slot : slotList) {
+        pugi::xml_node slotElement = slotsElement.append_child("Slot");
+        setText(slotElement, "Module_ID", slot.Selected_Module ? slot.Selected_Module->FID : QString());
+        setNumber(slotElement, "ModuleIdentNumber", slot.Selected_Module ? slot.Selected_Module->FModuleIdentNumber : 0);
+        setNumber(slotElement, "SlotNumber", slot.FSlotNum);
+        if (!slot.Selected_Module || slot.SubSlotList.empty())
+            continue;
+        pugi::xml_node subslots = slotElement.append_child("Subslots");
+        for (const TPROFINET_Subslot& subslot : slot.SubSlotList)
+            writeSubslot(subslots, subslot);
+    }
+}
+
 void writeDevice(pugi::xml_node network, const TPROFINET_Device& device)
 {
     pugi::xml_node element = network.append_child("Device");
@@ -92,20 +111,16 @@ void writeDevice(pugi::xml_node network, const TPROFINET_Device& device)
     const gsdml::TDeviceAccessPointItem* accessPoint = device.accessPoint();
     setNumber(element, "ObjectUUID_LocalIndex", accessPoint ? accessPoint->FObjectUUID_LocalIndex : 1);
     setText(element, "DeviceAccessPointID", device.FDeviceAccessPointID);
-    if (device.SlotList.empty())
-        return;
-    pugi::xml_node slotsElement = element.append_child("Slots");
-    for (const TPROFINET_Slot& slot : device.SlotList) {
-        pugi::xml_node slotElement = slotsElement.append_child("Slot");
-        setText(slotElement, "Module_ID", slot.Selected_Module ? slot.Selected_Module->FID : QString());
-        setNumber(slotElement, "ModuleIdentNumber", slot.Selected_Module ? slot.Selected_Module->FModuleIdentNumber : 0);
-        setNumber(slotElement, "SlotNumber", slot.FSlotNum);
-        if (!slot.Selected_Module || slot.SubSlotList.empty())
-            continue;
-        pugi::xml_node subslots = slotElement.append_child("Subslots");
-        for (const TPROFINET_Subslot& subslot : slot.SubSlotList)
-            writeSubslot(subslots, subslot);
-    }
+    writeSlots(element, device.SlotList);
+}
+
+void buildNetworkDocument(const ProfinetNetwork& devices, pugi::xml_document& document)
+{
+    pugi::xml_node root = document.append_child("PROFINET_Master_Network");
+    document.append_child(pugi::node_comment).set_value("SW_VERSION = 1.000");
+    pugi::xml_node network = root.append_child("Network");
+    for (const auto& device : devices)
+        writeDevice(network, *device);
 }
 
 std::vector<pugi::xml_node> childElements(const pugi::xml_node& parent)
@@ -317,11 +332,7 @@ QStringList NetworkLoad::problems() const
 SaveResult Save_PROFINET_Netword_Project(const ProfinetNetwork& devices, const QString& projectFolder)
 {
     pugi::xml_document document;
-    pugi::xml_node root = document.append_child("PROFINET_Master_Network");
-    document.append_child(pugi::node_comment).set_value("SW_VERSION = 1.000");
-    pugi::xml_node network = root.append_child("Network");
-    for (const auto& device : devices)
-        writeDevice(network, *device);
+    buildNetworkDocument(devices, document);
     QString error;
     const bool saved = saveXmlFile(document, networkFilePath(projectFolder), &error);
     return {saved, error};
@@ -362,6 +373,20 @@ NetworkLoad Load_PROFINET_Network_Project(const QString& projectFolder)
         ++number;
     }
     return result;
+}
+
+QString networkText(const ProfinetNetwork& devices)
+{
+    pugi::xml_document document;
+    buildNetworkDocument(devices, document);
+    return QString::fromUtf8(serializeXml(document, XmlLayout::Compact));
+}
+
+QString slotsText(const TSlotList& slotList)
+{
+    pugi::xml_document document;
+    writeSlots(document, slotList);
+    return QString::fromUtf8(serializeXml(document, XmlLayout::Compact));
 }
 
 std::unique_ptr<TPROFINET_Device> copyOfDevice(const TPROFINET_Device& device)

@@ -49,6 +49,11 @@ SaveResult Save_PROFINET_Netword_Project(const ProfinetNetwork& devices, const Q
 // Reads the file of the project; a missing file gives an empty network.
 NetworkLoad Load_PROFINET_Network_Project(const QString& projectFolder);
 
+// The network, and one device's slots, as the file holds them: what the network and modules
+// windows compare to tell unsaved changes.
+QString networkText(const ProfinetNetwork& devices);
+QString slotsText(const TSlotList& slotList);
+
 // A device built as the file would give it back: the same description, access point, settings
 // and choices, with its own slots.
 std::unique_ptr<TPROFINET_Device> copyOfDevice(const TPROFINET_Device& device);
