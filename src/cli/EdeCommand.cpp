@@ -38,7 +38,7 @@ int runEde(const QStringList& arguments, QTextStream& out, QTextStream& err)
     const EdeExportInput input{folder, QDir(folder).dirName(), variant,
                                time.isEmpty() ? edeTimestamp(QDateTime::currentDateTime()) : time,
                                layout == QLatin1String("standard") ? EdeLayout::Standard : EdeLayout::Classic};
-    const QString error = exportEdeFile(input, parsed.positional[1]);
+    const QString error = exportEdeFile(input, parsed.positional[1], Catalogue());
     if (!error.isEmpty()) {
         err << "lumicor-cli ede: " << error << "\n";
         return Failure;

@@ -114,9 +114,10 @@ bool hasNetwork(int variant)
 bool loadNetwork(const QString& projectFolder, NetworkLoad& load, QTextStream& err)
 {
     load = Load_PROFINET_Network_Project(projectFolder);
-    for (const QString& problem : load.problems())
+    const QStringList problems = load.problems(Catalogue());
+    for (const QString& problem : problems)
         err << "lumicor-cli network: " << problem << "\n";
-    return load.problems().isEmpty();
+    return problems.isEmpty();
 }
 
 int show(const QString& projectFolder, QTextStream& out, QTextStream& err)

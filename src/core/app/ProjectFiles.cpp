@@ -1,5 +1,7 @@
 #include "core/app/ProjectFiles.h"
 
+#include "core/texts/FormatFields.h"
+
 #include <QFileInfo>
 
 namespace lumicor {
@@ -20,7 +22,7 @@ ProjectFiles projectFilesFor(const QString& projectFolder)
     };
 }
 
-QString projectOutputConflict(const QString& projectFolder, const QString& path)
+QString projectOutputConflict(const QString& projectFolder, const QString& path, const Catalogue& catalogue)
 {
     const QString project = QFileInfo(projectFolder).canonicalFilePath();
     const QFileInfo target(path);
@@ -33,7 +35,7 @@ QString projectOutputConflict(const QString& projectFolder, const QString& path)
     if (relative.contains(QLatin1Char('/'))) {
         for (const char* folder : {"bin", "Certificates", "GSDML"}) {
             if (top == QLatin1String(folder))
-                return QStringLiteral("it lies in the project's %1 folder").arg(top);
+                return formatFields(catalogue.text(2865), {top});
         }
         return {};
     }
@@ -43,7 +45,7 @@ QString projectOutputConflict(const QString& projectFolder, const QString& path)
                                 &files.httpRestServer, &files.bacnetSlave}) {
         const QString name = file->mid(1);
         if (top == name || top == name + QStringLiteral(".bak"))
-            return QStringLiteral("it is the project's own file %1").arg(top);
+            return formatFields(catalogue.text(2866), {top});
     }
     return {};
 }

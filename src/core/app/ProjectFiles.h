@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/texts/Catalogue.h"
+
 #include <QString>
 
 namespace lumicor {
@@ -22,6 +24,6 @@ ProjectFiles projectFilesFor(const QString& projectFolder);
 
 // Why an export may not be written to path: it is one of the project files (or its ".bak"), or
 // it lies in the project's bin, Certificates or GSDML folder. Empty when it may be written.
-QString projectOutputConflict(const QString& projectFolder, const QString& path);
+QString projectOutputConflict(const QString& projectFolder, const QString& path, const Catalogue& catalogue);
 
 }  // namespace lumicor

@@ -1,51 +1,58 @@
 #include "core/tables/CsvFileSteps.h"
 
 #include "core/common/AtomicSave.h"
+#include "core/texts/FormatFields.h"
 
 #include <QDir>
 #include <QFile>
 
 namespace lumicor {
 
-const QString csvFileFilter = QStringLiteral("CSV (*.csv);;Any File (*)");
+namespace {
 
-bool exportCsvFile(const QByteArray& csv, const QString& proposedPath, FileChooser& chooser, MessageBoxes& boxes)
+QString csvFileFilter(const Catalogue& catalogue)
 {
-    const QString path = chooser.saveFileName(QStringLiteral("Export CSV"), proposedPath, csvFileFilter);
+    return catalogue.text(2837) + QStringLiteral(";;") + catalogue.text(2838);
+}
+
+}  // namespace
+
+bool exportCsvFile(const QByteArray& csv, const QString& proposedPath, FileChooser& chooser, MessageBoxes& boxes,
+                   const Catalogue& catalogue)
+{
+    const QString path = chooser.saveFileName(catalogue.text(2835), proposedPath, csvFileFilter(catalogue));
     if (path.isEmpty())
         return false;
     const SaveResult saved = saveFileAtomically(path, csv);
     if (!saved.ok)
-        boxes.error(QStringLiteral("The table could not be exported to %1: %2")
-                        .arg(QDir::toNativeSeparators(path), saved.error));
+        boxes.error(formatFields(catalogue.text(2839), {QDir::toNativeSeparators(path), saved.error}));
     return saved.ok;
 }
 
-std::optional<ChosenCsvFile> chooseCsvFile(const QString& folder, FileChooser& chooser, MessageBoxes& boxes)
+std::optional<ChosenCsvFile> chooseCsvFile(const QString& folder, FileChooser& chooser, MessageBoxes& boxes,
+                                           const Catalogue& catalogue)
 {
-    const QString path = chooser.openFileName(QStringLiteral("Import CSV"), folder, csvFileFilter);
+    const QString path = chooser.openFileName(catalogue.text(2836), folder, csvFileFilter(catalogue));
     if (path.isEmpty())
         return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        boxes.error(QStringLiteral("Nothing was imported: %1 cannot be read: %2")
-                        .arg(QDir::toNativeSeparators(path), file.errorString()));
+        boxes.error(formatFields(catalogue.text(2840), {QDir::toNativeSeparators(path), file.errorString()}));
         return std::nullopt;
     }
     return ChosenCsvFile{path, file.readAll()};
 }
 
-bool reportCsvImport(const QString& path, const CsvImport& import, MessageBoxes& boxes)
+bool reportCsvImport(const QString& path, const CsvImport& import, MessageBoxes& boxes, const Catalogue& catalogue)
 {
     const QString file = QDir::toNativeSeparators(path);
     if (import.fault.failed()) {
-        boxes.error(QStringLiteral("Nothing was imported from %1, the table is as it was.\n%2")
-                        .arg(file, import.fault.text()));
+        boxes.error(formatFields(catalogue.text(2841), {file}) + QLatin1Char('\n') + import.fault.text(catalogue));
         return false;
     }
     if (!import.notes.isEmpty())
-        boxes.warning(QStringLiteral("%1 was imported; these columns were ignored:\n%2")
-                          .arg(file, import.notes.join(QLatin1Char('\n'))));
+        boxes.warning(formatFields(catalogue.text(2842), {file}) + QLatin1Char('\n')
+                      + import.notes.join(QLatin1Char('\n')));
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "core/common/FileChooser.h"
 #include "core/common/MessageBoxes.h"
 #include "core/tables/TableCsv.h"
+#include "core/texts/Catalogue.h"
 
 #include <QByteArray>
 #include <QString>
@@ -13,11 +14,10 @@ namespace lumicor {
 // The steps around a table window's CSV export and import: the file dialog, the file, and what
 // the user is told. The table itself is the window's business.
 
-extern const QString csvFileFilter;
-
 // Asks where to write (proposing the path) and writes the file through the atomic save; a
 // failure is reported. True when the file was written.
-bool exportCsvFile(const QByteArray& csv, const QString& proposedPath, FileChooser& chooser, MessageBoxes& boxes);
+bool exportCsvFile(const QByteArray& csv, const QString& proposedPath, FileChooser& chooser, MessageBoxes& boxes,
+                   const Catalogue& catalogue);
 
 struct ChosenCsvFile {
     QString path;
@@ -25,10 +25,11 @@ struct ChosenCsvFile {
 };
 // Asks which file to import and reads it; nothing when the user cancels or the file cannot be
 // read (reported).
-std::optional<ChosenCsvFile> chooseCsvFile(const QString& folder, FileChooser& chooser, MessageBoxes& boxes);
+std::optional<ChosenCsvFile> chooseCsvFile(const QString& folder, FileChooser& chooser, MessageBoxes& boxes,
+                                           const Catalogue& catalogue);
 
 // Tells the user why nothing was imported, or what was ignored; true when the import may be
 // applied.
-bool reportCsvImport(const QString& path, const CsvImport& import, MessageBoxes& boxes);
+bool reportCsvImport(const QString& path, const CsvImport& import, MessageBoxes& boxes, const Catalogue& catalogue);
 
 }  // namespace lumicor

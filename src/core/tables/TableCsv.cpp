@@ -3,6 +3,7 @@
 #include "core/tables/CsvText.h"
 #include "core/tables/RowClipboard.h"
 #include "core/tables/SpreadsheetCells.h"
+#include "core/texts/FormatFields.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -21,7 +22,8 @@ bool sameTitle(const QString& a, const QString& b)
     return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
-HeaderMap mapHeader(const QStringList& header, const RuleTable& table, QStringList& notes)
+HeaderMap mapHeader(const QStringList& header, const RuleTable& table, QStringList& notes,
+                    const Catalogue& catalogue)
 {
     HeaderMap map;
     map.cellOfField.assign(static_cast<size_t>(table.fieldCount()) + 1, 0);
@@ -35,8 +37,7 @@ HeaderMap mapHeader(const QStringList& header, const RuleTable& table, QStringLi
         if (field > 0)
             map.cellOfField[static_cast<size_t>(field)] = static_cast<int>(i) + 1;
         else if (!header[i].trimmed().isEmpty())
-            notes << CsvFault{1, static_cast<int>(i) + 1, header[i].trimmed(),
-                              QStringLiteral("the table has no such column; it is ignored")}.text();
+            notes << CsvFault{1, static_cast<int>(i) + 1, header[i].trimmed(), catalogue.text(2846)}.text(catalogue);
     }
     return map;
 }
@@ -113,18 +114,17 @@ private:
     void read(const QByteArray& bytes)
     {
         const CsvText csv = parseCsv(bytes);
-        if (!csv.fault.isEmpty())
-            return setFault({csv.faultLine, csv.faultColumn, {}, csv.fault});
+        if (csv.fault != 0)
+            return setFault({csv.faultLine, csv.faultColumn, {}, catalogue_.text(csv.fault)});
         if (csv.records.empty())
-            return setFault(
-                {1, 0, {}, QStringLiteral("the file is empty; its first line must hold the column titles")});
-        header_ = mapHeader(csv.records.front().fields, table_, result_.notes);
+            return setFault({1, 0, {}, catalogue_.text(2847)});
+        header_ = mapHeader(csv.records.front().fields, table_, result_.notes, catalogue_);
         std::vector<int> required = rules_.requiredColumns;
         if (rules_.keyColumn > 0)
             required.insert(required.begin(), rules_.keyColumn);
         for (const int field : required) {
             if (header_.cellOfField[static_cast<size_t>(field)] == 0)
-                return setFault({1, 0, {}, QStringLiteral("the column \"%1\" is missing").arg(title(field))});
+                return setFault({1, 0, {}, formatFields(catalogue_.text(2848), {title(field)})});
         }
         for (size_t i = 1; i < csv.records.size(); ++i) {
             if (!readRecord(csv.records[i]))
@@ -132,9 +132,8 @@ private:
         }
         if (rules_.capacity > 0 && static_cast<int>(result_.rows.size()) > rules_.capacity) {
             return setFault({lines_[static_cast<size_t>(rules_.capacity)], 0, {},
-                             QStringLiteral("the table has %1 rows; the file holds %2")
-                                 .arg(rules_.capacity)
-                                 .arg(result_.rows.size())});
+                             formatFields(catalogue_.text(2849), {QString::number(rules_.capacity),
+                                                                  QString::number(result_.rows.size())})});
         }
         checkRows();
     }
@@ -160,8 +159,7 @@ private:
             const QString cell = i < record.fields.size() ? record.fields[i] : QString();
             const int field = i < titles ? header_.fieldOfCell[static_cast<size_t>(i)] : -1;
             if (field < 0 && !cell.trimmed().isEmpty())
-                return fail(record.line, 0, static_cast<int>(i) + 1,
-                            QStringLiteral("the line has more cells than the first line has titles"));
+                return fail(record.line, 0, static_cast<int>(i) + 1, catalogue_.text(2850));
             if (field <= 0)
                 continue;
             QString reason;
@@ -174,8 +172,7 @@ private:
             return true;
         if (rules_.keyColumn > 0 && row[rules_.keyColumn - 1].trimmed().isEmpty())
             return fail(record.line, rules_.keyColumn, header_.cellOfField[static_cast<size_t>(rules_.keyColumn)],
-                        QStringLiteral("the cell is empty; the table ends at a row without it, so the rows "
-                                       "after it would not be saved"));
+                        catalogue_.text(2851));
         result_.rows.push_back(row);
         lines_.push_back(record.line);
         return true;
@@ -198,9 +195,9 @@ private:
                   fault.message(catalogue_)});
     }
 
-    static QString outsideMessage(const QString& message)
+    QString outsideMessage(const QString& message) const
     {
-        return QStringLiteral("the project fails the window's checks outside this table: %1").arg(message);
+        return formatFields(catalogue_.text(2852), {message});
     }
 
     // A check that gives only its message: the first line at which the file fails (the checks go
@@ -233,20 +230,20 @@ private:
     const CsvTableRules& rules_;
     const Catalogue& catalogue_;
     HeaderMap header_;
-    SpreadsheetCells cells_{table_};
+    SpreadsheetCells cells_{table_, catalogue_};
     CsvImport result_;
     std::vector<int> lines_;  // the line on which each imported row starts
 };
 
 }  // namespace
 
-QString CsvFault::text() const
+QString CsvFault::text(const Catalogue& catalogue) const
 {
     QString place;
     if (line > 0)
-        place = QStringLiteral("line %1").arg(line);
+        place = formatFields(catalogue.text(2853), {QString::number(line)});
     if (column > 0)
-        place += QStringLiteral(", column %1").arg(column);
+        place += formatFields(catalogue.text(2854), {QString::number(column)});
     if (!title.isEmpty())
         place += QStringLiteral(" (%1)").arg(title);
     return place.isEmpty() ? message : place + QStringLiteral(": ") + message;

@@ -40,7 +40,7 @@ CsvTableRules modelTableCsvRules(const Model& model, RuleTable Model::*table, in
 
 // Why a loaded table file cannot be exchanged: unreadable, or (for an import, which saves)
 // holding rows that the table cannot show and the save would drop. Empty when it can.
-QString tableFileExchangeProblem(const TableFile& file, bool importing);
+QString tableFileExchangeProblem(const TableFile& file, bool importing, const Catalogue& catalogue);
 
 // Exports one loaded table of a table file with its column titles.
 CsvExchange exportTableFile(const TableFile& file, RuleTable& table, const std::vector<int>& titles,
@@ -53,14 +53,14 @@ CsvExchange importTableFile(const QString& path, Model& model, RuleTable& table,
                             const CsvTableRules& rules, const QByteArray& csv, const Catalogue& catalogue)
 {
     CsvExchange result;
-    result.error = tableFileExchangeProblem(model.file, true);
+    result.error = tableFileExchangeProblem(model.file, true, catalogue);
     if (!result.error.isEmpty())
         return result;
     setColumnTitles(table, titles, catalogue);
     const CsvImport imported = importTableCsv(csv, table, rules, catalogue);
     result.notes = imported.notes;
     if (imported.fault.failed()) {
-        result.error = imported.fault.text();
+        result.error = imported.fault.text(catalogue);
         return result;
     }
     replaceRows(table, imported.rows, rules.emptyRow);
@@ -68,7 +68,7 @@ CsvExchange importTableFile(const QString& path, Model& model, RuleTable& table,
     model.buildDocument(document);
     QString error;
     if (!saveXmlFile(document, path, &error, XmlLayout::Indented))
-        result.error = model.file.xml().saveFailedMessage(error);
+        result.error = model.file.xml().saveFailedMessage(error, catalogue);
     return result;
 }
 

@@ -48,7 +48,7 @@ TableWindow::TableWindow(AppContext& context, const char* objectName, QSize clie
 
 RuleTableView* TableWindow::makeView(RuleTable& table, int keyColumn, QWidget* parent)
 {
-    auto* view = new RuleTableView(table, context_.state.settings, parent);
+    auto* view = new RuleTableView(table, context_, parent);
     view->setMessageBoxes(context_.services.messageBoxes);
     tables_.push_back({view, keyColumn});
     return view;
@@ -160,7 +160,7 @@ void TableWindow::showEvent(QShowEvent* event)
         firstRuleTable_->setFocus();
     actions->clearCopied();
     unsaved_.markLoaded();
-    tableFile().reportOpening(context_.boxes());
+    tableFile().reportOpening(context_.boxes(), context_.catalogue);
 }
 
 bool TableWindow::refuseRowGaps()
@@ -173,7 +173,8 @@ bool TableWindow::refuseRowGaps()
         if (pages)
             pages->setCurrentIndex(static_cast<int>(i));
         focusCell(*table.view, {gap.emptyRow, table.keyColumn});
-        context_.boxes().error(rowGapMessage(gap, table.view->table().column(table.keyColumn).title));
+        context_.boxes().error(
+            rowGapMessage(gap, table.view->table().column(table.keyColumn).title, context_.catalogue));
         return true;
     }
     return false;
@@ -193,7 +194,8 @@ void TableWindow::Btn_OKClick()
     const TableFault fault = firstFault();
     const QString message = fault.failed() ? showFault(fault).message(context_.catalogue) : QString();
     const bool saved = tableFile().confirmAndSave(
-        message, [this](pugi::xml_document& document) { buildDocument(document); }, context_.boxes(), layout_);
+        message, [this](pugi::xml_document& document) { buildDocument(document); }, context_.boxes(),
+        context_.catalogue, layout_);
     if (saved)
         accept();
 }

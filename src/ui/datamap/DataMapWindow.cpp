@@ -185,7 +185,7 @@ void TFDataMap::exportPicture(bool svg)
                                                                      context_.text(svg ? 1113 : 1112));
     if (path.isEmpty())
         return;
-    QString fault = projectOutputConflict(folder, path);
+    QString fault = projectOutputConflict(folder, path, context_.catalogue);
     if (fault.isEmpty())
         fault = saveFileAtomically(path, picture(svg)).error;
     if (!fault.isEmpty())

@@ -90,7 +90,7 @@ void TopicMasterDetail::setTopicsExchange(const QString& csvName, std::function<
     topics_->setExchange(
         [this, csvName] {
             exportCsvFile(exportTableCsv(topics_->table()), actions_->proposedCsvPath(csvName),
-                          *context_.services.fileChooser, context_.boxes());
+                          *context_.services.fileChooser, context_.boxes(), context_.catalogue);
         },
         [this, rules] { importTopics(rules); });
 }
@@ -99,16 +99,17 @@ void TopicMasterDetail::importTopics(const std::function<CsvTableRules(int owner
 {
     const int owner = detail_.shownOwner();
     if (owner < 0) {
-        context_.boxes().error(QStringLiteral("Nothing was imported: choose in the list above whose topics they are."));
+        context_.boxes().error(context_.text(2855));
         return;
     }
     const std::optional<ChosenCsvFile> file =
-        chooseCsvFile(context_.state.projectFolder, *context_.services.fileChooser, context_.boxes());
+        chooseCsvFile(context_.state.projectFolder, *context_.services.fileChooser, context_.boxes(),
+                      context_.catalogue);
     if (!file)
         return;
     const CsvTableRules checks = rules(owner);
     const CsvImport imported = importTableCsv(file->bytes, topics_->table(), checks, context_.catalogue);
-    if (!reportCsvImport(file->path, imported, context_.boxes()))
+    if (!reportCsvImport(file->path, imported, context_.boxes(), context_.catalogue))
         return;
     actions_->undoStep().record(topics_->table());
     replaceRows(topics_->table(), imported.rows, checks.emptyRow);
@@ -122,13 +123,14 @@ void TopicMasterDetail::setFlatExchange(const QString& csvName, std::function<QB
     master_->setExchange(
         [this, csvName, exportCsv] {
             exportCsvFile(exportCsv(), actions_->proposedCsvPath(csvName), *context_.services.fileChooser,
-                          context_.boxes());
+                          context_.boxes(), context_.catalogue);
         },
         [this, importCsv] {
             const std::optional<ChosenCsvFile> file =
-                chooseCsvFile(context_.state.projectFolder, *context_.services.fileChooser, context_.boxes());
+                chooseCsvFile(context_.state.projectFolder, *context_.services.fileChooser, context_.boxes(),
+                      context_.catalogue);
             if (file)
-                reportCsvImport(file->path, importCsv(file->bytes), context_.boxes());
+                reportCsvImport(file->path, importCsv(file->bytes), context_.boxes(), context_.catalogue);
         });
 }
 

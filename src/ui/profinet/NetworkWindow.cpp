@@ -60,7 +60,7 @@ TFPROFINET_Network_Access::TFPROFINET_Network_Access(AppContext& context, TFPROF
     titlePanel->L_SW_Code->setText(context.state.variant.configuratorCode);
     titlePanel->setFixedHeight(56);
 
-    ACG_ListDevice = new RuleTableView(deviceTable_, context.state.settings, this);
+    ACG_ListDevice = new RuleTableView(deviceTable_, context, this);
     ACG_ListDevice->setObjectName(QStringLiteral("ACG_ListDevice"));
     ACG_ListDevice->setUsesTableOptions(false);
     ACG_ListDevice->verticalHeader()->hide();
@@ -432,7 +432,7 @@ void TFPROFINET_Network_Access::Btn_OKClick()
         return;
     const SaveResult saved = profinet::Save_PROFINET_Netword_Project(List_PROFINET_Device, context_.state.projectFolder);
     if (!saved.ok)
-        return context_.boxes().error(profinet::networkSaveFailedMessage(saved.error));
+        return context_.boxes().error(profinet::networkSaveFailedMessage(saved.error, context_.catalogue));
     List_PROFINET_Device.clear();
     accept();
 }
