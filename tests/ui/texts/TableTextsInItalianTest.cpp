@@ -40,12 +40,7 @@ TEST(TableTextsInItalian, MenuRefusalsQuestionsAndImportFaults)
     FakeMessageBoxes boxes;
     FakeFileChooser files;
     AppContext context;
-    context.services.messageBoxes = &boxes;
-    context.services.fileChooser = &files;
-    context.state.productVariant = 103;
-    context.state.variant = variantInfo(103);
-    context.state.projectFolder = dir.path();
-    context.state.files = projectFilesFor(dir.path());
+    openProject(context, 103, dir.path(), boxes, files);
     const QString shipped = QDir::cleanPath(testData(QStringLiteral("../../data/LANGUAGE")));
     ASSERT_EQ(context.catalogue.loadLanguage(shipped, QStringLiteral("Italiano")), QStringLiteral("Italiano"));
     OpenedTableWindow opened = openHttpRest(context);
