@@ -38,7 +38,7 @@ int runEde(const QStringList& arguments, QTextStream& out, QTextStream& err)
     const EdeExportInput input{folder, QDir(folder).dirName(), parsed.variant,
                                time.isEmpty() ? edeTimestamp(QDateTime::currentDateTime()) : time,
                                layout == QLatin1String("standard") ? EdeLayout::Standard : EdeLayout::Classic};
-    if (const QString error = exportEdeFile(input, outFile); !error.isEmpty())
+    if (const QString error = exportEdeFile(input, outFile, Catalogue()); !error.isEmpty())
         return report.failure(error);
     report.print(outFile);
     return Success;

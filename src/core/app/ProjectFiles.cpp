@@ -1,6 +1,7 @@
 #include "core/app/ProjectFiles.h"
 
 #include "core/common/OutputFolder.h"
+#include "core/texts/FormatFields.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -65,27 +66,27 @@ QString exportTargetRefusal(const QString& projectFolder, const QString& path, c
     case PathKind::RegularFile:
         break;
     case PathKind::Folder:
-        return catalogue.text(2811);
+        return catalogue.text(2871);
     case PathKind::SymbolicLink:
-        return catalogue.text(2812);
+        return catalogue.text(2872);
     case PathKind::Fifo:
-        return catalogue.text(2813);
+        return catalogue.text(2873);
     case PathKind::Socket:
-        return catalogue.text(2814);
+        return catalogue.text(2874);
     case PathKind::Device:
     case PathKind::Unknown:
-        return catalogue.text(2815);
+        return catalogue.text(2875);
     }
     bool folder = false;
     const QString place = projectPlaceOf(projectFolder, path, folder);
     if (place.isEmpty())
         return {};
-    return folder ? catalogue.text(2817) + place + catalogue.text(2818) : catalogue.text(2816) + place;
+    return formatFields(catalogue.text(folder ? 2865 : 2866), {place});
 }
 
 QString exportRefusedMessage(const QString& path, const QString& reason, const Catalogue& catalogue)
 {
-    return catalogue.text(2810) + reason + QLatin1Char('\n') + QDir::toNativeSeparators(path);
+    return catalogue.text(2870) + reason + QLatin1Char('\n') + QDir::toNativeSeparators(path);
 }
 
 }  // namespace lumicor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/fieldtables/BacnetEdeLayout.h"
+#include "core/texts/Catalogue.h"
 
 #include <QDateTime>
 #include <QString>
@@ -23,7 +24,8 @@ struct EdeObjectList {
 };
 
 // The objects of BACnet_Slave.xml, read rows first, then write rows; each object type numbers
-// its objects from 0 across both lists. A missing file gives no objects.
+// its objects from 0 across both lists. A missing file gives no objects; one that cannot be read
+// gives the reason as error.
 EdeObjectList edeObjects(const QString& bacnetSlavePath, const EdeDeviceSettings& device);
 
 // The model in the project line: "GW52M09" in variant 9, "GW52R16" in variant 106, else empty.
@@ -42,6 +44,6 @@ struct EdeExportInput {
 // Builds the file from the project's ParGen.xml and BACnet_Slave.xml and writes it to outPath,
 // which the caller has checked with exportTargetRefusal. Returns an empty text on success, else
 // the message for the user (nothing is written).
-QString exportEdeFile(const EdeExportInput& input, const QString& outPath);
+QString exportEdeFile(const EdeExportInput& input, const QString& outPath, const Catalogue& catalogue);
 
 }  // namespace lumicor

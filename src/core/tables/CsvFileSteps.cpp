@@ -3,17 +3,25 @@
 #include "core/app/ProjectFiles.h"
 #include "core/common/AtomicSave.h"
 #include "core/common/FileRead.h"
+#include "core/texts/FormatFields.h"
 
 #include <QDir>
 
 namespace lumicor {
 
-const QString csvFileFilter = QStringLiteral("CSV (*.csv);;Any File (*)");
+namespace {
+
+QString csvFileFilter(const Catalogue& catalogue)
+{
+    return catalogue.text(2837) + QStringLiteral(";;") + catalogue.text(2838);
+}
+
+}  // namespace
 
 bool exportCsvFile(const QByteArray& csv, const QString& proposedPath, const QString& projectFolder,
                    FileChooser& chooser, MessageBoxes& boxes, const Catalogue& catalogue)
 {
-    const QString path = chooser.saveFileName(QStringLiteral("Export CSV"), proposedPath, csvFileFilter);
+    const QString path = chooser.saveFileName(catalogue.text(2835), proposedPath, csvFileFilter(catalogue));
     if (path.isEmpty())
         return false;
     const QString refusal = exportTargetRefusal(projectFolder, path, catalogue);
@@ -23,20 +31,19 @@ bool exportCsvFile(const QByteArray& csv, const QString& proposedPath, const QSt
     }
     const SaveResult saved = saveFileAtomically(path, csv);
     if (!saved.ok)
-        boxes.error(QStringLiteral("The table could not be exported to %1: %2")
-                        .arg(QDir::toNativeSeparators(path), saved.error));
+        boxes.error(formatFields(catalogue.text(2839), {QDir::toNativeSeparators(path), saved.error}));
     return saved.ok;
 }
 
-std::optional<ChosenCsvFile> chooseCsvFile(const QString& folder, FileChooser& chooser, MessageBoxes& boxes)
+std::optional<ChosenCsvFile> chooseCsvFile(const QString& folder, FileChooser& chooser, MessageBoxes& boxes,
+                                           const Catalogue& catalogue)
 {
-    const QString path = chooser.openFileName(QStringLiteral("Import CSV"), folder, csvFileFilter);
+    const QString path = chooser.openFileName(catalogue.text(2836), folder, csvFileFilter(catalogue));
     if (path.isEmpty())
         return std::nullopt;
     const FileRead read = readRegularFile(path, readLimit::csv);
     if (!read) {
-        boxes.error(QStringLiteral("Nothing was imported: %1 cannot be read: %2")
-                        .arg(QDir::toNativeSeparators(path), read.error));
+        boxes.error(formatFields(catalogue.text(2840), {QDir::toNativeSeparators(path), read.error}));
         return std::nullopt;
     }
     return ChosenCsvFile{path, read.bytes};
@@ -47,13 +54,12 @@ bool reportCsvImport(const QString& path, const CsvImport& import, bool tableHas
 {
     const QString file = QDir::toNativeSeparators(path);
     if (import.fault.failed()) {
-        boxes.error(QStringLiteral("Nothing was imported from %1, the table is as it was.\n%2")
-                        .arg(file, import.fault.text()));
+        boxes.error(formatFields(catalogue.text(2841), {file}) + QLatin1Char('\n') + import.fault.text(catalogue));
         return false;
     }
     if (!import.notes.isEmpty())
-        boxes.warning(QStringLiteral("%1 was imported; these columns were ignored:\n%2")
-                          .arg(file, import.notes.join(QLatin1Char('\n'))));
+        boxes.warning(formatFields(catalogue.text(2842), {file}) + QLatin1Char('\n')
+                      + import.notes.join(QLatin1Char('\n')));
     return !import.rows.empty() || !tableHasRows || boxes.confirm(catalogue.text(1306));
 }
 

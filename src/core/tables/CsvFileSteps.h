@@ -14,8 +14,6 @@ namespace lumicor {
 // The steps around a table window's CSV export and import: the file dialog, the file, and what
 // the user is told. The table itself is the window's business.
 
-extern const QString csvFileFilter;
-
 // Asks where to write (proposing the path) and writes the file through the atomic save; a name
 // that exportTargetRefusal refuses for the project and a failure are reported. True when the
 // file was written.
@@ -28,7 +26,8 @@ struct ChosenCsvFile {
 };
 // Asks which file to import and reads it; nothing when the user cancels or the file cannot be
 // read (reported).
-std::optional<ChosenCsvFile> chooseCsvFile(const QString& folder, FileChooser& chooser, MessageBoxes& boxes);
+std::optional<ChosenCsvFile> chooseCsvFile(const QString& folder, FileChooser& chooser, MessageBoxes& boxes,
+                                           const Catalogue& catalogue);
 
 // Tells the user why nothing was imported, or what was ignored, and asks (entry 1306) before a
 // file without rows empties a table that holds rows; true when the import may be applied.

@@ -18,8 +18,9 @@ struct CsvRecord {
 struct CsvText {
     QChar separator = QLatin1Char(';');
     std::vector<CsvRecord> records;
-    // Set when the file cannot be read as CSV: the line and cell (from 1) where reading stopped.
-    QString fault;
+    // Set when the file cannot be read as CSV: the catalogue entry of the reason, and the line
+    // and cell (from 1) where reading stopped.
+    int fault = 0;
     int faultLine = 0;
     int faultColumn = 0;
 };

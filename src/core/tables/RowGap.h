@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/tables/RuleTable.h"
+#include "core/texts/Catalogue.h"
 
 #include <QString>
 
@@ -20,6 +21,6 @@ RowGap findRowGap(const RuleTable& table, int keyColumn);
 
 // What the user is told instead of a save that would drop rows: which row is empty and how many
 // rows would not be saved.
-QString rowGapMessage(const RowGap& gap, const QString& keyTitle);
+QString rowGapMessage(const RowGap& gap, const QString& keyTitle, const Catalogue& catalogue);
 
 }  // namespace lumicor

@@ -1,6 +1,7 @@
 #include "core/tables/SpreadsheetCells.h"
 
 #include "core/common/Xml.h"
+#include "core/texts/FormatFields.h"
 
 namespace lumicor {
 namespace {
@@ -25,7 +26,8 @@ std::optional<QString> checkBoxText(const QString& cell)
 
 }  // namespace
 
-SpreadsheetCells::SpreadsheetCells(const RuleTable& table) : table_(table)
+SpreadsheetCells::SpreadsheetCells(const RuleTable& table, const Catalogue& catalogue)
+    : table_(table), catalogue_(catalogue)
 {
     // Indexed once, so a long list (the 1500 positions) is looked up at once for each cell.
     for (int c = 1; c <= table.fieldCount(); ++c) {
@@ -44,7 +46,7 @@ std::optional<QString> SpreadsheetCells::take(int column, const QString& cell, Q
     if (definition.kind == ColumnKind::CheckBox) {
         const std::optional<QString> text = checkBoxText(cell);
         if (!text)
-            reason = QStringLiteral("\"%1\" is not a check-box value (Y/N, 1/0, true/false, X or empty)").arg(cell);
+            reason = formatFields(catalogue_.text(2832), {cell});
         return text;
     }
     if (definition.kind != ColumnKind::FixedList || cell.trimmed().isEmpty()) {
@@ -52,15 +54,14 @@ std::optional<QString> SpreadsheetCells::take(int column, const QString& cell, Q
         const QString character = characterXmlCannotHold(cell);
         if (character.isEmpty())
             return cell;
-        reason = QStringLiteral("the cell holds the control character %1, which a project file cannot hold")
-                     .arg(character);
+        reason = formatFields(catalogue_.text(2833), {character});
         return std::nullopt;
     }
     const QHash<QString, QString>& items = choices_[static_cast<size_t>(column - 1)];
     const auto found = items.constFind(folded(cell));
     if (found != items.constEnd())
         return *found;
-    reason = QStringLiteral("\"%1\" is not one of the column's items").arg(cell);
+    reason = formatFields(catalogue_.text(2834), {cell});
     if (!definition.choices.isEmpty() && definition.choices.size() <= 16)
         reason += QStringLiteral(" (%1)").arg(definition.choices.join(QStringLiteral(", ")));
     return std::nullopt;

@@ -3,6 +3,7 @@
 #include "core/tables/CsvText.h"
 #include "core/tables/RowClipboard.h"
 #include "core/tables/SpreadsheetCells.h"
+#include "core/texts/FormatFields.h"
 
 #include <algorithm>
 
@@ -31,7 +32,8 @@ bool hasTitle(const RuleTable& table, const QString& title)
 
 // Unknown titles are noted and their columns ignored; a title given more often than the table
 // has it is a fault, since the file does not say which of its columns holds the cells.
-HeaderMap mapHeader(const QStringList& header, const RuleTable& table, QStringList& notes, CsvFault& fault)
+HeaderMap mapHeader(const QStringList& header, const RuleTable& table, QStringList& notes, CsvFault& fault,
+                    const Catalogue& catalogue)
 {
     HeaderMap map;
     map.cellOfField.assign(static_cast<size_t>(table.fieldCount()) + 1, 0);
@@ -47,11 +49,11 @@ HeaderMap mapHeader(const QStringList& header, const RuleTable& table, QStringLi
             map.cellOfField[static_cast<size_t>(field)] = static_cast<int>(i) + 1;
         } else if (hasTitle(table, header[i])) {
             fault = place;
-            fault.message = QStringLiteral("the column appears more often than the table has it");
+            fault.message = catalogue.text(2876);
             return map;
         } else if (!header[i].trimmed().isEmpty()) {
             notes << CsvFault{place.line, place.column, place.title,
-                              QStringLiteral("the table has no such column; it is ignored")}.text();
+                              catalogue.text(2846)}.text(catalogue);
         }
     }
     return map;
@@ -99,13 +101,12 @@ private:
     void read(const QByteArray& bytes)
     {
         const CsvText csv = parseCsv(bytes);
-        if (!csv.fault.isEmpty())
-            return setFault({csv.faultLine, csv.faultColumn, {}, csv.fault});
+        if (csv.fault != 0)
+            return setFault({csv.faultLine, csv.faultColumn, {}, catalogue_.text(csv.fault)});
         if (csv.records.empty())
-            return setFault(
-                {1, 0, {}, QStringLiteral("the file is empty; its first line must hold the column titles")});
+            return setFault({1, 0, {}, catalogue_.text(2847)});
         CsvFault duplicated;
-        header_ = mapHeader(csv.records.front().fields, table_, result_.notes, duplicated);
+        header_ = mapHeader(csv.records.front().fields, table_, result_.notes, duplicated, catalogue_);
         if (duplicated.failed())
             return setFault(duplicated);
         std::vector<int> required = rules_.requiredColumns;
@@ -113,7 +114,7 @@ private:
             required.insert(required.begin(), rules_.keyColumn);
         for (const int field : required) {
             if (header_.cellOfField[static_cast<size_t>(field)] == 0)
-                return setFault({1, 0, {}, QStringLiteral("the column \"%1\" is missing").arg(title(field))});
+                return setFault({1, 0, {}, formatFields(catalogue_.text(2848), {title(field)})});
         }
         for (size_t i = 1; i < csv.records.size(); ++i) {
             if (!readRecord(csv.records[i]))
@@ -121,9 +122,8 @@ private:
         }
         if (rules_.capacity > 0 && static_cast<int>(result_.rows.size()) > rules_.capacity) {
             return setFault({lines_[static_cast<size_t>(rules_.capacity)], 0, {},
-                             QStringLiteral("the table has %1 rows; the file holds %2")
-                                 .arg(rules_.capacity)
-                                 .arg(result_.rows.size())});
+                             formatFields(catalogue_.text(2849), {QString::number(rules_.capacity),
+                                                                  QString::number(result_.rows.size())})});
         }
         checkRows();
     }
@@ -149,8 +149,7 @@ private:
             const QString cell = i < record.fields.size() ? record.fields[i] : QString();
             const int field = i < titles ? header_.fieldOfCell[static_cast<size_t>(i)] : -1;
             if (field < 0 && !cell.trimmed().isEmpty())
-                return fail(record.line, 0, static_cast<int>(i) + 1,
-                            QStringLiteral("the line has more cells than the first line has titles"));
+                return fail(record.line, 0, static_cast<int>(i) + 1, catalogue_.text(2850));
             if (field <= 0)
                 continue;
             QString reason;
@@ -163,8 +162,7 @@ private:
             return true;
         if (rules_.keyColumn > 0 && row[rules_.keyColumn - 1].trimmed().isEmpty())
             return fail(record.line, rules_.keyColumn, header_.cellOfField[static_cast<size_t>(rules_.keyColumn)],
-                        QStringLiteral("the cell is empty; the table ends at a row without it, so the rows "
-                                       "after it would not be saved"));
+                        catalogue_.text(2851));
         result_.rows.push_back(row);
         lines_.push_back(record.line);
         return true;
@@ -191,20 +189,20 @@ private:
     const CsvTableRules& rules_;
     const Catalogue& catalogue_;
     HeaderMap header_;
-    SpreadsheetCells cells_{table_};
+    SpreadsheetCells cells_{table_, catalogue_};
     CsvImport result_;
     std::vector<int> lines_;  // the line on which each imported row starts
 };
 
 }  // namespace
 
-QString CsvFault::text() const
+QString CsvFault::text(const Catalogue& catalogue) const
 {
     QString place;
     if (line > 0)
-        place = QStringLiteral("line %1").arg(line);
+        place = formatFields(catalogue.text(2853), {QString::number(line)});
     if (column > 0)
-        place += QStringLiteral(", column %1").arg(column);
+        place += formatFields(catalogue.text(2854), {QString::number(column)});
     if (!title.isEmpty())
         place += QStringLiteral(" (%1)").arg(title);
     return place.isEmpty() ? message : place + QStringLiteral(": ") + message;

@@ -27,7 +27,7 @@ struct CsvFault {
 
     bool failed() const { return !message.isEmpty(); }
     // "line 7, column 3 (Length): message"
-    QString text() const;
+    QString text(const Catalogue& catalogue) const;
 };
 
 // What an import needs to know of the table beside its columns and titles.

@@ -170,8 +170,6 @@ void MainWindow::createCatalogueLoading()
     ILoadCat->move(525, 72);
     ILoadCat->hide();
     LLoadCat = makeLabel(this, "LLoadCat", 564, 81);
-    LLoadCat->setText(QStringLiteral("Loading Catalog..."));
-    LLoadCat->adjustSize();
     LLoadCat->hide();
     catalogLoader = std::make_unique<profinet::TPROFINETCatLoad>(Cat_Root, context_.state.profinetCatalogFolder);
     connect(catalogLoader.get(), &profinet::TPROFINETCatLoad::loading, this, [this] {
@@ -307,10 +305,12 @@ void MainWindow::Set_Lang()
     Btn_Opz->setToolTip(texts.text(13));
     Btn_Close->setToolTip(texts.text(14));
     Btn_Data_Map->setToolTip(texts.text(90));
+    LLoadCat->setText(texts.text(77));
+    LLoadCat->adjustSize();
     const int variant = context_.state.productVariant;
     for (const StepButtonSpec& definition : stepButtonSpecs()) {
         PictureButton* button = stepButton(definition.button);
-        button->setText(definition.captionEntry >= 0 ? texts.text(definition.captionEntry) : QLatin1String(definition.fixedCaption));
+        button->setText(texts.text(definition.captionEntry));
         const int hint = hintEntry(definition.button, variant);
         button->setToolTip(hint >= 0 ? texts.text(hint) : QString());
     }
@@ -439,7 +439,8 @@ void MainWindow::runAction(StepAction action)
     case StepAction::BacnetEde: {
         // The time stamp is the moment of the export, after the dialog has closed.
         const EdeFileChoice choice =
-            askEdeFile(this, context_.state.projectFolder, rememberedEdeLayout(context_.state.settings));
+            askEdeFile(this, context_.state.projectFolder, rememberedEdeLayout(context_.state.settings),
+                       context_.catalogue);
         runBacnetEdeStep(context_.state, choice, QDateTime::currentDateTime(), context_.boxes(), context_.catalogue);
         break;
     }
@@ -521,8 +522,7 @@ void MainWindow::Save_Setting()
 {
     QString error;
     if (!writeAppSettings(context_.state.settingsFilePath(), context_.state.settings, &error))
-        context_.boxes().error(QStringLiteral("The settings file %1 could not be written: %2")
-                                   .arg(context_.state.settingsFilePath(), error));
+        context_.boxes().error(formatFields(context_.text(78), {context_.state.settingsFilePath(), error}));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

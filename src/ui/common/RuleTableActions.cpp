@@ -1,8 +1,9 @@
 #include "ui/common/RuleTableActions.h"
 
-#include "core/tables/CsvFileSteps.h"
 #include "core/datamap/ProjectMapTables.h"
+#include "core/tables/CsvFileSteps.h"
 #include "core/tables/SelectedRows.h"
+#include "core/texts/FormatFields.h"
 #include "ui/datamap/DataMapWindow.h"
 
 #include <QDir>
@@ -131,10 +132,8 @@ void RuleTableActions::insertRow()
     if (rows.empty())
         return;
     if (rows.size() > 1
-        && !context_.boxes().confirm(QStringLiteral("Insert an empty row at each of the %1 selected rows (%2)? "
-                                                    "As many rows at the end of the table move out of it.")
-                                         .arg(rows.size())
-                                         .arg(rowList(rows))))
+        && !context_.boxes().confirm(
+            formatFields(context_.text(2817), {QString::number(rows.size()), rowList(rows)})))
         return;
     undo_.record(view->table());
     insertRows(view->table(), rows, active().rules.insertEnables);
@@ -170,7 +169,8 @@ void RuleTableActions::importTable(int table)
 {
     const Registered& registered = tables_.at(static_cast<size_t>(table));
     const std::optional<ChosenCsvFile> file =
-        chooseCsvFile(context_.state.projectFolder, *context_.services.fileChooser, context_.boxes());
+        chooseCsvFile(context_.state.projectFolder, *context_.services.fileChooser, context_.boxes(),
+                      context_.catalogue);
     if (!file)
         return;
     RuleTable& rows = registered.view->table();

@@ -176,7 +176,7 @@ void RuleTableDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
     } else {
         return QStyledItemDelegate::setModelData(editor, model, index);
     }
-    const CellEntry entry = checkTypedEntry(column, text);
+    const CellEntry entry = checkTypedEntry(column, text, catalogue_);
     if (!entry.accepted)
         return refuse(entry.refusal);
     model->setData(index, entry.text, Qt::EditRole);

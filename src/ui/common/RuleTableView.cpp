@@ -16,15 +16,16 @@ constexpr int defaultRowHeight = 20;
 
 }  // namespace
 
-RuleTableView::RuleTableView(RuleTable& table, const AppSettings& options, QWidget* parent)
+RuleTableView::RuleTableView(RuleTable& table, const AppContext& context, QWidget* parent)
     : QTableView(parent),
       table_(table),
-      options_(options),
+      options_(context.state.settings),
+      catalogue_(context.catalogue),
       model_(new RuleTableModel(table, this)),
       numberTitle_(new QLabel(this))
 {
     setModel(model_);
-    setItemDelegate(new RuleTableDelegate(this));
+    setItemDelegate(new RuleTableDelegate(catalogue_, this));
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     // A click on the current cell is handled here: Qt's own delays the editor, and keys typed

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/app/AppSettingsFile.h"
+#include "core/app/AppContext.h"
 #include "core/common/MessageBoxes.h"
 #include "core/tables/RowClipboard.h"
 #include "core/tables/RuleTable.h"
@@ -34,7 +34,8 @@ namespace lumicor {
 class RuleTableView : public QTableView {
     Q_OBJECT
 public:
-    RuleTableView(RuleTable& table, const AppSettings& options, QWidget* parent = nullptr);
+    // The options and the catalogue are the context's.
+    RuleTableView(RuleTable& table, const AppContext& context, QWidget* parent = nullptr);
 
     RuleTable& table() { return table_; }
     RuleTableModel* tableModel() const { return model_; }
@@ -49,6 +50,7 @@ public:
     // Where refused cell entries are reported (the window's message boxes).
     void setMessageBoxes(MessageBoxes* boxes) { boxes_ = boxes; }
     MessageBoxes* messageBoxes() const { return boxes_; }
+    const Catalogue& catalogue() const { return catalogue_; }
     // A double-click on a data cell of this field column runs action (a picker) instead of
     // starting the cell's editor.
     void setDoubleClickAction(int column, std::function<void(int row)> action);
@@ -125,6 +127,7 @@ private:
 
     RuleTable& table_;
     const AppSettings& options_;
+    const Catalogue& catalogue_;
     RuleTableModel* model_;
     QLabel* numberTitle_;
     std::map<int, std::function<void(int)>> doubleClickActions_;

@@ -18,7 +18,7 @@ TableWindow::TableWindow(AppContext& context, const char* objectName, QSize clie
 
 RuleTableView* TableWindow::makeView(RuleTable& table, int keyColumn, QWidget* parent)
 {
-    auto* view = new RuleTableView(table, context_.state.settings, parent);
+    auto* view = new RuleTableView(table, context_, parent);
     view->setMessageBoxes(context_.services.messageBoxes);
     tables_.push_back({view, keyColumn});
     return view;
@@ -90,7 +90,7 @@ void TableWindow::load()
     if (firstRuleTable_)
         firstRuleTable_->setFocus();
     actions->clearCopied();
-    tableFile().reportOpening(context_.boxes());
+    tableFile().reportOpening(context_.boxes(), context_.catalogue);
 }
 
 bool TableWindow::refuseRowGaps()
@@ -103,7 +103,8 @@ bool TableWindow::refuseRowGaps()
         if (pages)
             pages->setCurrentIndex(static_cast<int>(i));
         focusCell(*table.view, {gap.emptyRow, table.keyColumn});
-        context_.boxes().error(rowGapMessage(gap, table.view->table().column(table.keyColumn).title));
+        context_.boxes().error(
+            rowGapMessage(gap, table.view->table().column(table.keyColumn).title, context_.catalogue));
         return true;
     }
     return false;
@@ -117,7 +118,8 @@ bool TableWindow::save()
     const TableFault fault = firstFault();
     const QString message = fault.failed() ? showFault(fault).message(context_.catalogue) : QString();
     return tableFile().confirmAndSave(
-        message, [this](pugi::xml_document& document) { buildDocument(document); }, context_.boxes(), layout_);
+        message, [this](pugi::xml_document& document) { buildDocument(document); }, context_.boxes(),
+        context_.catalogue, layout_);
 }
 
 }  // namespace lumicor

@@ -52,7 +52,7 @@ TFMQTT_Bridges::TFMQTT_Bridges(AppContext& context, QWidget* parent)
     connect(Btn_Bridge_Delete, &QAbstractButton::clicked, this, &TFMQTT_Bridges::Btn_Bridge_DeleteClick);
     OD_Certificate = [this](const QString& startFolder) {
         return QFileDialog::getOpenFileName(this, QString(), startFolder,
-                                            QStringLiteral("File PEM (*.pem);;Any File (*.*)"));
+                                            context_.text(1880) + QStringLiteral(";;") + context_.text(1881));
     };
     Set_Lang();
 }

@@ -116,7 +116,7 @@ void TFMQTT_Broker::updateTopicsLabel()
     QString label = context_.text(1451);
     const int shown = topics_ ? topics_->shownOwner() : -1;
     if (shown >= 0)
-        label += shown == 0 ? QStringLiteral("Anonymous") : users_.UserList[static_cast<size_t>(shown)].fUserName;
+        label += shown == 0 ? context_.text(1456) : users_.UserList[static_cast<size_t>(shown)].fUserName;
     LTopics_User->setText(label);
 }
 

@@ -100,11 +100,12 @@ void TopicMasterDetail::importTopics(const std::function<CsvTableRules(int owner
 {
     const int owner = detail_.shownOwner();
     if (owner < 0) {
-        context_.boxes().error(QStringLiteral("Nothing was imported: choose in the list above whose topics they are."));
+        context_.boxes().error(context_.text(2855));
         return;
     }
     const std::optional<ChosenCsvFile> file =
-        chooseCsvFile(context_.state.projectFolder, *context_.services.fileChooser, context_.boxes());
+        chooseCsvFile(context_.state.projectFolder, *context_.services.fileChooser, context_.boxes(),
+                      context_.catalogue);
     if (!file)
         return;
     const CsvTableRules checks = rules(owner);
@@ -128,7 +129,8 @@ void TopicMasterDetail::setFlatExchange(const QString& csvName, std::function<QB
         },
         [this, checkCsv, replaceList] {
             const std::optional<ChosenCsvFile> file =
-                chooseCsvFile(context_.state.projectFolder, *context_.services.fileChooser, context_.boxes());
+                chooseCsvFile(context_.state.projectFolder, *context_.services.fileChooser, context_.boxes(),
+                              context_.catalogue);
             // A file without rows would leave the list empty, whatever it holds now: always asked.
             if (file && reportCsvImport(file->path, checkCsv(file->bytes), true, context_.boxes(), context_.catalogue))
                 replaceList();

@@ -73,7 +73,7 @@ TFPROFINETCatalog::TFPROFINETCatalog(AppContext& context, profinet::TCat_Root& C
     connect(Btn_AddDevice, &QPushButton::clicked, this, &TFPROFINETCatalog::Btn_AddDeviceClick);
     chooseGsdmlFile = [this] {
         return QFileDialog::getOpenFileName(this, QString(), QString(),
-                                            QStringLiteral("GSDML File (*.xml);;All File (*.*)"));
+                                            context_.text(2220) + QStringLiteral(";;") + context_.text(2221));
     };
 
     auto* buttons = new QHBoxLayout;

@@ -63,9 +63,9 @@ TFPROFINET_Modules_Def::TFPROFINET_Modules_Def(AppContext& context, QWidget* par
       parameterTable_(WC::parameterRecord().newTable(1))
 {
     auto* splitter = new QSplitter(Qt::Vertical, this);
-    ASG_SlotModule = new RuleTableView(slotTable_, context.state.settings, splitter);
+    ASG_SlotModule = new RuleTableView(slotTable_, context, splitter);
     ASG_SlotModule->setObjectName(QStringLiteral("ASG_SlotModule"));
-    ASG_ModProp = new RuleTableView(parameterTable_, context.state.settings, splitter);
+    ASG_ModProp = new RuleTableView(parameterTable_, context, splitter);
     ASG_ModProp->setObjectName(QStringLiteral("ASG_ModProp"));
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);

@@ -39,7 +39,7 @@ TFPROFINET_Network_Access::TFPROFINET_Network_Access(AppContext& context, TFPROF
       modules_(modules),
       deviceTable_(profinet::deviceListRecord().newTable(1))
 {
-    ACG_ListDevice = new RuleTableView(deviceTable_, context.state.settings, this);
+    ACG_ListDevice = new RuleTableView(deviceTable_, context, this);
     ACG_ListDevice->setObjectName(QStringLiteral("ACG_ListDevice"));
     ACG_ListDevice->setUsesTableOptions(false);
     ACG_ListDevice->verticalHeader()->hide();
@@ -430,7 +430,7 @@ bool TFPROFINET_Network_Access::save()
         return false;
     const SaveResult saved = profinet::Save_PROFINET_Netword_Project(List_PROFINET_Device, context_.state.projectFolder);
     if (!saved.ok) {
-        context_.boxes().error(profinet::networkSaveFailedMessage(saved.error));
+        context_.boxes().error(profinet::networkSaveFailedMessage(saved.error, context_.catalogue));
         return false;
     }
     List_PROFINET_Device.clear();

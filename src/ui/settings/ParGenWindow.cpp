@@ -3,6 +3,7 @@
 #include "core/settings/Certificates.h"
 #include "core/settings/ParGenFile.h"
 #include "core/settings/ParGenValidation.h"
+#include "core/texts/FormatFields.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -15,9 +16,9 @@ constexpr int clientWidth = 460;
 constexpr int initialHeight = 700;
 constexpr int panelBottomMargin = 12;
 
-QString defaultCertificateChooser(QWidget* parent, const QString& folder)
+QString defaultCertificateChooser(QWidget* parent, const QString& folder, const QString& filter)
 {
-    return QFileDialog::getOpenFileName(parent, QString(), folder, QStringLiteral("Any Files (*.*)"));
+    return QFileDialog::getOpenFileName(parent, QString(), folder, filter);
 }
 
 }  // namespace
@@ -69,7 +70,9 @@ TFParGen::TFParGen(AppContext& context, QWidget* parent)
         column->addWidget(part);
 
     createPanels();
-    chooseCertificateFile = [this](const QString& folder) { return defaultCertificateChooser(this, folder); };
+    chooseCertificateFile = [this](const QString& folder) {
+        return defaultCertificateChooser(this, folder, context_.text(867));
+    };
     connect(Btn_OK, &QPushButton::clicked, this, &TFParGen::Btn_OKClick);
     connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(CT_BusSelection, &QTabBar::currentChanged, this, &TFParGen::Show_CategoryPanel);
@@ -250,8 +253,8 @@ void TFParGen::Btn_OKClick()
     QString error;
     if (!writeParGen(model_, context_.state.files.parGen, &error)) {
         // Closing as if saved would lose the user's settings without a word.
-        context_.boxes().error(QStringLiteral("The settings could not be saved to %1: %2")
-                                   .arg(QDir::toNativeSeparators(context_.state.files.parGen), error));
+        context_.boxes().error(
+            formatFields(context_.text(868), {QDir::toNativeSeparators(context_.state.files.parGen), error}));
         return;
     }
     accept();

@@ -30,21 +30,20 @@ TFAbout::TFAbout(AppContext& context, QWidget* parent)
     : QDialog(parent), context_(context)
 {
     setObjectName(QStringLiteral("TFAbout"));
-    setWindowTitle(QStringLiteral("About"));
     setFixedSize(425, 148);
     Image2 = makeLabel(this, "Image2", QString(), QRect(12, 12, 64, 64));
     Image2->setPixmap(glyphIcon(QStringLiteral("info")).pixmap(64, 64));
-    Label1 = makeLabel(this, "Label1", QStringLiteral("Software Lumicor "), QRect(88, 8, 330, 18), true);
-    Label2 = makeLabel(this, "Label2", QStringLiteral("Protocol Converter"), QRect(88, 26, 330, 18), true);
-    Label3 = makeLabel(this, "Label3", QStringLiteral("Version :"), QRect(88, 48, 120, 18));
+    Label1 = makeLabel(this, "Label1", QString(), QRect(88, 8, 330, 18), true);
+    Label2 = makeLabel(this, "Label2", QString(), QRect(88, 26, 330, 18), true);
+    Label3 = makeLabel(this, "Label3", QString(), QRect(88, 48, 120, 18));
     Label10 = makeLabel(this, "Label10", softwareVersion, QRect(218, 48, 200, 18));
-    Label8 = makeLabel(this, "Label8", QStringLiteral("Software Code : "), QRect(88, 66, 120, 18));
+    Label8 = makeLabel(this, "Label8", QString(), QRect(88, 66, 120, 18));
     Label9 = makeLabel(this, "Label9", QString(), QRect(218, 66, 200, 18));
-    Label11 = makeLabel(this, "Label11", QStringLiteral("Document Code :"), QRect(88, 84, 120, 18));
+    Label11 = makeLabel(this, "Label11", QString(), QRect(88, 84, 120, 18));
     Label12 = makeLabel(this, "Label12", QString(), QRect(218, 84, 200, 18));
     Label4 = makeLabel(this, "Label4", QUrl(vendorBaseUrl()).host(), QRect(88, 112, 200, 18));
     Label4->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline;"));
-    Btn_OK = new QPushButton(QStringLiteral("OK"), this);
+    Btn_OK = new QPushButton(this);
     Btn_OK->setObjectName(QStringLiteral("Btn_OK"));
     Btn_OK->setGeometry(325, 108, 88, 28);
     for (QLabel* link : {Label4, Image2}) {
@@ -56,6 +55,15 @@ TFAbout::TFAbout(AppContext& context, QWidget* parent)
 
 void TFAbout::showEvent(QShowEvent* event)
 {
+    // Applied on every show, so the box follows a change of language.
+    const Catalogue& texts = context_.catalogue;
+    setWindowTitle(texts.text(330));
+    Label1->setText(texts.text(331));
+    Label2->setText(texts.text(332));
+    Label3->setText(texts.text(333));
+    Label8->setText(texts.text(334));
+    Label11->setText(texts.text(335));
+    Btn_OK->setText(texts.text(336));
     const int variant = context_.state.productVariant;
     if (hasOwnUpdateTexts(variant)) {
         const VariantInfo& info = context_.state.variant;

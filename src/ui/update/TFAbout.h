@@ -8,7 +8,8 @@
 
 namespace lumicor {
 
-// The about window: the variant, its codes and the software version, with the vendor link.
+// The about window: the variant, its codes and the software version, with the vendor link. Its
+// texts are taken from the catalogue on every show.
 class TFAbout : public QDialog {
     Q_OBJECT
 public:

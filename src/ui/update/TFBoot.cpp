@@ -274,8 +274,7 @@ void TFBoot::updateByEthernet()
     job.ipAddress = host;
     const JobWriteResult written = writeUpdateJobs(job);
     if (!written.ok) {
-        context_.boxes().error(QStringLiteral("The update job file could not be written, so the update was not started.\n%1")
-                                   .arg(written.error));
+        context_.boxes().error(context_.text(1240) + QLatin1Char('\n') + written.error);
         return;
     }
     startUpdater(QStringLiteral("Ethernet_Update_Https.exe"), QString());
@@ -296,10 +295,7 @@ void TFBoot::startUpdater(const QString& programName, const QString& parameter)
     const QString folder = QDir::toNativeSeparators(context_.state.programFolder);
     const QString program = context_.state.programFolder + QStringLiteral("/") + programName;
     if (context_.services.processLauncher->startProgram(program, parameter, false) == ProgramRun::NotStarted) {
-        context_.boxes().error(
-            QStringLiteral("The updater program %1 could not be started from the folder %2. Check that it is installed "
-                           "there and try again.")
-                .arg(programName, folder));
+        context_.boxes().error(formatFields(context_.text(1241), {programName, folder}));
     }
 }
 

@@ -18,7 +18,8 @@ TEST(TopicTablesCsvTest, TopicsOfAUserAreCheckedAsTheWindowsOkChecksThem)
     const CsvTableRules rules = ownerTopicsCsvRules(users, 1, BtTopic);
 
     const CsvImport refused = importTableCsv("Topic;Access Type\nok;read\nbad $x;Write\n", topics, rules, catalogue);
-    EXPECT_EQ(refused.fault.text().toStdString(), "line 3, column 1 (Topic): User : bob - Row Number : 2 - Error in Topic");
+    EXPECT_EQ(refused.fault.text(catalogue).toStdString(),
+              "line 3, column 1 (Topic): User : bob - Row Number : 2 - Error in Topic");
 
     const CsvImport imported = importTableCsv("Access Type;Topic\nread;a/#\n", topics, rules, catalogue);
     ASSERT_FALSE(imported.fault.failed());
@@ -41,9 +42,10 @@ TEST(TopicTablesCsvTest, TopicsOfABridgeAreCheckedAsTheWindowsOkChecksThem)
 
     const CsvImport refused = importTableCsv("Local Topic;Remote Topic;Direction;QoS\na;b;in;QoS0\nc;;OUT;qos1\n",
                                              topics, rules, catalogue);
-    EXPECT_EQ(refused.fault.text().toStdString(),
+    EXPECT_EQ(refused.fault.text(catalogue).toStdString(),
               "line 3, column 2 (Remote Topic): Error Bridge 1, Topic 2!! Remote Topic cannot be Empty");
-    EXPECT_EQ(importTableCsv("Local Topic;Direction\na;sideways\n", topics, rules, catalogue).fault.text().toStdString(),
+    const CsvFault sideways = importTableCsv("Local Topic;Direction\na;sideways\n", topics, rules, catalogue).fault;
+    EXPECT_EQ(sideways.text(catalogue).toStdString(),
               "line 2, column 2 (Direction): \"sideways\" is not one of the column's items (IN, OUT, BOTH)");
 }
 

@@ -130,7 +130,7 @@ TEST(ProfinetMasterMappingFile, SavesRowsUpToTheFirstEmptyAddressAndReadsThemBac
     EXPECT_EQ(mapping.table.rowTexts(1), (QStringList{"", "10.0.0.1", "", "", "", "", "", "", "", "", "valve"}));
     EXPECT_EQ(mapping.table.cell(2, M::Enable), QStringLiteral("N"));
     EXPECT_EQ(mapping.table.cell(3, M::Enable), QStringLiteral("Y"));
-    EXPECT_TRUE(mapping.file.openingMessages().isEmpty());
+    EXPECT_TRUE(mapping.file.openingMessages(Catalogue()).isEmpty());
 }
 
 TEST(ProfinetMasterMappingFile, CheckReportsWhatTheWindowWouldShow)

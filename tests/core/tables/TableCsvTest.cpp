@@ -57,7 +57,7 @@ protected:
 TEST_F(TableCsvTest, MapsColumnsByTitleInAnyOrderAndKeepsDefaultsOfMissingOnes)
 {
     const CsvImport result = import("value;NAME ; Access;Colour\n7;pump;write;red\n8;fan;;blue\n");
-    ASSERT_FALSE(result.fault.failed()) << result.fault.text().toStdString();
+    ASSERT_FALSE(result.fault.failed()) << result.fault.text(catalogue).toStdString();
     EXPECT_EQ(result.rows, (std::vector<QStringList>{{"Y", "pump", "Write", "7", ""}, {"Y", "fan", "", "8", ""}}));
     EXPECT_EQ(result.notes, QStringList{"line 1, column 4 (Colour): the table has no such column; it is ignored"});
 }
@@ -68,7 +68,7 @@ TEST_F(TableCsvTest, TakesTheCheckBoxAndListSpellingsOfSpreadsheets)
     rules.capacity = 8;
     rules.check = [](const RuleTable&) { return TableFault{}; };
     const CsvImport result = import("Name;Enable;Access\na;Y;read\nb;n;WRITE\nc;1;\nd;0;\ne;TRUE;\nf;false;\ng;x;\nh;;\n");
-    ASSERT_FALSE(result.fault.failed()) << result.fault.text().toStdString();
+    ASSERT_FALSE(result.fault.failed()) << result.fault.text(catalogue).toStdString();
     QStringList enables, accesses;
     for (const QStringList& row : result.rows) {
         enables << row[Enable - 1];
@@ -101,7 +101,7 @@ TEST_F(TableCsvTest, RefusesTheFirstBadLineNamingLineAndColumn)
     };
     for (const Case& test : cases) {
         const CsvImport result = import(test.csv);
-        EXPECT_EQ(result.fault.text(), test.fault) << test.csv.toStdString();
+        EXPECT_EQ(result.fault.text(catalogue), test.fault) << test.csv.toStdString();
         EXPECT_TRUE(result.rows.empty());
     }
 }
@@ -124,7 +124,7 @@ TEST_F(TableCsvTest, PlacesAValidationFaultOnTheLineAndColumnOfItsCell)
                                   {.text = catalogue.text(ValueFault)}};
     for (const TableFault& fault : outside) {
         otherFault = fault;
-        EXPECT_EQ(import("Name;Value\na;1\n").fault.text().toStdString(),
+        EXPECT_EQ(import("Name;Value\na;1\n").fault.text(catalogue).toStdString(),
                   ("the project fails the window's checks outside this table: " + catalogue.text(ValueFault)).toStdString());
     }
 }
@@ -132,7 +132,7 @@ TEST_F(TableCsvTest, PlacesAValidationFaultOnTheLineAndColumnOfItsCell)
 TEST_F(TableCsvTest, SkipsBlankLinesAndLinesWithOnlyCheckBoxes)
 {
     const CsvImport result = import("Name;Enable;Value\n\na;Y;1\n;;\n;Y;\nb;N;2\n");
-    ASSERT_FALSE(result.fault.failed()) << result.fault.text().toStdString();
+    ASSERT_FALSE(result.fault.failed()) << result.fault.text(catalogue).toStdString();
     EXPECT_EQ(result.rows.size(), 2u);
     EXPECT_EQ(result.rows[1][Name - 1], QStringLiteral("b"));
 }
@@ -147,7 +147,7 @@ TEST_F(TableCsvTest, ExportsEveryColumnUpToTheLastUsedRowAndImportsItBack)
     EXPECT_EQ(csv.count("\r\n"), 4);  // the header, two rows and the line break inside the note
 
     const CsvImport result = import(csv);
-    ASSERT_FALSE(result.fault.failed()) << result.fault.text().toStdString();
+    ASSERT_FALSE(result.fault.failed()) << result.fault.text(catalogue).toStdString();
     RuleTable copy = sampleTable();
     replaceRows(copy, result.rows, rules.emptyRow);
     EXPECT_EQ(copy.rowTexts(1), table.rowTexts(1));

@@ -198,17 +198,21 @@ inline std::string caseName(const ::testing::TestParamInfo<TableWindowCase>& inf
     return info.param.name;
 }
 
+// A context with the fakes, open on a project of the variant in folder.
+inline void openProject(AppContext& context, int variant, const QString& folder, FakeMessageBoxes& boxes,
+                        FakeFileChooser& files)
+{
+    context.services.messageBoxes = &boxes;
+    context.services.fileChooser = &files;
+    context.state.productVariant = variant;
+    context.state.variant = variantInfo(variant);
+    context.state.projectFolder = folder;
+    context.state.files = projectFilesFor(folder);
+}
+
 // A project of the case's variant in a temporary folder, the window not yet open.
 struct TableWindowTest : ::testing::TestWithParam<TableWindowCase> {
-    TableWindowTest()
-    {
-        context.services.messageBoxes = &boxes;
-        context.services.fileChooser = &files;
-        context.state.productVariant = GetParam().variant;
-        context.state.variant = variantInfo(GetParam().variant);
-        context.state.projectFolder = dir.path();
-        context.state.files = projectFilesFor(dir.path());
-    }
+    TableWindowTest() { openProject(context, GetParam().variant, dir.path(), boxes, files); }
     void open() { opened = GetParam().open(context); }
     RuleTableView& view() { return *opened.view; }
     RuleTable& table() { return opened.view->table(); }

@@ -22,7 +22,14 @@ bool scanOrder(const QString& left, const QString& right)
     return folded != 0 ? folded < 0 : left < right;
 }
 
-const QString readOnly = QStringLiteral("the file is read-only, and read-only files are not taken into the catalogue");
+// Why a file is not taken, as catalogue entries; a field takes the system's reason.
+constexpr int cannotRead = 2223;
+constexpr int cannotReadBecause = 2224;
+constexpr int notRegular = 2225;
+constexpr int isFolder = 2226;
+constexpr int isLink = 2227;
+constexpr int readOnly = 2228;
+constexpr int nameNotUtf8 = 2229;
 
 #ifdef Q_OS_WIN
 // Hidden, system, archive, normal, sparse, not content-indexed and unpinned: an entry with any
@@ -42,34 +49,34 @@ void scanEntries(const QString& folder, CatalogScan& scan)
         const DWORD attributes = GetFileAttributesW(
             reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(directory.filePath(name)).utf16()));
         if (attributes == INVALID_FILE_ATTRIBUTES)
-            scan.problems.push_back({name, QStringLiteral("the file cannot be read")});
+            scan.problems.push_back({name, {}, cannotRead});
         else if ((attributes & ~takenAttributes) == 0)
             scan.fileNames.append(name);
         else if (attributes & FILE_ATTRIBUTE_READONLY)
-            scan.problems.push_back({name, readOnly});
+            scan.problems.push_back({name, {}, readOnly});
         else
-            scan.problems.push_back({name, QStringLiteral("it is not a regular file")});
+            scan.problems.push_back({name, {}, notRegular});
     }
 }
 #else
-// Why an entry is not taken; empty when it is. Without file attributes a file counts as
-// read-only when its owner may not write it; links are judged as themselves, like reparse
-// points on Windows.
-QString entryRefusal(const QByteArray& path)
+// Why an entry is not taken (a problem without its file name); entry 0 when it is taken. Without
+// file attributes a file counts as read-only when its owner may not write it; links are judged
+// as themselves, like reparse points on Windows.
+CatalogProblem entryRefusal(const QByteArray& path)
 {
     struct stat status {};
     if (lstat(path.constData(), &status) != 0)
-        return QStringLiteral("the file cannot be read: %1").arg(qt_error_string(errno));
+        return {{}, qt_error_string(errno), cannotReadBecause};
     if (S_ISDIR(status.st_mode))
-        return QStringLiteral("it is a folder, not a file");
+        return {{}, {}, isFolder};
     if (S_ISLNK(status.st_mode))
-        return QStringLiteral("it is a link, and links are not taken into the catalogue");
+        return {{}, {}, isLink};
     if (!S_ISREG(status.st_mode))
-        return QStringLiteral("it is not a regular file");
+        return {{}, {}, notRegular};
     if (access(path.constData(), R_OK) != 0)
-        return QStringLiteral("the file cannot be read: %1").arg(qt_error_string(errno));
+        return {{}, qt_error_string(errno), cannotReadBecause};
     if ((status.st_mode & S_IWUSR) == 0)
-        return readOnly;
+        return {{}, {}, readOnly};
     return {};
 }
 
@@ -88,15 +95,16 @@ void scanEntries(const QString& folder, CatalogScan& scan)
         if (!isCatalogFileName(name))
             continue;
         if (name.toUtf8() != raw) {
-            scan.problems.push_back(
-                {escapedFileName(raw), QStringLiteral("its name is not valid UTF-8; rename the file to take it")});
+            scan.problems.push_back({escapedFileName(raw), {}, nameNotUtf8});
             continue;
         }
-        const QString refusal = entryRefusal(encodedFolder + '/' + raw);
-        if (refusal.isEmpty())
+        CatalogProblem refusal = entryRefusal(encodedFolder + '/' + raw);
+        if (refusal.entry == 0) {
             scan.fileNames.append(name);
-        else
-            scan.problems.push_back({name, refusal});
+        } else {
+            refusal.fileName = name;
+            scan.problems.push_back(refusal);
+        }
     }
     closedir(directory);
 }

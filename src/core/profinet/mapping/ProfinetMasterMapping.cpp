@@ -111,7 +111,7 @@ QString checkProfinetMasterFile(const QString& path, const Catalogue& catalogue)
 {
     ProfinetMasterMapping mapping;
     mapping.load(path);
-    return mapping.file.checkMessage(mapping.validate(catalogue));
+    return mapping.file.checkMessage(mapping.validate(catalogue), catalogue);
 }
 
 }  // namespace lumicor

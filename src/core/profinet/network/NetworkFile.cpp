@@ -4,6 +4,7 @@
 #include "core/common/Xml.h"
 #include "core/profinet/network/NetworkChecks.h"
 #include "core/profinet/network/ProjectGsdml.h"
+#include "core/texts/FormatFields.h"
 
 #include <QFileInfo>
 #include <limits>
@@ -281,11 +282,6 @@ private:
     QString fault_;
 };
 
-QString deviceLabel(int number, const pugi::xml_node& element)
-{
-    return networkDeviceLabel(number, attributeText(element, "NameOfStation"));
-}
-
 // A device rebuilt from model with the access point the Device element names, and the element's
 // settings and choices laid over it. Null, with the fault, when a required number is missing or
 // not a number.
@@ -308,10 +304,10 @@ std::unique_ptr<TPROFINET_Device> rebuiltDevice(const pugi::xml_node& element,
 
 }  // namespace
 
-QString networkDeviceLabel(int number, const QString& nameOfStation)
+QString networkDeviceLabel(int number, const QString& nameOfStation, const Catalogue& catalogue)
 {
-    return nameOfStation.isEmpty() ? QStringLiteral("device #%1").arg(number)
-                                   : QStringLiteral("device #%1 (\"%2\")").arg(number).arg(nameOfStation);
+    return nameOfStation.isEmpty() ? formatFields(catalogue.text(2051), {QString::number(number)})
+                                   : formatFields(catalogue.text(2052), {QString::number(number), nameOfStation});
 }
 
 QString networkFilePath(const QString& projectFolder)
@@ -319,13 +315,15 @@ QString networkFilePath(const QString& projectFolder)
     return projectFolder + QLatin1Char('/') + networkFileName;
 }
 
-QStringList NetworkLoad::problems() const
+QStringList NetworkLoad::problems(const Catalogue& catalogue) const
 {
     QStringList messages;
     if (!error.isEmpty())
-        messages << error;
-    for (const SkippedDevice& device : skipped)
-        messages << device.message;
+        messages << formatFields(catalogue.text(2859), {networkFileName, error});
+    for (const SkippedDevice& device : skipped) {
+        const QString label = networkDeviceLabel(device.number, device.nameOfStation, catalogue);
+        messages << formatFields(catalogue.text(2050), {label, networkFileName, device.reason});
+    }
     return messages;
 }
 
@@ -348,8 +346,7 @@ NetworkLoad Load_PROFINET_Network_Project(const QString& projectFolder)
     const XmlLoadResult loaded = loadXmlFile(path, document);
     const pugi::xml_node network = document.child("PROFINET_Master_Network").child("Network");
     if (!loaded.ok || !network) {
-        result.error = QStringLiteral("The file %1 cannot be read: %2.")
-                           .arg(networkFileName, loaded.ok ? QStringLiteral("it holds no network") : loaded.error);
+        result.error = loaded.ok ? QStringLiteral("it holds no network") : loaded.error;
         return result;
     }
     ProjectGsdmlCache copies(projectFolder);
@@ -357,10 +354,7 @@ NetworkLoad Load_PROFINET_Network_Project(const QString& projectFolder)
     for (const pugi::xml_node& element : childElements(network)) {
         const QString fileName = attributeText(element, "GSDML_FileName");
         const auto leaveOut = [&](const QString& reason) {
-            result.skipped.push_back(
-                {number, fileName,
-                 QStringLiteral("The %1 of %2 is left out: %3.").arg(deviceLabel(number, element), networkFileName,
-                                                                       reason)});
+            result.skipped.push_back({number, fileName, attributeText(element, "NameOfStation"), reason});
         };
         const ProjectGsdml& copy = copies.get(fileName);
         QString fault;
@@ -400,7 +394,7 @@ std::unique_ptr<TPROFINET_Device> copyOfDevice(const TPROFINET_Device& device)
 QString checkNetworkFile(const QString& path, const Catalogue& catalogue)
 {
     const NetworkLoad load = Load_PROFINET_Network_Project(QFileInfo(path).path());
-    return (load.problems() + networkFaults(load.devices, catalogue)).join(QLatin1Char('\n'));
+    return (load.problems(catalogue) + networkFaults(load.devices, catalogue)).join(QLatin1Char('\n'));
 }
 
 }  // namespace lumicor::profinet

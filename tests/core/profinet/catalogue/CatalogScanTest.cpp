@@ -53,7 +53,7 @@ TEST(CatalogScan, TakesWritableRegularFilesSortedIgnoringCaseAndNamesTheOthers)
               QStringList({"GSDML-a.xml", "gsdml-B.XML", "GSDML-C.xml", "GSDML-x.xml", "gsdml-X.xml", "GSDML.xml"}));
     QStringList problems;
     for (const profinet::CatalogProblem& problem : scan.problems)
-        problems << problem.fileName + QStringLiteral(": ") + problem.reason.section(QLatin1Char(','), 0, 0);
+        problems << problem.fileName + QStringLiteral(": ") + problem.text(Catalogue()).section(QLatin1Char(','), 0, 0);
     EXPECT_EQ(problems, QStringList({
                             "GSDML-caf\\xE9.xml: its name is not valid UTF-8; rename the file to take it",
                             "GSDML-fifo.xml: it is not a regular file",
