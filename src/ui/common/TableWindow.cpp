@@ -3,11 +3,17 @@
 #include "core/tables/LoadedContents.h"
 #include "core/tables/RowGap.h"
 #include "ui/common/CellFocus.h"
+#include "ui/common/FocusChain.h"
 #include "ui/common/WindowFrame.h"
 
 #include <QShowEvent>
 
 namespace lumicor {
+namespace {
+
+constexpr int tableKeysEntry = 2850;  // what the keys do in a table
+
+}  // namespace
 
 TableWindow::TableWindow(AppContext& context, const char* objectName, QSize clientSize, QWidget* parent,
                          XmlLayout layout)
@@ -33,10 +39,9 @@ TableWindow::TableWindow(AppContext& context, const char* objectName, QSize clie
     titlePanel->setFixedHeight(56);
     Btn_OK->setObjectName(QStringLiteral("Btn_OK"));
     Btn_Cancel->setObjectName(QStringLiteral("Btn_Cancel"));
-    for (QPushButton* button : {Btn_OK, Btn_Cancel}) {
-        button->setAutoDefault(false);
+    for (QPushButton* button : {Btn_OK, Btn_Cancel})
         button->setFixedSize(90, 32);
-    }
+    setDefaultButton(*this, Btn_OK);
     connect(Btn_OK, &QPushButton::clicked, this, &TableWindow::Btn_OKClick);
     connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -119,6 +124,8 @@ void TableWindow::setFrameTexts(int caption, int description, int ok, int cancel
     titlePanel->L_SW_Desc->setText(context_.text(description));
     setButtonTexts(Btn_OK, ok, okHint);
     setButtonTexts(Btn_Cancel, cancel, cancelHint);
+    for (const Table& table : tables_)
+        table.view->setKeyHelp(context_.text(tableKeysEntry));
 }
 
 void TableWindow::setButtonTexts(QAbstractButton* button, int caption, int hint)
@@ -155,9 +162,16 @@ void TableWindow::showEvent(QShowEvent* event)
         pages->setCurrentIndex(0);
     for (const Table& table : tables_)
         table.view->startAtHome();
-    // The keys go to the first table the row buttons act on.
+    // The keys go to the first table the row buttons act on; Tab follows the window from top to
+    // bottom, with the bottom row (row buttons, OK, Cancel) last.
     if (firstRuleTable_)
         firstRuleTable_->setFocus();
+    std::vector<QWidget*> bottomRow;
+    for (int i = 0; i < bottom_->count(); ++i) {
+        if (QWidget* widget = bottom_->itemAt(i)->widget())
+            bottomRow.push_back(widget);
+    }
+    placeLastInTabOrder(bottomRow);
     actions->clearCopied();
     unsaved_.markLoaded();
     tableFile().reportOpening(context_.boxes());

@@ -3,6 +3,9 @@
 #include "core/settings/Certificates.h"
 #include "core/settings/ParGenFile.h"
 #include "core/settings/ParGenValidation.h"
+#include "ui/common/AccessibleNames.h"
+#include "ui/common/Colours.h"
+#include "ui/common/FocusChain.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -38,7 +41,7 @@ TFParGen::TFParGen(AppContext& context, QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(248, 247, 237));
+    palette.setColor(QPalette::Window, colours::background);
     setPalette(palette);
     setFont(QFont(QStringLiteral("Verdana"), 8));
     setMinimumWidth(clientWidth);
@@ -69,6 +72,9 @@ TFParGen::TFParGen(AppContext& context, QWidget* parent)
         column->addWidget(part);
 
     createPanels();
+    // Tab goes from the page tabs down the panels, then to OK and Cancel.
+    placeLastInTabOrder({Btn_OK, Btn_Cancel});
+    setDefaultButton(*this, Btn_OK);
     chooseCertificateFile = [this](const QString& folder) { return defaultCertificateChooser(this, folder); };
     connect(Btn_OK, &QPushButton::clicked, this, &TFParGen::Btn_OKClick);
     connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -90,6 +96,8 @@ QScrollArea* TFParGen::makeGroup(const char* name)
     group->setWidgetResizable(true);
     group->setFrameShape(QFrame::NoFrame);
     group->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The panel's fields take the focus, and the group scrolls to show the one that has it.
+    group->setFocusPolicy(Qt::NoFocus);
     auto* column = new QWidget(group);
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -203,6 +211,8 @@ void TFParGen::Show_CategoryPanel()
     const std::vector<PanelPlacement> placements = arrangeParGen(model_);
     for (size_t i = 0; i < panels_.size(); ++i)
         arrangePanel(panels_[i], placements[i]);
+    if (isVisible())
+        nameControls(*this);  // a row may have taken its other label
 }
 
 void TFParGen::arrangePanel(Panel& panel, const PanelPlacement& placement)

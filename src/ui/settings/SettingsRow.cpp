@@ -81,6 +81,11 @@ SettingsRow::SettingsRow(const ParGenRow& definition, QWidget* parent) : spec_(d
     case RowKind::Check:
         break;
     }
+    if (label_) {
+        // The label names its field for screen readers (an address: its first octet).
+        QWidget* field = edit_ ? static_cast<QWidget*>(edit_) : combo_ ? static_cast<QWidget*>(combo_) : octets_[0];
+        label_->setBuddy(field);
+    }
     if (definition.kind == RowKind::Certificate) {
         button_ = new QToolButton(parent);
         const QString field = controlName(definition.element);  // E_… or RE_…

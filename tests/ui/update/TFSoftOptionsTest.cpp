@@ -28,7 +28,7 @@ protected:
     QStringList visibleLanguages(const TFSoftOptions& window) const
     {
         QStringList names;
-        for (const QLabel* label : window.L_L) {
+        for (const QAbstractButton* label : window.L_L) {
             if (label->isVisible())
                 names << label->text();
         }

@@ -1,0 +1,79 @@
+#include "ui/common/FocusChain.h"
+
+#include <QKeyEvent>
+
+namespace lumicor {
+namespace {
+
+bool takesTabFocus(const QWidget* widget)
+{
+    return (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !widget->focusProxy() && widget->isEnabled()
+        && widget->isVisible();
+}
+
+// The last widget of the window's focus chain that can hold the focus (Qt orders only those).
+QWidget* lastFocusable(QWidget* window)
+{
+    QWidget* widget = window->previousInFocusChain();
+    while (widget != window && widget->focusPolicy() == Qt::NoFocus)
+        widget = widget->previousInFocusChain();
+    return widget;
+}
+
+// The widget itself when it can hold the focus, else those inside it, in chain order.
+std::vector<QWidget*> focusableParts(QWidget* widget)
+{
+    if (widget->focusPolicy() != Qt::NoFocus)
+        return {widget};
+    std::vector<QWidget*> parts;
+    QWidget* window = widget->window();
+    for (QWidget* part = window->nextInFocusChain(); part != window; part = part->nextInFocusChain()) {
+        if (part->focusPolicy() != Qt::NoFocus && widget->isAncestorOf(part))
+            parts.push_back(part);
+    }
+    return parts;
+}
+
+}  // namespace
+
+QWidget* nextControl(QWidget* from, bool forward)
+{
+    QWidget* window = from->window();
+    for (QWidget* widget = from;;) {
+        widget = forward ? widget->nextInFocusChain() : widget->previousInFocusChain();
+        if (widget == from)
+            return nullptr;
+        if (widget->window() == window && !from->isAncestorOf(widget) && takesTabFocus(widget))
+            return widget;
+    }
+}
+
+bool leaveOnCtrlTab(QWidget* from, const QKeyEvent& key)
+{
+    if (!(key.modifiers() & Qt::ControlModifier) || (key.key() != Qt::Key_Tab && key.key() != Qt::Key_Backtab))
+        return false;
+    const bool forward = key.key() == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier);
+    if (QWidget* next = nextControl(from, forward))
+        next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+void placeLastInTabOrder(const std::vector<QWidget*>& widgets)
+{
+    for (QWidget* widget : widgets) {
+        for (QWidget* part : focusableParts(widget)) {
+            QWidget* last = lastFocusable(part->window());
+            if (last != part && !part->isAncestorOf(last))
+                QWidget::setTabOrder(last, part);
+        }
+    }
+}
+
+void setDefaultButton(QDialog& dialog, QPushButton* button)
+{
+    for (QPushButton* other : dialog.findChildren<QPushButton*>())
+        other->setAutoDefault(true);
+    button->setDefault(true);
+}
+
+}  // namespace lumicor
