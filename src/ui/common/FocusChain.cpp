@@ -1,6 +1,7 @@
 #include "ui/common/FocusChain.h"
 
 #include <QKeyEvent>
+#include <algorithm>
 
 namespace lumicor {
 namespace {
@@ -9,15 +10,6 @@ bool takesTabFocus(const QWidget* widget)
 {
     return (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !widget->focusProxy() && widget->isEnabled()
         && widget->isVisible();
-}
-
-// The last widget of the window's focus chain that can hold the focus (Qt orders only those).
-QWidget* lastFocusable(QWidget* window)
-{
-    QWidget* widget = window->previousInFocusChain();
-    while (widget != window && widget->focusPolicy() == Qt::NoFocus)
-        widget = widget->previousInFocusChain();
-    return widget;
 }
 
 // The widget itself when it can hold the focus, else those inside it, in chain order.
@@ -60,12 +52,26 @@ bool leaveOnCtrlTab(QWidget* from, const QKeyEvent& key)
 
 void placeLastInTabOrder(const std::vector<QWidget*>& widgets)
 {
+    std::vector<QWidget*> parts;
     for (QWidget* widget : widgets) {
-        for (QWidget* part : focusableParts(widget)) {
-            QWidget* last = lastFocusable(part->window());
-            if (last != part && !part->isAncestorOf(last))
-                QWidget::setTabOrder(last, part);
-        }
+        const std::vector<QWidget*> inside = focusableParts(widget);
+        parts.insert(parts.end(), inside.begin(), inside.end());
+    }
+    if (parts.empty())
+        return;
+    const auto isPart = [&parts](const QWidget* widget) {
+        return std::any_of(parts.begin(), parts.end(),
+                           [widget](const QWidget* part) { return part == widget || part->isAncestorOf(widget); });
+    };
+    // The order is a ring: the parts follow the last control that is not one of them.
+    QWidget* window = parts.front()->window();
+    QWidget* previous = window->previousInFocusChain();
+    while (previous != window && (previous->focusPolicy() == Qt::NoFocus || isPart(previous)))
+        previous = previous->previousInFocusChain();
+    for (QWidget* part : parts) {
+        if (previous != window)
+            QWidget::setTabOrder(previous, part);
+        previous = part;
     }
 }
 

@@ -37,7 +37,11 @@ protected:
 
 FocusRing::FocusRing(QObject* parent) : QObject(parent)
 {
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { follow(now); });
+    // Followed once the focus has settled: the focus also moves while windows are destroyed,
+    // and a widget being destroyed must not be given the ring.
+    connect(
+        qApp, &QApplication::focusChanged, this, [this] { follow(QApplication::focusWidget()); },
+        Qt::QueuedConnection);
 }
 
 void FocusRing::follow(QWidget* focus)

@@ -39,7 +39,10 @@ void installWindowAids(QApplication& application)
 {
     installAccessibleRoles();
     new FocusRing(&application);
-    application.installEventFilter(new WindowOpening(&application, [](QWidget& window) { nameControls(window); }));
+    // Named once the window has shown its texts: many set them as they open.
+    application.installEventFilter(new WindowOpening(&application, [](QWidget& window) {
+        QMetaObject::invokeMethod(&window, [&window] { nameControls(window); }, Qt::QueuedConnection);
+    }));
     QPalette palette = QApplication::palette();
     palette.setColor(QPalette::Highlight, colours::selection);
     palette.setColor(QPalette::HighlightedText, Qt::white);

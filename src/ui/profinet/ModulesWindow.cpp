@@ -1,5 +1,6 @@
 #include "ui/profinet/ModulesWindow.h"
 
+#include "ui/common/FocusChain.h"
 #include "ui/common/WindowFrame.h"
 
 #include <QHBoxLayout>
@@ -114,10 +115,9 @@ TFPROFINET_Modules_Def::TFPROFINET_Modules_Def(AppContext& context, QWidget* par
 
     Btn_OK->setObjectName(QStringLiteral("Btn_OK"));
     Btn_Cancel->setObjectName(QStringLiteral("Btn_Cancel"));
-    for (QPushButton* button : {Btn_OK, Btn_Cancel}) {
-        button->setAutoDefault(false);
+    for (QPushButton* button : {Btn_OK, Btn_Cancel})
         button->setMinimumSize(90, 32);
-    }
+    setDefaultButton(*this, Btn_OK);
     connect(Btn_OK, &QPushButton::clicked, this, &QDialog::accept);
     connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -3,6 +3,7 @@
 #include "core/profinet/network/NetworkEditing.h"
 #include "core/profinet/network/NetworkSaveQuestion.h"
 #include "core/profinet/network/StationNames.h"
+#include "ui/common/FocusChain.h"
 #include "ui/common/WindowFrame.h"
 #include "ui/profinet/CatalogWindow.h"
 #include "ui/profinet/ModulesWindow.h"
@@ -83,10 +84,9 @@ TFPROFINET_Network_Access::TFPROFINET_Network_Access(AppContext& context, TFPROF
     Btn_Modules->setObjectName(QStringLiteral("Btn_Modules"));
     Btn_OK->setObjectName(QStringLiteral("Btn_OK"));
     Btn_Cancel->setObjectName(QStringLiteral("Btn_Cancel"));
-    for (QPushButton* button : {Btn_Add_Catalog, Btn_Delete_Device, Btn_Copy_Device, Btn_Modules, Btn_OK, Btn_Cancel}) {
-        button->setAutoDefault(false);
+    for (QPushButton* button : {Btn_Add_Catalog, Btn_Delete_Device, Btn_Copy_Device, Btn_Modules, Btn_OK, Btn_Cancel})
         button->setMinimumSize(90, 32);
-    }
+    setDefaultButton(*this, Btn_OK);
     connect(Btn_Add_Catalog, &QPushButton::clicked, this, &TFPROFINET_Network_Access::Add_Device);
     connect(Btn_Delete_Device, &QPushButton::clicked, this, &TFPROFINET_Network_Access::Delete_Device);
     connect(Btn_Copy_Device, &QPushButton::clicked, this, &TFPROFINET_Network_Access::Copy_Device);
