@@ -15,7 +15,7 @@
 #include "ui/app/StepButtons.h"
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/Colours.h"
-#include "ui/common/FocusChain.h"
+#include "ui/common/KeyboardUse.h"
 #include "ui/common/RuleTableActions.h"
 #include "ui/datamap/DataMapWindow.h"
 #include "ui/fieldtables/BacnetSlaveWindow.h"

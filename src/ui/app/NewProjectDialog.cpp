@@ -1,7 +1,7 @@
 #include "ui/app/NewProjectDialog.h"
 
 #include "core/app/Configurations.h"
-#include "ui/common/FocusChain.h"
+#include "ui/common/KeyboardUse.h"
 
 namespace lumicor {
 

@@ -1,8 +1,18 @@
 #include "ui/common/CollapsibleSection.h"
 
+#include "ui/common/KeyboardUse.h"
+
 #include <QAccessible>
+#include <QKeyEvent>
 
 namespace lumicor {
+
+void SectionHeader::keyPressEvent(QKeyEvent* event)
+{
+    if (clickOnEnter(*this, *event))
+        return event->accept();
+    QToolButton::keyPressEvent(event);
+}
 
 CollapsibleSection::CollapsibleSection(QWidget* parent)
     : QWidget(parent), header_(new SectionHeader(this)), content_(new QWidget(this))

@@ -6,11 +6,15 @@
 namespace lumicor {
 
 // The header of a CollapsibleSection: a button that folds the section away and back (a click,
-// Space); screen readers hear an expandable button, expanded or collapsed.
+// Space, Enter); screen readers hear an expandable button, expanded or collapsed.
 class SectionHeader : public QToolButton {
     Q_OBJECT
 public:
     using QToolButton::QToolButton;
+
+protected:
+    // Enter folds the section too (it does not press the window's default button).
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // A captioned panel whose header folds its content away; the content has a fixed height set

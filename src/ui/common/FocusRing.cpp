@@ -48,6 +48,7 @@ void FocusRing::follow(QWidget* focus)
 {
     if (target_)
         target_->removeEventFilter(this);
+    disconnect(currentTab_);
     target_ = focus && !focus->isWindow() ? focus : nullptr;
     if (!target_) {
         if (ring_)
@@ -59,6 +60,8 @@ void FocusRing::follow(QWidget* focus)
     else
         ring_->setParent(target_);
     target_->installEventFilter(this);
+    if (auto* tabs = qobject_cast<QTabBar*>(focus))
+        currentTab_ = connect(tabs, &QTabBar::currentChanged, this, &FocusRing::place);
     place();
 }
 
@@ -86,9 +89,7 @@ bool FocusRing::eventFilter(QObject* watched, QEvent* event)
         place();
         break;
     case QEvent::ChildAdded:  // a new child would cover the ring
-    case QEvent::Paint:       // a tab strip paints after its current tab changed
-        if (ring_ && (ring_->geometry() != ringRect() || event->type() == QEvent::ChildAdded))
-            QMetaObject::invokeMethod(this, &FocusRing::place, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &FocusRing::place, Qt::QueuedConnection);
         break;
     default:
         break;

@@ -33,6 +33,7 @@ private:
 
     QPointer<QWidget> target_;
     QPointer<QWidget> ring_;
+    QMetaObject::Connection currentTab_;  // a tab strip's: the ring moves to the new tab
 };
 
 }  // namespace lumicor

@@ -1,5 +1,7 @@
 #include "ui/common/PictureButton.h"
 
+#include "ui/common/KeyboardUse.h"
+
 #include <QIcon>
 #include <QKeyEvent>
 
@@ -42,12 +44,8 @@ PictureButton* PictureButton::iconOnly(const char* objectName, const char* glyph
 
 void PictureButton::keyPressEvent(QKeyEvent* event)
 {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        click();
-        event->accept();
-        return;
-    }
+    if (clickOnEnter(*this, *event))
+        return event->accept();
     QToolButton::keyPressEvent(event);
 }
 

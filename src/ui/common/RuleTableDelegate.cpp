@@ -2,7 +2,7 @@
 
 #include "core/tables/CellEntry.h"
 #include "core/tables/RuleTable.h"
-#include "ui/common/FocusChain.h"
+#include "ui/common/KeyboardUse.h"
 #include "ui/common/RuleTableModel.h"
 #include "ui/common/RuleTableView.h"
 

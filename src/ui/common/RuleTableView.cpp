@@ -1,6 +1,6 @@
 #include "ui/common/RuleTableView.h"
 
-#include "ui/common/FocusChain.h"
+#include "ui/common/KeyboardUse.h"
 #include "ui/common/RuleTableDelegate.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "core/tables/LoadedContents.h"
 #include "core/tables/RowGap.h"
 #include "ui/common/CellFocus.h"
-#include "ui/common/FocusChain.h"
+#include "ui/common/KeyboardUse.h"
 #include "ui/common/WindowFrame.h"
 
 #include <QShowEvent>

@@ -5,7 +5,7 @@
 #include "core/common/FileChooser.h"
 #include "core/datamap/DataMapText.h"
 #include "core/tables/RowFault.h"
-#include "ui/common/FocusChain.h"
+#include "ui/common/KeyboardUse.h"
 #include "ui/common/WindowFrame.h"
 #include "ui/datamap/DataMapPainter.h"
 

@@ -1,7 +1,7 @@
 #include "ui/fieldtables/EngUnitPicker.h"
 
 #include "core/fieldtables/EngineeringUnits.h"
-#include "ui/common/FocusChain.h"
+#include "ui/common/KeyboardUse.h"
 
 #include <QShowEvent>
 

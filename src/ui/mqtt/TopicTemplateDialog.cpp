@@ -1,7 +1,7 @@
 #include "ui/mqtt/TopicTemplateDialog.h"
 
 #include "core/mqtt/TopicTemplate.h"
-#include "ui/common/FocusChain.h"
+#include "ui/common/KeyboardUse.h"
 
 #include <QHeaderView>
 

@@ -2,7 +2,7 @@
 
 #include "core/profinet/catalogue/CatalogAddDevice.h"
 #include "core/profinet/catalogue/CatalogProblemsText.h"
-#include "ui/common/FocusChain.h"
+#include "ui/common/KeyboardUse.h"
 #include "ui/common/PictureButton.h"
 #include "ui/common/WindowFrame.h"
 

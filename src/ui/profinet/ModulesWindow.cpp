@@ -1,6 +1,6 @@
 #include "ui/profinet/ModulesWindow.h"
 
-#include "ui/common/FocusChain.h"
+#include "ui/common/KeyboardUse.h"
 #include "ui/common/WindowFrame.h"
 
 #include <QHBoxLayout>

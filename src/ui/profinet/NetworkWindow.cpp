@@ -3,7 +3,7 @@
 #include "core/profinet/network/NetworkEditing.h"
 #include "core/profinet/network/NetworkSaveQuestion.h"
 #include "core/profinet/network/StationNames.h"
-#include "ui/common/FocusChain.h"
+#include "ui/common/KeyboardUse.h"
 #include "ui/common/WindowFrame.h"
 #include "ui/profinet/CatalogWindow.h"
 #include "ui/profinet/ModulesWindow.h"

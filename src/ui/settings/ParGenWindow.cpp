@@ -5,7 +5,7 @@
 #include "core/settings/ParGenValidation.h"
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/Colours.h"
-#include "ui/common/FocusChain.h"
+#include "ui/common/KeyboardUse.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -159,7 +159,7 @@ void TFParGen::bind(SettingsRow& row)
             octet->next = [this, octet] { return nextOctet(octet); };
     }
     if (row.button())
-        connect(row.button(), &QToolButton::clicked, this, [this, &row] { Btn_OnCertificate(row); });
+        connect(row.button(), &QPushButton::clicked, this, [this, &row] { Btn_OnCertificate(row); });
 }
 
 void TFParGen::Set_Lang()

@@ -87,7 +87,7 @@ SettingsRow::SettingsRow(const ParGenRow& definition, QWidget* parent) : spec_(d
         label_->setBuddy(field);
     }
     if (definition.kind == RowKind::Certificate) {
-        button_ = new QToolButton(parent);
+        button_ = new QPushButton(parent);
         const QString field = controlName(definition.element);  // E_… or RE_…
         button_->setObjectName(QStringLiteral("Btn_") + field.mid(field.indexOf(u'_') + 1));
         button_->setText(QStringLiteral("..."));

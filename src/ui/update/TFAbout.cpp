@@ -3,7 +3,7 @@
 #include "core/update/UpdateCodes.h"
 #include "core/update/VendorLinks.h"
 #include "core/update/VersionCheck.h"
-#include "ui/common/FocusChain.h"
+#include "ui/common/KeyboardUse.h"
 #include "ui/common/PictureButton.h"
 
 #include <QMouseEvent>

@@ -5,7 +5,7 @@
 #include "core/update/EchoCheck.h"
 #include "core/update/SerialUpdate.h"
 #include "core/update/UpdateJobs.h"
-#include "ui/common/FocusChain.h"
+#include "ui/common/KeyboardUse.h"
 
 #include <QApplication>
 #include <QDir>

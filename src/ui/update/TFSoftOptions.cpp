@@ -3,7 +3,7 @@
 #include "core/update/SoftOptions.h"
 #include "core/update/VendorLinks.h"
 #include "core/update/VersionCheck.h"
-#include "ui/common/FocusChain.h"
+#include "ui/common/KeyboardUse.h"
 
 #include <QMouseEvent>
 #include <QPixmap>
@@ -65,12 +65,11 @@ void TFSoftOptions::createLanguagePage()
         QLabel* flag = named(new QLabel(TS_Language), QStringLiteral("I_L%1").arg(slot + 1));
         flag->setGeometry(left, top, 48, 32);
         flag->setScaledContents(true);
-        QToolButton* name = named(new QToolButton(TS_Language), QStringLiteral("L_L%1").arg(slot + 1));
+        QPushButton* name = named(new QPushButton(TS_Language), QStringLiteral("L_L%1").arg(slot + 1));
         name->setGeometry(left, top + 36, 140, 22);
-        name->setAutoRaise(true);
-        name->setFocusPolicy(Qt::StrongFocus);
+        name->setFlat(true);
         name->setCursor(Qt::PointingHandCursor);
-        connect(name, &QToolButton::clicked, this, [this, slot] { LangClick(slot + 1); });
+        connect(name, &QPushButton::clicked, this, [this, slot] { LangClick(slot + 1); });
         flag->setCursor(Qt::PointingHandCursor);
         flag->installEventFilter(this);
         I_L[static_cast<size_t>(slot)] = flag;
@@ -171,7 +170,7 @@ void TFSoftOptions::Update_Lang_Page(int Num_Page)
     Btn_Next->setVisible(Num_Page != pageCount);
     for (int slot = 1; slot <= LanguagePages::SlotsPerPage; ++slot) {
         QLabel* flag = I_L[static_cast<size_t>(slot - 1)];
-        QToolButton* name = L_L[static_cast<size_t>(slot - 1)];
+        QPushButton* name = L_L[static_cast<size_t>(slot - 1)];
         const QString language = SL_Languages.languageAt(Num_Page, slot);
         name->setText(language);
         name->adjustSize();

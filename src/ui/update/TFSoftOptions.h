@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QToolButton>
 #include <array>
 #include <functional>
 
@@ -47,8 +46,8 @@ public:
     QPushButton* Btn_Prev;
     QPushButton* Btn_Next;
     std::array<QLabel*, LanguagePages::SlotsPerPage> I_L{};  // flag pictures I_L1 to I_L6
-    // Language names L_L1 to L_L6: buttons, so that a language is chosen with the keyboard too.
-    std::array<QToolButton*, LanguagePages::SlotsPerPage> L_L{};
+    // Language names L_L1 to L_L6: flat buttons, so that a language is chosen with the keyboard too.
+    std::array<QPushButton*, LanguagePages::SlotsPerPage> L_L{};
     QCheckBox* CB_En_Con;
     QCheckBox* CB_Update;
     QPushButton* Btn_Check_Update;

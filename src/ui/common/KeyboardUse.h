@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QPushButton>
 #include <QWidget>
 #include <vector>
 
+// What the keys do in every window, beyond Qt's own: Ctrl+Tab leaves a grid, Enter presses the
+// focused button or the window's default one, Tab follows the window as it reads.
 namespace lumicor {
 
 // The control Tab (forward) or Shift+Tab would reach next from `from`, passing over everything
@@ -14,6 +17,10 @@ QWidget* nextControl(QWidget* from, bool forward);
 // Ctrl+Tab and Ctrl+Shift+Tab: the focus leaves `from` for the next or previous control.
 // False when the key is not one of them.
 bool leaveOnCtrlTab(QWidget* from, const QKeyEvent& key);
+
+// Enter and Return on a focused button that Qt would let through (a tool button) press it; false
+// for other keys.
+bool clickOnEnter(QAbstractButton& button, const QKeyEvent& key);
 
 // Enter presses `button` unless the focus is on another button (Enter presses that one), in a
 // grid or in a multi-line field.

@@ -1,4 +1,4 @@
-#include "ui/common/FocusChain.h"
+#include "ui/common/KeyboardUse.h"
 
 #include <QKeyEvent>
 #include <algorithm>
@@ -73,6 +73,15 @@ void placeLastInTabOrder(const std::vector<QWidget*>& widgets)
             QWidget::setTabOrder(previous, part);
         previous = part;
     }
+}
+
+bool clickOnEnter(QAbstractButton& button, const QKeyEvent& key)
+{
+    const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+    if (!enter || (key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    button.click();
+    return true;
 }
 
 void setDefaultButton(QDialog& dialog, QPushButton* button)
