@@ -18,7 +18,9 @@ void LinkLabel::setLink(const QString& caption, const QString& address)
     caption_ = caption;
     address_ = address;
     isLink_ = true;
-    setText(QStringLiteral("<a href=\"%1\">%2</a>").arg(address.toHtmlEscaped(), caption.toHtmlEscaped()));
+    // An anchor without an address would not show as a link.
+    const QString shownAddress = address.isEmpty() ? QStringLiteral("#") : address;
+    setText(QStringLiteral("<a href=\"%1\">%2</a>").arg(shownAddress.toHtmlEscaped(), caption.toHtmlEscaped()));
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
 }
