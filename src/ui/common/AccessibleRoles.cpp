@@ -8,67 +8,66 @@
 namespace lumicor {
 namespace {
 
-class AccessibleLink : public QAccessibleWidget {
+// A control a screen reader can press as a click does, called by its caption.
+class PressableControl : public QAccessibleWidget {
 public:
-    explicit AccessibleLink(LinkLabel* label) : QAccessibleWidget(label, QAccessible::Link) {}
+    using QAccessibleWidget::QAccessibleWidget;
 
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return label()->caption();
+            return caption();
         return QAccessibleWidget::text(t);
     }
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.linked = label()->isLink();
-        return state;
-    }
-    QStringList actionNames() const override
-    {
-        return QAccessibleWidget::actionNames() << pressAction();
-    }
+    QStringList actionNames() const override { return QAccessibleWidget::actionNames() << pressAction(); }
     void doAction(const QString& action) override
     {
         if (action == pressAction())
-            label()->follow();
+            press();
         else
             QAccessibleWidget::doAction(action);
     }
+
+protected:
+    virtual QString caption() const = 0;
+    virtual void press() = 0;
+};
+
+class AccessibleLink : public PressableControl {
+public:
+    explicit AccessibleLink(LinkLabel* label) : PressableControl(label, QAccessible::Link) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = PressableControl::state();
+        state.linked = label()->isLink();
+        return state;
+    }
+
+protected:
+    QString caption() const override { return label()->caption(); }
+    void press() override { label()->follow(); }
 
 private:
     LinkLabel* label() const { return static_cast<LinkLabel*>(widget()); }
 };
 
-class AccessibleSectionHeader : public QAccessibleWidget {
+class AccessibleSectionHeader : public PressableControl {
 public:
-    explicit AccessibleSectionHeader(SectionHeader* header) : QAccessibleWidget(header, QAccessible::PushButton) {}
+    explicit AccessibleSectionHeader(SectionHeader* header) : PressableControl(header, QAccessible::PushButton) {}
 
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return header()->text();
-        return QAccessibleWidget::text(t);
-    }
     QAccessible::State state() const override
     {
-        QAccessible::State state = QAccessibleWidget::state();
+        QAccessible::State state = PressableControl::state();
         state.expandable = true;
         state.expanded = header()->isChecked();
         state.collapsed = !header()->isChecked();
         return state;
     }
-    QStringList actionNames() const override
-    {
-        return QAccessibleWidget::actionNames() << pressAction();
-    }
-    void doAction(const QString& action) override
-    {
-        if (action == pressAction())
-            header()->click();
-        else
-            QAccessibleWidget::doAction(action);
-    }
+
+protected:
+    QString caption() const override { return header()->text(); }
+    void press() override { header()->click(); }
 
 private:
     SectionHeader* header() const { return static_cast<SectionHeader*>(widget()); }
