@@ -3,11 +3,12 @@
 #include "ui/common/LinkLabel.h"
 
 #include <QAbstractButton>
-#include <QAbstractItemView>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <algorithm>
 #include <map>
 
 namespace lumicor {

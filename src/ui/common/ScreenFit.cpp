@@ -1,6 +1,7 @@
 #include "ui/common/ScreenFit.h"
 
 #include <QScreen>
+#include <algorithm>
 
 namespace lumicor {
 namespace {
