@@ -1,10 +1,16 @@
 #include "ui/common/FramedWindow.h"
 
+#include "ui/common/KeyboardUse.h"
 #include "ui/common/WindowFrame.h"
 
 #include <QShowEvent>
 
 namespace lumicor {
+namespace {
+
+constexpr int tableKeysEntry = 2877;  // what the keys do in a table
+
+}  // namespace
 
 FramedWindow::FramedWindow(AppContext& context, const char* objectName, QSize clientSize, QWidget* parent)
     : QDialog(parent),
@@ -26,10 +32,9 @@ FramedWindow::FramedWindow(AppContext& context, const char* objectName, QSize cl
     titlePanel->setFixedHeight(56);
     Btn_OK->setObjectName(QStringLiteral("Btn_OK"));
     Btn_Cancel->setObjectName(QStringLiteral("Btn_Cancel"));
-    for (QPushButton* button : {Btn_OK, Btn_Cancel}) {
-        button->setAutoDefault(false);
+    for (QPushButton* button : {Btn_OK, Btn_Cancel})
         button->setFixedSize(90, 32);
-    }
+    setDefaultButton(*this, Btn_OK);
     connect(Btn_OK, &QPushButton::clicked, this, &FramedWindow::Btn_OKClick);
     connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -62,6 +67,7 @@ void FramedWindow::setColumnTexts(RuleTableView* view, const TableRecord& record
         shown.title = context_.text(declared.title);
         shown.hint = declared.hint != 0 ? context_.text(declared.hint) : QString();
     }
+    view->setKeyHelp(context_.text(tableKeysEntry));
     view->refreshHeaders();
 }
 
@@ -71,6 +77,13 @@ void FramedWindow::showEvent(QShowEvent* event)
     if (event->spontaneous())
         return;  // shown again by the system (restored), not opened
     load();
+    // Tab follows the window from top to bottom, with the bottom row (row buttons, OK, Cancel) last.
+    std::vector<QWidget*> bottomRow;
+    for (int i = 0; i < bottom_->count(); ++i) {
+        if (QWidget* widget = bottom_->itemAt(i)->widget())
+            bottomRow.push_back(widget);
+    }
+    placeLastInTabOrder(bottomRow);
     unsaved_.markLoaded();
 }
 

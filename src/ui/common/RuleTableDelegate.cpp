@@ -2,6 +2,7 @@
 
 #include "core/tables/CellEntry.h"
 #include "core/tables/RuleTable.h"
+#include "ui/common/KeyboardUse.h"
 #include "ui/common/RuleTableModel.h"
 #include "ui/common/RuleTableView.h"
 
@@ -109,6 +110,14 @@ bool RuleTableDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, co
         return false;
     const bool checked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
     return model->setData(index, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+}
+
+bool RuleTableDelegate::eventFilter(QObject* object, QEvent* event)
+{
+    auto* view = qobject_cast<QWidget*>(parent());
+    if (event->type() == QEvent::KeyPress && view && leaveOnCtrlTab(view, *static_cast<QKeyEvent*>(event)))
+        return true;
+    return QStyledItemDelegate::eventFilter(object, event);
 }
 
 QWidget* RuleTableDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,

@@ -35,6 +35,8 @@ public:
     static bool isReleased(const QWidget* editor);
 
 protected:
+    // Ctrl+Tab in a cell editor leaves the grid as it does from a cell; the edit is stored.
+    bool eventFilter(QObject* object, QEvent* event) override;
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                      const QModelIndex& index) override;
 

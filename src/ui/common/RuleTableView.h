@@ -23,6 +23,9 @@ namespace lumicor {
 // and title auto-size follow the application options, read when they are used.
 // Editing: a click on the current cell, F2, Alt+Down or a typed key opens the current cell's
 // editor (a list cell shows its list); a typed key becomes the first character of the entry.
+// Keyboard: arrows and Tab move between cells; Ctrl+Tab and Ctrl+Shift+Tab leave the grid for the
+// next and previous control, from a cell editor too; Enter stays in the grid (it never presses
+// the window's default button).
 // Nothing but the user's clicks and the arrow keys moves the current cell: there is no keyboard
 // search, and a click never scrolls the grid under the pointer.
 // Spreadsheet editing: click, Shift- and Ctrl-click on cells and row numbers and Ctrl+A select;
@@ -43,6 +46,8 @@ public:
 
     // Title of column 0 ("N").
     void setNumberTitle(const QString& title);
+    // What the keys do in the grid: told to screen readers and as the hint of the row numbers.
+    void setKeyHelp(const QString& help);
     // Re-applies the core columns' widths and hidden flags (after a mode or variant change).
     void applyColumnLayout();
     // Re-reads titles and hints (after the window's language setup changed them).
@@ -52,7 +57,7 @@ public:
     MessageBoxes* messageBoxes() const { return boxes_; }
     const Catalogue& catalogue() const { return catalogue_; }
     // A double-click on a data cell of this field column runs action (a picker) instead of
-    // starting the cell's editor.
+    // starting the cell's editor; so do F2, Alt+Down and Enter (unless Enter jumps) on the cell.
     void setDoubleClickAction(int column, std::function<void(int row)> action);
 
     // The current cell in table numbering (row and column from 1; 0 when there is none).
@@ -112,6 +117,8 @@ protected:
 
 private:
     void jumpOnEnter();
+    // Runs the current cell's picker, when its column has one and no cell is being edited.
+    bool runPicker();
     // Ctrl+F: asks for the text; F3: the last text again (asks when there is none).
     void askAndFind();
     void findNext();

@@ -1,6 +1,7 @@
 #include "ui/fieldtables/EngUnitPicker.h"
 
 #include "core/fieldtables/EngineeringUnits.h"
+#include "ui/common/KeyboardUse.h"
 
 #include <QShowEvent>
 
@@ -44,8 +45,10 @@ TFBACnet_Eng_Unit::TFBACnet_Eng_Unit(AppContext& context, QWidget* parent)
     Btn_OK->setGeometry(346, 264, 90, 30);
     Btn_Cancel->setObjectName(QStringLiteral("Btn_Cancel"));
     Btn_Cancel->setGeometry(442, 264, 90, 30);
-    for (QPushButton* button : {Btn_Select_Eng_Unit, Btn_OK, Btn_Cancel})
-        button->setAutoDefault(false);
+    Label1->setBuddy(E_Selected_EU);
+    Label3->setBuddy(CB_Select_Type);
+    Label4->setBuddy(CB_Select_Unit);
+    setDefaultButton(*this, Btn_OK);
 
     for (size_t i = 0; i < unitCategories().size(); ++i)
         CB_Select_Type->addItem(QString());  // named in Set_Lang

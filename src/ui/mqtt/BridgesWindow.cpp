@@ -65,6 +65,8 @@ void TFMQTT_Bridges::Set_Lang()
     setButtonTexts(Btn_Bridge_Delete, 1877, 1878);
     setColumnTexts(ACG_Bridges, Bridges::bridgeRecord());
     setColumnTexts(ACG_BridgeTopics, Bridges::topicRecord());
+    ACG_Bridges->setAccessibleName(context_.text(1890));
+    ACG_BridgeTopics->setAccessibleName(context_.text(1891));
 }
 
 QString TFMQTT_Bridges::certificatesFolder() const

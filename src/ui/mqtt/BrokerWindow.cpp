@@ -22,6 +22,8 @@ TFMQTT_Broker::TFMQTT_Broker(AppContext& context, QWidget* parent)
     EUserName->setObjectName(QStringLiteral("EUserName"));
     EPassword->setObjectName(QStringLiteral("EPassword"));
     LTopics_User->setObjectName(QStringLiteral("LTopics_User"));
+    L_UserName->setBuddy(EUserName);
+    L_Password->setBuddy(EPassword);
     auto* userFields = new QGridLayout;
     userFields->addWidget(L_UserName, 0, 0);
     userFields->addWidget(L_Password, 0, 1);
@@ -73,6 +75,8 @@ void TFMQTT_Broker::Set_Lang()
     setButtonTexts(Btn_User_Delete, 1422, 1423);
     setColumnTexts(ACG_Users, BrokerUsers::userRecord());
     setColumnTexts(ACG_UserTopics, BrokerUsers::topicRecord());
+    ACG_Users->setAccessibleName(context_.text(1490));
+    ACG_UserTopics->setAccessibleName(context_.text(1491));
     updateTopicsLabel();
 }
 

@@ -60,10 +60,8 @@ TFPROFINET_Network_Access::TFPROFINET_Network_Access(AppContext& context, TFPROF
     Btn_Delete_Device->setObjectName(QStringLiteral("Btn_Delete_Device"));
     Btn_Copy_Device->setObjectName(QStringLiteral("Btn_Copy_Device"));
     Btn_Modules->setObjectName(QStringLiteral("Btn_Modules"));
-    for (QPushButton* button : {Btn_Add_Catalog, Btn_Delete_Device, Btn_Copy_Device, Btn_Modules}) {
-        button->setAutoDefault(false);
+    for (QPushButton* button : {Btn_Add_Catalog, Btn_Delete_Device, Btn_Copy_Device, Btn_Modules})
         button->setMinimumSize(90, 32);
-    }
     connect(Btn_Add_Catalog, &QPushButton::clicked, this, &TFPROFINET_Network_Access::Add_Device);
     connect(Btn_Delete_Device, &QPushButton::clicked, this, &TFPROFINET_Network_Access::Delete_Device);
     connect(Btn_Copy_Device, &QPushButton::clicked, this, &TFPROFINET_Network_Access::Copy_Device);

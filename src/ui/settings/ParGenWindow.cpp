@@ -4,6 +4,9 @@
 #include "core/settings/ParGenFile.h"
 #include "core/settings/ParGenValidation.h"
 #include "core/texts/FormatFields.h"
+#include "ui/common/AccessibleNames.h"
+#include "ui/common/Colours.h"
+#include "ui/common/KeyboardUse.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -39,7 +42,7 @@ TFParGen::TFParGen(AppContext& context, QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(248, 247, 237));
+    palette.setColor(QPalette::Window, colours::background);
     setPalette(palette);
     setFont(QFont(QStringLiteral("Verdana"), 8));
     setMinimumWidth(clientWidth);
@@ -70,6 +73,9 @@ TFParGen::TFParGen(AppContext& context, QWidget* parent)
         column->addWidget(part);
 
     createPanels();
+    // Tab goes from the page tabs down the panels, then to OK and Cancel.
+    placeLastInTabOrder({Btn_OK, Btn_Cancel});
+    setDefaultButton(*this, Btn_OK);
     chooseCertificateFile = [this](const QString& folder) {
         return defaultCertificateChooser(this, folder, context_.text(867));
     };
@@ -93,6 +99,8 @@ QScrollArea* TFParGen::makeGroup(const char* name)
     group->setWidgetResizable(true);
     group->setFrameShape(QFrame::NoFrame);
     group->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The panel's fields take the focus, and the group scrolls to show the one that has it.
+    group->setFocusPolicy(Qt::NoFocus);
     auto* column = new QWidget(group);
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -154,7 +162,7 @@ void TFParGen::bind(SettingsRow& row)
             octet->next = [this, octet] { return nextOctet(octet); };
     }
     if (row.button())
-        connect(row.button(), &QToolButton::clicked, this, [this, &row] { Btn_OnCertificate(row); });
+        connect(row.button(), &QPushButton::clicked, this, [this, &row] { Btn_OnCertificate(row); });
 }
 
 void TFParGen::Set_Lang()
@@ -206,6 +214,8 @@ void TFParGen::Show_CategoryPanel()
     const std::vector<PanelPlacement> placements = arrangeParGen(model_);
     for (size_t i = 0; i < panels_.size(); ++i)
         arrangePanel(panels_[i], placements[i]);
+    if (isVisible())
+        nameControls(*this);  // a row may have taken its other label
 }
 
 void TFParGen::arrangePanel(Panel& panel, const PanelPlacement& placement)

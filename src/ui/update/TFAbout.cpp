@@ -3,6 +3,7 @@
 #include "core/update/UpdateCodes.h"
 #include "core/update/VendorLinks.h"
 #include "core/update/VersionCheck.h"
+#include "ui/common/KeyboardUse.h"
 #include "ui/common/PictureButton.h"
 
 #include <QMouseEvent>
@@ -41,15 +42,17 @@ TFAbout::TFAbout(AppContext& context, QWidget* parent)
     Label9 = makeLabel(this, "Label9", QString(), QRect(218, 66, 200, 18));
     Label11 = makeLabel(this, "Label11", QString(), QRect(88, 84, 120, 18));
     Label12 = makeLabel(this, "Label12", QString(), QRect(218, 84, 200, 18));
-    Label4 = makeLabel(this, "Label4", QUrl(vendorBaseUrl()).host(), QRect(88, 112, 200, 18));
-    Label4->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline;"));
+    Label4 = new LinkLabel(this);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    Label4->setGeometry(88, 112, 200, 18);
+    Label4->setLink(QUrl(vendorBaseUrl()).host());
+    connect(Label4, &QLabel::linkActivated, this, &TFAbout::Label4Click);
     Btn_OK = new QPushButton(this);
     Btn_OK->setObjectName(QStringLiteral("Btn_OK"));
     Btn_OK->setGeometry(325, 108, 88, 28);
-    for (QLabel* link : {Label4, Image2}) {
-        link->setCursor(Qt::PointingHandCursor);
-        link->installEventFilter(this);
-    }
+    Image2->setCursor(Qt::PointingHandCursor);
+    Image2->installEventFilter(this);
+    setDefaultButton(*this, Btn_OK);
     connect(Btn_OK, &QPushButton::clicked, this, &QDialog::accept);
 }
 
@@ -91,7 +94,7 @@ void TFAbout::fitTexts()
 
 bool TFAbout::eventFilter(QObject* watched, QEvent* event)
 {
-    if ((watched == Label4 || watched == Image2) && event->type() == QEvent::MouseButtonRelease
+    if (watched == Image2 && event->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         Label4Click();
         return true;

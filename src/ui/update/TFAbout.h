@@ -2,6 +2,8 @@
 
 #include "core/app/AppContext.h"
 
+#include "ui/common/LinkLabel.h"
+
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -26,7 +28,7 @@ public:
     QLabel* Label9;   // the configurator code
     QLabel* Label11;  // "Document Code :"
     QLabel* Label12;  // the manual code
-    QLabel* Label4;   // the vendor's web address
+    LinkLabel* Label4;  // the vendor's web address
     QPushButton* Btn_OK;
 
 protected:

@@ -238,7 +238,7 @@ TEST(CsvFileSteps, ExportRefusesSpecialAndProjectFilesAndImportRefusesSpecialOrH
         FakeFileChooser chooser;
         FakeMessageBoxes boxes;
         chooser.answerNext(dir.filePath(name));
-        EXPECT_FALSE(chooseCsvFile(dir.path(), chooser, boxes)) << name;
+        EXPECT_FALSE(chooseCsvFile(dir.path(), chooser, boxes, catalogue)) << name;
         EXPECT_TRUE(boxes.lastText().startsWith("Nothing was imported")) << boxes.lastText().toStdString();
     }
 }
