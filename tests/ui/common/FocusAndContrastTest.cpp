@@ -1,3 +1,4 @@
+#include "core/app/AppContext.h"
 #include "support/Contrast.h"
 #include "support/RuleTableTestHelpers.h"
 #include "ui/common/Colours.h"
@@ -79,11 +80,11 @@ TEST(Contrast, SmallTextAndFocusMarksAreReadable)
 // A selected cell: white text on a blue the grid really paints, at least 4.5:1.
 TEST(Contrast, SelectedCellsAreReadable)
 {
-    AppSettings options;
+    AppContext context;
     RuleTable table({{ColumnKind::Text, 120, {}, false, false, {}, {}}}, 3);
     table.setCell(2, 1, "selected");
     QDialog window;
-    auto* view = new RuleTableView(table, options, &window);
+    auto* view = new RuleTableView(table, context, &window);
     view->resize(300, 200);
     window.resize(320, 220);
     window.show();
