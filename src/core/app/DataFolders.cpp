@@ -1,5 +1,8 @@
 #include "core/app/DataFolders.h"
 
+#include "core/common/FileLayer.h"
+#include "core/common/LayerPath.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -32,7 +35,7 @@ DataFolders chooseDataFolders(const QString& executableFolder, bool executableFo
 
 DataFolders dataFoldersFor(const QString& executableFolder)
 {
-    return chooseDataFolders(executableFolder, QFileInfo(executableFolder).isWritable(),
+    return chooseDataFolders(executableFolder, files::takesNewFiles(layerPath(executableFolder)),
                              QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 }
 

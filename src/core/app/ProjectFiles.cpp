@@ -61,19 +61,19 @@ QString projectPlaceOf(const QString& projectFolder, const QString& path, bool& 
 QString exportTargetRefusal(const QString& projectFolder, const QString& path, const Catalogue& catalogue)
 {
     switch (pathKind(path)) {
-    case PathKind::Missing:
-    case PathKind::RegularFile:
+    case files::EntryKind::Missing:
+    case files::EntryKind::RegularFile:
         break;
-    case PathKind::Folder:
+    case files::EntryKind::Folder:
         return catalogue.text(2811);
-    case PathKind::SymbolicLink:
+    case files::EntryKind::Link:
         return catalogue.text(2812);
-    case PathKind::Fifo:
+    case files::EntryKind::Fifo:
         return catalogue.text(2813);
-    case PathKind::Socket:
+    case files::EntryKind::Socket:
         return catalogue.text(2814);
-    case PathKind::Device:
-    case PathKind::Unknown:
+    case files::EntryKind::Device:
+    case files::EntryKind::Other:
         return catalogue.text(2815);
     }
     bool folder = false;
