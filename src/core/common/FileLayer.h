@@ -27,8 +27,10 @@ struct SaveOutcome {
 // it (".<name>.lumicor-tmp-<process>-<random>"); every write, the flush to the disk and the close
 // are checked for every file before the first target is replaced, each by one replace. Whatever
 // fails, every target keeps its old content (one replaced before a later replace failed gets it
-// back through a second name) and the temporary files go. A link at a target's place is
-// replaced itself, never written through; a folder, FIFO, socket or device there is refused.
+// back through a second name) and the temporary files go. A new file keeps what the old one
+// carried (permission bits, owner and group where the process may; on Windows its attributes).
+// A link at a target's place is replaced itself, never written through; a folder, FIFO, socket
+// or device there is refused.
 // Each save removes the temporary files in its folders whose writer process no longer runs.
 SaveOutcome saveAll(const std::vector<FileToWrite>& files);
 

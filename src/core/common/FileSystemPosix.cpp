@@ -18,20 +18,30 @@ FileError lastError()
     return systemError(errno);
 }
 
+EntryKind kindOf(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return EntryKind::RegularFile;
+    if (S_ISDIR(mode))
+        return EntryKind::Folder;
+    if (S_ISLNK(mode))
+        return EntryKind::Link;
+    if (S_ISFIFO(mode))
+        return EntryKind::Fifo;
+    if (S_ISSOCK(mode))
+        return EntryKind::Socket;
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return EntryKind::Device;
+    return EntryKind::Other;
+}
+
 EntryStatus statusOf(const struct stat& info)
 {
     EntryStatus status;
-    const mode_t mode = info.st_mode;
-    status.kind = S_ISREG(mode)                  ? EntryKind::RegularFile
-                  : S_ISDIR(mode)                ? EntryKind::Folder
-                  : S_ISLNK(mode)                ? EntryKind::Link
-                  : S_ISFIFO(mode)               ? EntryKind::Fifo
-                  : S_ISSOCK(mode)               ? EntryKind::Socket
-                  : S_ISCHR(mode) || S_ISBLK(mode) ? EntryKind::Device
-                                                 : EntryKind::Other;
+    status.kind = kindOf(info.st_mode);
     // Without file attributes a file counts as read-only when its owner may not write it.
-    status.readOnly = (mode & S_IWUSR) == 0;
-    status.size = S_ISREG(mode) ? std::uint64_t(info.st_size) : 0;
+    status.readOnly = (info.st_mode & S_IWUSR) == 0;
+    status.size = S_ISREG(info.st_mode) ? std::uint64_t(info.st_size) : 0;
     return status;
 }
 

@@ -11,7 +11,7 @@
 #include "core/common/FileSystem.h"
 
 #include <algorithm>
-#include <array>
+#include <initializer_list>
 #include <string_view>
 
 namespace lumicor::files {
@@ -194,6 +194,22 @@ FileError handleStatus(HANDLE handle, EntryStatus& status)
     return {};
 }
 
+// One rename on the volume, written through before the call returns; a link at the target is
+// replaced itself. A virus checker or indexer that opened either file just now holds it for a
+// moment: the rename is tried again for about a second before its failure counts.
+bool moveInPlace(const std::wstring& from, const std::wstring& to)
+{
+    for (int attempt = 0;; ++attempt) {
+        if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return true;
+        const DWORD error = GetLastError();
+        const bool held = error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION || error == ERROR_ACCESS_DENIED;
+        if (!held || attempt == 20)
+            return false;
+        Sleep(50);
+    }
+}
+
 class WindowsFileSystem final : public FileSystem {
 public:
     // The attributes of the replaced file are taken in replace, when it is known which file that is.
@@ -255,11 +271,7 @@ public:
         CloseHandle(file);
         if (error)
             return error;
-        // One rename on the volume, written through before the call returns; a link at the
-        // target is replaced itself.
-        if (!MoveFileExW(wideFrom.c_str(), wideTo.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-            return lastError();
-        return {};
+        return moveInPlace(wideFrom, wideTo) ? FileError{} : lastError();
     }
 
     FileError addName(const std::string& existing, const std::string& newName) override
