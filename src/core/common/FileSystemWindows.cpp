@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include "core/common/FileSystem.h"
+#include "core/common/Utf8.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -46,21 +47,7 @@ std::string toUtf8(std::wstring_view text)
         char32_t c = text[i];
         if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF)
             c = 0x10000 + ((c - 0xD800) << 10) + (char32_t(text[++i]) - 0xDC00);
-        if (c < 0x80) {
-            out += char(c);
-        } else if (c < 0x800) {
-            out += char(0xC0 | (c >> 6));
-            out += char(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += char(0xE0 | (c >> 12));
-            out += char(0x80 | ((c >> 6) & 0x3F));
-            out += char(0x80 | (c & 0x3F));
-        } else {
-            out += char(0xF0 | (c >> 18));
-            out += char(0x80 | ((c >> 12) & 0x3F));
-            out += char(0x80 | ((c >> 6) & 0x3F));
-            out += char(0x80 | (c & 0x3F));
-        }
+        appendUtf8(out, c);
     }
     return out;
 }
@@ -135,6 +122,13 @@ FileError filePath(const std::string& path, std::wstring& wide)
     if (FileError error = widePath(path, wide, device))
         return error;
     return device ? refusal("it is a device, not a regular file") : FileError{};
+}
+
+FileError filePaths(const std::string& first, const std::string& second, std::wstring& wideFirst, std::wstring& wideSecond)
+{
+    if (FileError error = filePath(first, wideFirst))
+        return error;
+    return filePath(second, wideSecond);
 }
 
 // Symbolic links, junctions and other name surrogates lead elsewhere; other reparse points
@@ -245,9 +239,7 @@ public:
     {
         std::wstring wideFrom;
         std::wstring wideTo;
-        if (FileError error = filePath(from, wideFrom))
-            return error;
-        if (FileError error = filePath(to, wideTo))
+        if (FileError error = filePaths(from, to, wideFrom, wideTo))
             return error;
         FILE_BASIC_INFO kept{};
         kept.FileAttributes = FILE_ATTRIBUTE_ARCHIVE;  // as any new file
@@ -278,9 +270,7 @@ public:
     {
         std::wstring wideExisting;
         std::wstring wideNew;
-        if (FileError error = filePath(existing, wideExisting))
-            return error;
-        if (FileError error = filePath(newName, wideNew))
+        if (FileError error = filePaths(existing, newName, wideExisting, wideNew))
             return error;
         if (CreateHardLinkW(wideNew.c_str(), wideExisting.c_str(), nullptr))
             return {};
