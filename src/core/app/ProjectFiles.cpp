@@ -62,19 +62,19 @@ QString projectPlaceOf(const QString& projectFolder, const QString& path, bool& 
 QString exportTargetRefusal(const QString& projectFolder, const QString& path, const Catalogue& catalogue)
 {
     switch (pathKind(path)) {
-    case PathKind::Missing:
-    case PathKind::RegularFile:
+    case files::EntryKind::Missing:
+    case files::EntryKind::RegularFile:
         break;
-    case PathKind::Folder:
+    case files::EntryKind::Folder:
         return catalogue.text(2871);
-    case PathKind::SymbolicLink:
+    case files::EntryKind::Link:
         return catalogue.text(2872);
-    case PathKind::Fifo:
+    case files::EntryKind::Fifo:
         return catalogue.text(2873);
-    case PathKind::Socket:
+    case files::EntryKind::Socket:
         return catalogue.text(2874);
-    case PathKind::Device:
-    case PathKind::Unknown:
+    case files::EntryKind::Device:
+    case files::EntryKind::Other:
         return catalogue.text(2875);
     }
     bool folder = false;
