@@ -48,6 +48,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int variant = variants[data[0] % std::size(variants)];
     Compile_Device_Files(fuzz::folder(), variant);
     exportEdeFile({fuzz::folder(), QStringLiteral("Fuzz"), variant, QStringLiteral("12:00:00 01/01/2025")},
-                  fuzz::folder() + QStringLiteral("/objects.csv"));
+                  fuzz::folder() + QStringLiteral("/objects.csv"), Catalogue());
     return 0;
 }

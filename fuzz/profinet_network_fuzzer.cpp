@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString path = fuzz::writeInput(QStringLiteral("PROFINET_Master_Network.xml"), fuzz::bytes(data, size));
     profinet::checkNetworkFile(path, Catalogue());
     const profinet::NetworkLoad loaded = profinet::Load_PROFINET_Network_Project(fuzz::folder());
-    loaded.problems();
+    loaded.problems(Catalogue());
     if (loaded.devices.empty())
         return 0;
     const QByteArray first = savedNetworkFile(loaded.devices);

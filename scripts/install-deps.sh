@@ -10,12 +10,24 @@ packages=(
   fonts-dejavu-core
   desktop-file-utils appstream groff-base lintian
 )
-missing=()
-for package in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
-done
-if ((${#missing[@]})); then
+# The Windows build of the platform file layer and the Wine its tests run under (console
+# programs only: nothing Wine recommends is needed).
+cross_packages=(g++-mingw-w64-x86-64 wine64)
+
+missing_of() {
+  for package in "$@"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || echo "$package"
+  done
+}
+mapfile -t missing < <(missing_of "${packages[@]}")
+mapfile -t missing_cross < <(missing_of "${cross_packages[@]}")
+if ((${#missing[@]} + ${#missing_cross[@]})); then
   export DEBIAN_FRONTEND=noninteractive
   apt-get update
-  apt-get install -y "${missing[@]}"
+  if ((${#missing[@]})); then
+    apt-get install -y "${missing[@]}"
+  fi
+  if ((${#missing_cross[@]})); then
+    apt-get install -y --no-install-recommends "${missing_cross[@]}"
+  fi
 fi

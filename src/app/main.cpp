@@ -7,6 +7,7 @@
 #include "ui/app/MainWindow.h"
 #include "ui/common/QtFileChooser.h"
 #include "ui/common/QtMessageBoxes.h"
+#include "ui/common/WindowAids.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -19,6 +20,8 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName(QStringLiteral("lumicor"));
     QGuiApplication::setDesktopFileName(QStringLiteral("com.ombrix.lumicor"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/com.ombrix.lumicor.svg")));
+    lumicor::installWindowAids(application);
+    lumicor::fitWindowsOnScreen(application);
     lumicor::QtMessageBoxes messageBoxes;
     lumicor::QtProcessLauncher processLauncher;
     lumicor::IcmpEchoClient echoClient;

@@ -32,8 +32,9 @@ int runCatalogue(const QStringList& arguments, QTextStream& out, QTextStream& er
     loadCatalogFolder(catalog, folder);
     printNodes(Show_Catalog(catalog), 0, out);
     out << "Problems: " << catalog.problems.size() << "\n";
+    const Catalogue english;
     for (const CatalogProblem& problem : catalog.problems)
-        out << "  " << problem.fileName << ": " << problem.reason << "\n";
+        out << "  " << problem.fileName << ": " << problem.text(english) << "\n";
     if (!catalog.folderError.isEmpty()) {
         err << "lumicor-cli catalogue: " << catalog.folderError << "\n";
         return Failure;

@@ -39,7 +39,7 @@ int runEde(const QStringList& arguments, QTextStream& out, QTextStream& err)
                                time.isEmpty() ? edeTimestamp(QDateTime::currentDateTime()) : time,
                                layout == QLatin1String("standard") ? EdeLayout::Standard : EdeLayout::Classic};
     std::vector<EdeFinding> findings;
-    if (const QString error = exportEdeFile(input, outFile, &findings); !error.isEmpty())
+    if (const QString error = exportEdeFile(input, outFile, Catalogue(), &findings); !error.isEmpty())
         return report.failure(error);
     for (const QString& line : edeFindingLines(findings, Catalogue()))
         report.error(QStringLiteral("warning: ") + printable(line));

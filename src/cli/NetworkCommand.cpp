@@ -115,9 +115,10 @@ bool hasNetwork(int variant)
 bool loadNetwork(const QString& projectFolder, NetworkLoad& load, Report& report)
 {
     load = Load_PROFINET_Network_Project(projectFolder);
-    for (const QString& problem : load.problems())
+    const QStringList problems = load.problems(Catalogue());
+    for (const QString& problem : problems)
         report.error(printable(problem));
-    return load.problems().isEmpty();
+    return problems.isEmpty();
 }
 
 int show(const QString& projectFolder, QTextStream& out, Report& report)

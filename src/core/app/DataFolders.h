@@ -27,8 +27,10 @@ QStringList languageFolderList(const QString& userFolder, const QString& shipped
 DataFolders chooseDataFolders(const QString& executableFolder, bool executableFolderWritable,
                               const QString& userDataFolder);
 
-// The rule on this machine: the executable folder's write permission and the user's
-// application data location (~/.local/share/lumicor on Linux).
+// The rule on this machine: whether a file can be made in the executable folder (tried: under
+// C:\Program Files the folder's access list forbids it, though no permission bit tells) and the
+// user's application data location (~/.local/share/lumicor on Linux, %APPDATA%\lumicor
+// on Windows).
 DataFolders dataFoldersFor(const QString& executableFolder);
 
 }  // namespace lumicor

@@ -1,6 +1,7 @@
 #include "core/app/ProjectFiles.h"
 
 #include "core/common/OutputFolder.h"
+#include "core/texts/FormatFields.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -61,31 +62,31 @@ QString projectPlaceOf(const QString& projectFolder, const QString& path, bool& 
 QString exportTargetRefusal(const QString& projectFolder, const QString& path, const Catalogue& catalogue)
 {
     switch (pathKind(path)) {
-    case PathKind::Missing:
-    case PathKind::RegularFile:
+    case files::EntryKind::Missing:
+    case files::EntryKind::RegularFile:
         break;
-    case PathKind::Folder:
-        return catalogue.text(2811);
-    case PathKind::SymbolicLink:
-        return catalogue.text(2812);
-    case PathKind::Fifo:
-        return catalogue.text(2813);
-    case PathKind::Socket:
-        return catalogue.text(2814);
-    case PathKind::Device:
-    case PathKind::Unknown:
-        return catalogue.text(2815);
+    case files::EntryKind::Folder:
+        return catalogue.text(2871);
+    case files::EntryKind::Link:
+        return catalogue.text(2872);
+    case files::EntryKind::Fifo:
+        return catalogue.text(2873);
+    case files::EntryKind::Socket:
+        return catalogue.text(2874);
+    case files::EntryKind::Device:
+    case files::EntryKind::Other:
+        return catalogue.text(2875);
     }
     bool folder = false;
     const QString place = projectPlaceOf(projectFolder, path, folder);
     if (place.isEmpty())
         return {};
-    return folder ? catalogue.text(2817) + place + catalogue.text(2818) : catalogue.text(2816) + place;
+    return formatFields(catalogue.text(folder ? 2865 : 2866), {place});
 }
 
 QString exportRefusedMessage(const QString& path, const QString& reason, const Catalogue& catalogue)
 {
-    return catalogue.text(2810) + reason + QLatin1Char('\n') + QDir::toNativeSeparators(path);
+    return catalogue.text(2870) + reason + QLatin1Char('\n') + QDir::toNativeSeparators(path);
 }
 
 }  // namespace lumicor

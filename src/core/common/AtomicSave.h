@@ -11,13 +11,11 @@ struct SaveResult {
     QString error;  // the system's reason when ok is false ("No space left on device")
 };
 
-// The one routine through which the program writes files. The data goes to a hidden temporary
-// file beside the target (".<name>.lumicor-tmp-<process>-<random>"); every write, the flush to
-// the disk and the close are checked, and only then does one rename replace the target. Whatever
-// fails, the old file stays as it was and the temporary file is removed. A link at the target's
-// place is replaced itself, never written through. The new file keeps the permission bits of the
-// file it replaces, and its owner and group where the process may set them. Each save removes
-// the temporary files in its folder whose writer process no longer runs (it was killed).
+// The one routine through which the program writes files: files::saveAll of the platform file
+// layer (core/common/FileLayer.h) for one file, with its guarantees (a hidden temporary file
+// replaces the target only once all of it is on the disk; on any failure the old file stays and
+// the reason is the system's own; links are replaced, not written through; special files are
+// refused; the old file's permissions, owner or attributes are kept).
 SaveResult saveFileAtomically(const QString& path, const QByteArray& data);
 
 struct FileToSave {
@@ -25,10 +23,8 @@ struct FileToSave {
     QByteArray data;
 };
 
-// Saves a set of files all or nothing, as saveFileAtomically saves one: every file is written to
-// its temporary file and flushed to the disk before the first target is replaced. When any step
-// fails, the temporary files go and every target keeps its old content (a target replaced before
-// a later rename failed gets its old file back).
+// Saves a set of files all or nothing (files::saveAll): when any step fails for any file, every
+// target keeps its old content.
 struct FilesSaveResult {
     bool ok = false;
     QString error;       // as SaveResult's

@@ -1,15 +1,11 @@
 #include "core/common/FileRead.h"
 
-#include "core/common/FileSystem.h"
+#include "core/common/FileLayer.h"
+#include "core/common/LayerPath.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace lumicor {
 namespace {
@@ -24,88 +20,29 @@ FileRead refused(const QString& reason)
     return {FileRead::Status::Refused, {}, reason};
 }
 
-FileRead refusedByType(mode_t mode)
-{
-    if (S_ISDIR(mode))
-        return refused(QStringLiteral("it is a folder, not a file"));
-    if (S_ISFIFO(mode))
-        return refused(QStringLiteral("it is a FIFO (named pipe), not a regular file"));
-    if (S_ISSOCK(mode))
-        return refused(QStringLiteral("it is a socket, not a regular file"));
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return refused(QStringLiteral("it is a device, not a regular file"));
-    return refused(QStringLiteral("it is not a regular file"));
-}
-
-FileRead tooLarge(qint64 maxBytes)
-{
-    return refused(QStringLiteral("it is larger than %1 bytes, more than such a file ever holds").arg(maxBytes));
-}
-
-class FileDescriptor {
+class ByteArrayBuffer final : public files::ReadBuffer {
 public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor()
+    explicit ByteArrayBuffer(QByteArray& bytes) : bytes_(bytes) {}
+    char* resize(std::size_t size) override
     {
-        if (fd_ >= 0)
-            fileSystem().close(fd_);
+        bytes_.resize(qsizetype(size));
+        return bytes_.data();
     }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
 
 private:
-    int fd_;
+    QByteArray& bytes_;
 };
-
-// Reads to the end, but never more than maxBytes + 1 bytes, so a file that grows while it is
-// read is noticed without reading all of it.
-FileRead readToEnd(int fd, qint64 expectedSize, qint64 maxBytes)
-{
-    QByteArray bytes(qsizetype(std::min(expectedSize, maxBytes) + 1), Qt::Uninitialized);
-    qint64 total = 0;
-    for (;;) {
-        if (total == bytes.size()) {
-            if (total > maxBytes)
-                return tooLarge(maxBytes);
-            bytes.resize(qsizetype(std::min(total * 2, maxBytes + 1)));
-        }
-        const ssize_t got = fileSystem().read(fd, bytes.data() + total, size_t(bytes.size() - total));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return refused(qt_error_string(errno));
-        if (got == 0)
-            break;
-        total += got;
-    }
-    bytes.truncate(qsizetype(total));
-    return {FileRead::Status::Read, bytes, {}};
-}
 
 }  // namespace
 
 FileRead readRegularFile(const QString& path, qint64 maxBytes)
 {
-    FileSystem& files = fileSystem();
-    const QByteArray name = QFile::encodeName(path);
-    // Looked at before it is opened: opening a device can have effects of its own.
-    struct stat info {};
-    if (files.stat(name, &info) != 0)
-        return errno == ENOENT ? missing() : refused(qt_error_string(errno));
-    if (!S_ISREG(info.st_mode))
-        return refusedByType(info.st_mode);
-    const FileDescriptor file(files.open(name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (file.get() < 0)
-        return errno == ENOENT ? missing() : refused(qt_error_string(errno));
-    // It may have been replaced in between: what counts is what was opened.
-    if (files.fstat(file.get(), &info) != 0)
-        return refused(qt_error_string(errno));
-    if (!S_ISREG(info.st_mode))
-        return refusedByType(info.st_mode);
-    if (info.st_size > maxBytes)
-        return tooLarge(maxBytes);
-    return readToEnd(file.get(), info.st_size, maxBytes);
+    QByteArray bytes;
+    ByteArrayBuffer buffer(bytes);
+    const files::FileError error = files::readRegular(layerPath(path), std::uint64_t(std::max<qint64>(maxBytes, 0)), buffer);
+    if (!error)
+        return {FileRead::Status::Read, bytes, {}};
+    return error.fault == files::Fault::Missing ? missing() : refused(QString::fromStdString(error.reason));
 }
 
 FileRead readFileInside(const QString& path, const QString& folder, qint64 maxBytes)
@@ -113,10 +50,11 @@ FileRead readFileInside(const QString& path, const QString& folder, qint64 maxBy
     const QString real = QFileInfo(path).canonicalFilePath();
     if (real.isEmpty())
         return QFileInfo::exists(path) ? refused(QStringLiteral("its real path cannot be determined")) : missing();
-    const QString realFolder = QFileInfo(folder).canonicalFilePath();
-    const bool inside = !realFolder.isEmpty()
-                        && (realFolder == QDir::rootPath() || real.startsWith(realFolder + QLatin1Char('/')));
-    if (!inside) {
+    QString realFolder = QFileInfo(folder).canonicalFilePath();
+    // A root ("/", "C:/") ends with its separator already.
+    if (!realFolder.isEmpty() && !realFolder.endsWith(QLatin1Char('/')))
+        realFolder += QLatin1Char('/');
+    if (realFolder.isEmpty() || !real.startsWith(realFolder)) {
         return refused(QStringLiteral("it leads to %1, outside the folder %2")
                            .arg(QDir::toNativeSeparators(real), QDir::toNativeSeparators(folder)));
     }

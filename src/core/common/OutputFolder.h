@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/FileSystem.h"
+
 #include <QString>
 
 namespace lumicor {
@@ -10,7 +12,6 @@ namespace lumicor {
 QString prepareOutputFolder(const QString& folder);
 
 // What is at a path, links not followed; Missing also when it cannot be looked at.
-enum class PathKind { Missing, RegularFile, Folder, SymbolicLink, Fifo, Socket, Device, Unknown };
-PathKind pathKind(const QString& path);
+files::EntryKind pathKind(const QString& path);
 
 }  // namespace lumicor

@@ -1,5 +1,6 @@
 #include "core/common/XmlCursor.h"
 
+#include "core/common/Utf8.h"
 #include "core/common/Xml.h"
 
 #include <QSysInfo>
@@ -277,21 +278,7 @@ bool appendCodePoint(std::string& out, quint32 code)
                               || (code >= 0xE000 && code <= 0xFFFD) || (code >= 0x10000 && code <= 0x10FFFF);
     if (!xmlCharacter)
         return false;
-    if (code < 0x80) {
-        out += char(code);
-    } else if (code < 0x800) {
-        out += char(0xC0 | (code >> 6));
-        out += char(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += char(0xE0 | (code >> 12));
-        out += char(0x80 | ((code >> 6) & 0x3F));
-        out += char(0x80 | (code & 0x3F));
-    } else {
-        out += char(0xF0 | (code >> 18));
-        out += char(0x80 | ((code >> 12) & 0x3F));
-        out += char(0x80 | ((code >> 6) & 0x3F));
-        out += char(0x80 | (code & 0x3F));
-    }
+    appendUtf8(out, code);
     return true;
 }
 

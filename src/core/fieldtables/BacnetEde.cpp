@@ -4,6 +4,7 @@
 #include "core/common/AtomicSave.h"
 #include "core/common/Helpers.h"
 #include "core/common/Xml.h"
+#include "core/texts/FormatFields.h"
 
 #include <QFileInfo>
 #include <map>
@@ -23,12 +24,6 @@ bool isMsTp(const pugi::xml_node& root)
         return decimalOr(type.text, 0) == 1;
     const ChildText productCode = childText(root, "Select_Product_Code");
     return productCode.found && !productCode.text.contains(QLatin1String("-IP-"));
-}
-
-QString cannotRead(const QString& path, const QString& reason)
-{
-    return QStringLiteral("The EDE file was not written: the file %1 cannot be read: %2.")
-        .arg(QFileInfo(path).fileName(), reason);
 }
 
 }  // namespace
@@ -74,7 +69,7 @@ EdeObjectList edeObjects(const QString& bacnetSlavePath, const EdeDeviceSettings
     pugi::xml_document document;
     const XmlLoadResult loaded = loadXmlFile(bacnetSlavePath, document);
     if (!loaded.ok) {
-        result.error = cannotRead(bacnetSlavePath, loaded.error);
+        result.error = loaded.error;
         return result;
     }
     const qsizetype nameLength = device.longNames ? 32 : 16;
@@ -87,9 +82,9 @@ EdeObjectList edeObjects(const QString& bacnetSlavePath, const EdeDeviceSettings
             for (const char* attribute : {"Data_Type", "Eng_Unit", "Mnemonic"}) {
                 if (!element.attribute(attribute)) {
                     result.objects.clear();
-                    result.error = cannotRead(bacnetSlavePath, QStringLiteral("row %1 of %2 has no attribute %3")
-                                                                   .arg(row)
-                                                                   .arg(QLatin1String(listName), QLatin1String(attribute)));
+                    result.error = QStringLiteral("row %1 of %2 has no attribute %3")
+                                       .arg(row)
+                                       .arg(QLatin1String(listName), QLatin1String(attribute));
                     return result;
                 }
             }
@@ -126,18 +121,19 @@ QString edeTimestamp(const QDateTime& time)
     return time.toString(QStringLiteral("hh:mm:ss dd/MM/yyyy"));
 }
 
-QString exportEdeFile(const EdeExportInput& input, const QString& outPath, std::vector<EdeFinding>* findings)
+QString exportEdeFile(const EdeExportInput& input, const QString& outPath, const Catalogue& catalogue,
+                      std::vector<EdeFinding>* findings)
 {
     const ProjectFiles files = projectFilesFor(input.projectFolder);
     const EdeDeviceSettings device = readEdeDeviceSettings(files.parGen);
     EdeObjectList list = edeObjects(files.bacnetSlave, device);
     if (!list.error.isEmpty())
-        return list.error;
+        return formatFields(catalogue.text(2665), {QFileInfo(files.bacnetSlave).fileName(), list.error});
     const EdeFileContent content{edeModel(input.productVariant), input.projectName, input.timestamp, device,
                                  std::move(list.objects)};
     const SaveResult saved = saveFileAtomically(outPath, edeFileBytes(content, input.layout));
     if (!saved.ok)
-        return QStringLiteral("The EDE file %1 could not be written: %2").arg(outPath, saved.error);
+        return formatFields(catalogue.text(2667), {outPath, saved.error});
     if (findings)
         *findings = edeFindings(content, input.layout);
     return {};

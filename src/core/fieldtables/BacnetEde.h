@@ -2,6 +2,7 @@
 
 #include "core/fieldtables/BacnetEdeFindings.h"
 #include "core/fieldtables/BacnetEdeLayout.h"
+#include "core/texts/Catalogue.h"
 
 #include <QDateTime>
 #include <QString>
@@ -24,7 +25,8 @@ struct EdeObjectList {
 };
 
 // The objects of BACnet_Slave.xml, read rows first, then write rows; each object type numbers
-// its objects from 0 across both lists. A missing file gives no objects.
+// its objects from 0 across both lists. A missing file gives no objects; one that cannot be read
+// gives the reason as error.
 EdeObjectList edeObjects(const QString& bacnetSlavePath, const EdeDeviceSettings& device);
 
 // The model in the project line: "GW52M09" in variant 9, "GW52R16" in variant 106, else empty.
@@ -44,6 +46,7 @@ struct EdeExportInput {
 // which the caller has checked with exportTargetRefusal. Returns an empty text on success, else
 // the message for the user (nothing is written). What a reader of the written file would get
 // wrong goes to findings.
-QString exportEdeFile(const EdeExportInput& input, const QString& outPath, std::vector<EdeFinding>* findings = nullptr);
+QString exportEdeFile(const EdeExportInput& input, const QString& outPath, const Catalogue& catalogue,
+                      std::vector<EdeFinding>* findings = nullptr);
 
 }  // namespace lumicor

@@ -6,19 +6,19 @@
 
 namespace lumicor {
 
-QStringList edeFileFilters()
+QStringList edeFileFilters(const Catalogue& catalogue)
 {
-    return {QStringLiteral("Classic - CSV (MS-DOS) (*.csv)"), QStringLiteral("Standard (EDE 2.3) - CSV (MS-DOS) (*.csv)")};
+    return {catalogue.text(2663), catalogue.text(2664)};
 }
 
-EdeLayout edeLayoutOfFilter(const QString& filter)
+EdeLayout edeLayoutOfFilter(const QString& filter, const Catalogue& catalogue)
 {
-    return filter == edeFilterOf(EdeLayout::Standard) ? EdeLayout::Standard : EdeLayout::Classic;
+    return filter == edeFilterOf(EdeLayout::Standard, catalogue) ? EdeLayout::Standard : EdeLayout::Classic;
 }
 
-QString edeFilterOf(EdeLayout layout)
+QString edeFilterOf(EdeLayout layout, const Catalogue& catalogue)
 {
-    return edeFileFilters().at(layout == EdeLayout::Standard ? 1 : 0);
+    return edeFileFilters(catalogue).at(layout == EdeLayout::Standard ? 1 : 0);
 }
 
 EdeLayout rememberedEdeLayout(const AppSettings& settings)
@@ -50,7 +50,7 @@ bool runBacnetEdeStep(AppState& state, const EdeFileChoice& choice, const QDateT
     const EdeExportInput input{state.projectFolder, state.settings.projectName, state.productVariant,
                                edeTimestamp(now), choice.layout};
     std::vector<EdeFinding> findings;
-    const QString error = exportEdeFile(input, path, &findings);
+    const QString error = exportEdeFile(input, path, catalogue, &findings);
     if (!error.isEmpty()) {
         boxes.error(error);
         return false;

@@ -19,9 +19,9 @@ struct EdeFileChoice {
 };
 
 // The file types of the save dialog, one per layout in the order of EdeLayout.
-QStringList edeFileFilters();
-EdeLayout edeLayoutOfFilter(const QString& filter);
-QString edeFilterOf(EdeLayout layout);
+QStringList edeFileFilters(const Catalogue& catalogue);
+EdeLayout edeLayoutOfFilter(const QString& filter, const Catalogue& catalogue);
+QString edeFilterOf(EdeLayout layout, const Catalogue& catalogue);
 
 // The layout the dialog offers first: the one chosen last time.
 EdeLayout rememberedEdeLayout(const AppSettings& settings);

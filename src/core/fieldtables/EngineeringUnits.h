@@ -15,7 +15,7 @@ QString unitLabel(const QString& cellText);
 
 // A category of the picker with its unit codes in list order.
 struct UnitCategory {
-    QString name;
+    int name;  // catalogue entry
     std::vector<int> codes;
 };
 

@@ -26,21 +26,21 @@ QString checkModbusTcpMasterFile(const QString& path, const Catalogue& catalogue
 {
     ModbusTcpMasterRules rules;
     rules.load(path);
-    return rules.file.checkMessage(rules.validate(catalogue));
+    return rules.file.checkMessage(rules.validate(catalogue), catalogue);
 }
 
 QString checkHttpRestFile(const QString& path, const Catalogue& catalogue)
 {
     HttpRestRules rules;
     rules.load(path);
-    return rules.file.checkMessage(rules.validate(catalogue));
+    return rules.file.checkMessage(rules.validate(catalogue), catalogue);
 }
 
 QString checkBacnetSlaveFile(const QString& path, const Catalogue& catalogue)
 {
     BacnetSlaveObjects objects;
     objects.load(path, QFileInfo(path).dir().filePath(QStringLiteral("ParGen.xml")));
-    return objects.file.checkMessage(objects.validate(catalogue));
+    return objects.file.checkMessage(objects.validate(catalogue), catalogue);
 }
 
 bool hasModbusTcpMasterWindow(int productVariant)

@@ -5,6 +5,7 @@
 #include "core/common/Helpers.h"
 #include "core/mqtt/MqttXml.h"
 #include "core/tables/ProjectXmlFile.h"
+#include "core/texts/FormatFields.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -238,7 +239,7 @@ std::optional<QString> takeCertificate(const QString& chosenPath, const QString&
     const SaveResult copied = source ? saveFileAtomically(target, source.bytes) : SaveResult{false, source.error};
     if (copied.ok)
         return name;
-    boxes.error(QStringLiteral("The file %1 could not be copied into the Certificates folder: %2").arg(name, copied.error));
+    boxes.error(formatFields(catalogue.text(1882), {name, copied.error}));
     return std::nullopt;
 }
 
@@ -247,7 +248,7 @@ QString validateBridgesFile(const QString& path, int, const Catalogue& catalogue
     ProjectXmlFile file;
     Bridges bridges;
     if (!file.read(path, [&bridges](const pugi::xml_document& document) { return readBridges(document, bridges); }))
-        return file.problemMessage();
+        return file.problemMessage(catalogue);
     return bridges.checkData(catalogue);
 }
 

@@ -16,7 +16,7 @@ bool sameBridge(const RuleTable& lines, int row, int otherRow)
 TableFault bridgeOf(const RuleTable& lines, int row, const std::vector<OwnerLines>& bridges, size_t& bridge)
 {
     if (lines.cell(row, BrAddress).isEmpty())
-        return {QStringLiteral("the line has no Address; a bridge without one is not saved"), row, BrAddress};
+        return {.row = row, .column = BrAddress, .entry = 1883};  // a bridge without an address is not saved
     bridge = 0;
     while (bridge < bridges.size() && !sameBridge(lines, row, bridges[bridge].firstLine))
         ++bridge;
@@ -30,8 +30,8 @@ const FlatTopicLists& bridgeLists()
         Bridges::topicRecord(),
         TopLocal,
         Bridges::TopicRows,
-        QStringLiteral("bridge"),
-        QStringLiteral("the bridge's cells must be the same on each of its lines"),
+        1885,  // more topics than the table's rows
+        1884,  // the bridge's cells differ
         // Without its Address or Local Topic column a file would drop every bridge or topic.
         {BrAddress, Bridges::bridgeRecord().columnCount() + TopLocal},
         Bridges::bridgeRecord().cells(TBridge{}),

@@ -101,11 +101,11 @@ int BrokerUsers::deleteUser(int index)
     return 0;
 }
 
-void BrokerUsers::showUsers(RuleTable& table) const
+void BrokerUsers::showUsers(RuleTable& table, const Catalogue& catalogue) const
 {
     table.setRowCount(ownerCount());
     QStringList anonymous = userRecord().cells(TUser{});
-    anonymous[BuMnemonic - 1] = QStringLiteral("Anonymous Access");
+    anonymous[BuMnemonic - 1] = catalogue.text(1454);
     table.setRowTexts(1, anonymous);
     for (int row = 2; row <= ownerCount(); ++row)
         table.setRowTexts(row, userRecord().cells(UserList[static_cast<size_t>(row - 1)]));
@@ -205,7 +205,7 @@ QString validateBrokerUsersFile(const QString& path, int, const Catalogue& catal
     ProjectXmlFile file;
     BrokerUsers users;
     if (!file.read(path, [&users](const pugi::xml_document& document) { return readBrokerUsers(document, users); }))
-        return file.problemMessage();
+        return file.problemMessage(catalogue);
     return users.checkData(catalogue);
 }
 

@@ -51,7 +51,7 @@ public:
     bool validUser(int index) const { return index >= 0 && index < static_cast<int>(UserList.size()); }
 
     // ShowUsersTable: one row per user; the anonymous user's row names it "Anonymous Access".
-    void showUsers(RuleTable& table) const;
+    void showUsers(RuleTable& table, const Catalogue& catalogue) const;
     // SaveUsers: each named user takes its row's Enable and Mnemonic.
     void storeUsers(const RuleTable& table);
 

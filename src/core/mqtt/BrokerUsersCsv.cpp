@@ -28,8 +28,8 @@ const FlatTopicLists& userLists()
         BrokerUsers::topicRecord(),
         BtTopic,
         BrokerUsers::TopicRows,
-        QStringLiteral("user"),
-        QStringLiteral("the user's Enable, Password and Mnemonic must be the same on each of its lines"),
+        1458,  // more topics than the table's rows
+        1457,  // the user's cells differ
         // Without its User or Topic column a file would make every user anonymous or drop every topic.
         {BuUserName, BrokerUsers::userRecord().columnCount() + BtTopic},
         BrokerUsers::userRecord().cells(TUser{}),

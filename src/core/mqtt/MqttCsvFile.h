@@ -16,9 +16,10 @@ public:
     // Reads the file with the window's reader (which returns the reason when a rule is broken);
     // a missing file leaves the model as the window starts. The problem message when the file
     // cannot be read, else empty.
-    QString load(const QString& path, const std::function<QString(const pugi::xml_document&)>& read);
+    QString load(const QString& path, const std::function<QString(const pugi::xml_document&)>& read,
+                 const Catalogue& catalogue);
     // Writes the document built by write; the message when the file cannot be written, else empty.
-    QString save(const std::function<void(pugi::xml_document&)>& write);
+    QString save(const std::function<void(pugi::xml_document&)>& write, const Catalogue& catalogue);
 
 private:
     ProjectXmlFile file_;
@@ -30,6 +31,6 @@ CsvExchange exportedCsv(const QString& loadProblem, const std::function<std::vec
 // file without rows that the options do not allow, else applies the import and saves the file.
 CsvExchange importedCsv(const QString& loadProblem, const CsvImport& imported, const std::function<void()>& apply,
                         MqttCsvFile& file, const std::function<void(pugi::xml_document&)>& write,
-                        const CsvImportOptions& options);
+                        const Catalogue& catalogue, const CsvImportOptions& options);
 
 }  // namespace lumicor

@@ -8,12 +8,13 @@ namespace lumicor {
 namespace {
 
 // The rules as the window's show leaves them: both tables emptied, then the file.
-QString loadRules(MqttCsvFile& file, const QString& projectFolder, SetTopicRules& rules)
+QString loadRules(MqttCsvFile& file, const QString& projectFolder, SetTopicRules& rules, const Catalogue& catalogue)
 {
     rules.publish.numberRows();
     rules.subscribe.numberRows();
-    return file.load(projectFilesFor(projectFolder).mqttSetTopic,
-                     [&rules](const pugi::xml_document& document) { return readSetTopicRules(document, rules); });
+    return file.load(
+        projectFilesFor(projectFolder).mqttSetTopic,
+        [&rules](const pugi::xml_document& document) { return readSetTopicRules(document, rules); }, catalogue);
 }
 
 }  // namespace
@@ -31,7 +32,7 @@ CsvExchange exportSetTopicTable(const QString& projectFolder, MqttTable which, c
 {
     MqttCsvFile file;
     SetTopicRules rules;
-    const QString problem = loadRules(file, projectFolder, rules);
+    const QString problem = loadRules(file, projectFolder, rules, catalogue);
     return exportedCsv(problem, [&] {
         setColumnTitles(rules.table(which), SetTopicRules::record(which).titles(), catalogue);
         return exportedRecords(rules.table(which));
@@ -43,14 +44,14 @@ CsvExchange importSetTopicTable(const QString& projectFolder, MqttTable which, i
 {
     MqttCsvFile file;
     SetTopicRules rules;
-    const QString problem = loadRules(file, projectFolder, rules);
+    const QString problem = loadRules(file, projectFolder, rules, catalogue);
     RuleTable& table = rules.table(which);
     setColumnTitles(table, SetTopicRules::record(which).titles(), catalogue);
     const CsvTableRules importRules = setTopicCsvRules(rules, which, productVariant);
     const CsvImport imported = problem.isEmpty() ? importTableSheet(sheet, table, importRules, catalogue) : CsvImport{};
     return importedCsv(
         problem, imported, [&] { replaceRows(table, imported.rows, importRules.emptyRow); }, file,
-        [&](pugi::xml_document& document) { writeSetTopicRules(rules, productVariant, document); }, options);
+        [&](pugi::xml_document& document) { writeSetTopicRules(rules, productVariant, document); }, catalogue, options);
 }
 
 }  // namespace lumicor

@@ -328,7 +328,7 @@ QString validateSetTopicFile(const QString& path, int productVariant, const Cata
     ProjectXmlFile file;
     SetTopicRules rules;
     if (!file.read(path, [&rules](const pugi::xml_document& document) { return readSetTopicRules(document, rules); }))
-        return file.problemMessage();
+        return file.problemMessage(catalogue);
     return checkSetTopicRules(rules, productVariant).message(catalogue);
 }
 

@@ -28,7 +28,7 @@ TableFault groupLines(const RuleTable& lines, const FlatTopicLists& lists, std::
         } else if (const int first = owners[owner].firstLine; first > 0) {
             for (int c = 1; c <= ownerCount; ++c) {
                 if (lines.cell(row, c) != lines.cell(first, c))
-                    return {lists.differentCells, row, c};
+                    return {.row = row, .column = c, .entry = lists.differentCells};
             }
         }
         const QStringList topic = cells.mid(ownerCount);
@@ -36,13 +36,13 @@ TableFault groupLines(const RuleTable& lines, const FlatTopicLists& lists, std::
             continue;
         const int key = ownerCount + lists.topicKey;
         if (topic[lists.topicKey - 1].isEmpty())
-            return {QStringLiteral("the line has topic cells but no %1").arg(lines.column(key).title), row, key};
+            return {.row = row, .column = key, .entry = 2857, .values = {lines.column(key).title}};
         OwnerLines& item = owners[owner];
         if (static_cast<int>(item.topics.size()) == lists.topicRows)
-            return {QStringLiteral("the %1 has more topics than the %2 rows of the topics table")
-                        .arg(lists.noun)
-                        .arg(lists.topicRows),
-                    row, key};
+            return {.row = row,
+                    .column = key,
+                    .entry = lists.tooManyTopics,
+                    .values = {QString::number(lists.topicRows)}};
         item.topics.push_back(topic);
         item.topicLines.push_back(row);
     }

@@ -27,8 +27,8 @@ struct FlatTopicLists {
     const TableRecord& topics;  // then the topic's
     int topicKey;               // the topic column whose text makes a topic
     int topicRows;              // the most topics an owner's table holds
-    QString noun;               // the owner in the faults: "user", "bridge"
-    QString differentCells;     // the fault of a line whose owner cells differ from its owner's first line
+    int tooManyTopics;          // catalogue entry: the fault of an owner with more topics than its table has rows
+    int differentCells;         // catalogue entry: the fault of a line whose owner cells differ from its first line
     std::vector<int> required;  // the flat columns a file must hold
     QStringList emptyOwner;     // the owner's cells that a file without those columns gives
     std::vector<OwnerLines> always;  // the owners every list has, before any line (the anonymous user)
@@ -127,7 +127,8 @@ CsvExchange exportTopicListsFile(const QString& path, const TopicListsFile<Model
 {
     MqttCsvFile file;
     Model model;
-    const QString problem = file.load(path, [&](const pugi::xml_document& document) { return kind.read(document, model); });
+    const QString problem = file.load(
+        path, [&](const pugi::xml_document& document) { return kind.read(document, model); }, catalogue);
     return exportedCsv(problem, [&] { return kind.exportRecords(model, catalogue); });
 }
 
@@ -138,11 +139,12 @@ CsvExchange importTopicListsFile(const QString& path, const TopicListsFile<Model
 {
     MqttCsvFile file;
     Model model;
-    const QString problem = file.load(path, [&](const pugi::xml_document& document) { return kind.read(document, model); });
+    const QString problem = file.load(
+        path, [&](const pugi::xml_document& document) { return kind.read(document, model); }, catalogue);
     const TopicListsImport<Model> imported = problem.isEmpty() ? kind.importSheet(sheet, catalogue) : TopicListsImport<Model>{};
     return importedCsv(
         problem, imported.csv, [&] { model = imported.model; }, file,
-        [&](pugi::xml_document& document) { kind.write(model, document); }, options);
+        [&](pugi::xml_document& document) { kind.write(model, document); }, catalogue, options);
 }
 
 }  // namespace lumicor

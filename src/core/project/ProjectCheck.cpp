@@ -72,7 +72,7 @@ QString checkFile(const ProjectFileCheck& check, const QString& path, const QStr
 {
     const FileRead read = readFileInside(path, projectFolder, readLimit::projectXml);
     if (!read)
-        return QStringLiteral("the file cannot be read: %1").arg(read.error);
+        return formatFields(catalogue.text(2867), {read.error});
     return check.validate(path, productVariant, catalogue);
 }
 

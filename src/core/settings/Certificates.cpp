@@ -2,6 +2,7 @@
 
 #include "core/common/AtomicSave.h"
 #include "core/common/FileRead.h"
+#include "core/texts/FormatFields.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -10,6 +11,7 @@ namespace lumicor {
 namespace {
 
 constexpr int overwriteQuestion = 1305;
+constexpr int copyFailedMessage = 869;
 
 QString comparablePath(const QString& path)
 {
@@ -44,8 +46,8 @@ std::optional<QString> importCertificate(const QString& projectFolder, const QSt
     const SaveResult saved = source ? saveFileAtomically(target, source.bytes) : SaveResult{false, source.error};
     const QString failure = saved.error;
     if (!failure.isEmpty()) {
-        boxes.error(QStringLiteral("The file %1 could not be copied to %2: %3")
-                        .arg(QDir::toNativeSeparators(chosenPath), QDir::toNativeSeparators(target), failure));
+        boxes.error(formatFields(catalogue.text(copyFailedMessage),
+                                 {QDir::toNativeSeparators(chosenPath), QDir::toNativeSeparators(target), failure}));
         return std::nullopt;
     }
     return name;

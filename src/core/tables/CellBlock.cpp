@@ -1,6 +1,7 @@
 #include "core/tables/CellBlock.h"
 
 #include "core/tables/SpreadsheetCells.h"
+#include "core/texts/FormatFields.h"
 
 #include <algorithm>
 #include <set>
@@ -21,9 +22,9 @@ QString quoted(const QString& cell)
     return quote + text + quote;
 }
 
-QString refused(int row, const TableColumn& column, const QString& why)
+QString refused(int row, const TableColumn& column, const QString& why, const Catalogue& catalogue)
 {
-    return QStringLiteral("Nothing was pasted: row %1, column \"%2\": %3").arg(row).arg(column.title, why);
+    return formatFields(catalogue.text(2824), {QString::number(row), column.title, why});
 }
 
 }  // namespace
@@ -88,45 +89,39 @@ QString copyCells(const RuleTable& table, const std::vector<int>& rows, const st
 }
 
 PasteResult pasteCells(RuleTable& table, CellPosition start, const std::vector<QStringList>& block,
-                       const std::vector<int>& columns, const CellEditable& editable)
+                       const std::vector<int>& columns, const CellEditable& editable, const Catalogue& catalogue)
 {
     PasteResult result;
     const auto from = std::find(columns.begin(), columns.end(), start.column);
     if (block.empty() || from == columns.end() || start.row < 1)
         return result;
     const size_t firstColumn = static_cast<size_t>(from - columns.begin());
-    const SpreadsheetCells cells(table);
+    const SpreadsheetCells cells(table, catalogue);
     std::vector<std::pair<CellPosition, QString>> changes;
     for (size_t r = 0; r < block.size(); ++r) {
         const int row = start.row + static_cast<int>(r);
         if (row > table.rowCount())
-            return {QStringLiteral("Nothing was pasted: the text has %1 rows, and row %2 would lie past the last "
-                                   "row of the table (%3).")
-                        .arg(block.size())
-                        .arg(row)
-                        .arg(table.rowCount()),
+            return {formatFields(catalogue.text(2825), {QString::number(block.size()), QString::number(row),
+                                                        QString::number(table.rowCount())}),
                     {}, {}};
         for (qsizetype k = 0; k < block[r].size(); ++k) {
             const size_t index = firstColumn + static_cast<size_t>(k);
             if (index >= columns.size())
-                return {QStringLiteral("Nothing was pasted: row %1 of the text has %2 cells, and cell %3 would lie "
-                                       "past the last column of the table (\"%4\").")
-                            .arg(r + 1)
-                            .arg(block[r].size())
-                            .arg(k + 1)
-                            .arg(table.column(columns.back()).title),
+                return {formatFields(catalogue.text(2826),
+                                     {QString::number(r + 1), QString::number(block[r].size()), QString::number(k + 1),
+                                      table.column(columns.back()).title}),
                         {}, {}};
             const int column = columns[index];
             const TableColumn& definition = table.column(column);
             if (definition.readOnly || (editable && !editable(row, column))) {
                 if (block[r][k] == table.cell(row, column))
                     continue;  // a copied read-only cell that stays as it is
-                return {refused(row, definition, QStringLiteral("the cell cannot be changed.")), {}, {}};
+                return {refused(row, definition, catalogue.text(2827), catalogue), {}, {}};
             }
             QString reason;
             const std::optional<QString> text = cells.take(column, block[r][k], reason);
             if (!text)
-                return {refused(row, definition, reason), {}, {}};
+                return {refused(row, definition, reason, catalogue), {}, {}};
             changes.push_back({{row, column}, *text});
         }
     }

@@ -2,6 +2,7 @@
 
 #include "core/tables/RowClipboard.h"
 #include "core/tables/RuleTable.h"
+#include "core/texts/Catalogue.h"
 
 #include <QString>
 #include <QStringList>
@@ -33,7 +34,7 @@ struct PasteResult {
 // columns (the visible field columns, in order) from start's column on. Every cell is checked
 // first (inside the table, editable, a text the column takes); one refusal and nothing changes.
 PasteResult pasteCells(RuleTable& table, CellPosition start, const std::vector<QStringList>& block,
-                       const std::vector<int>& columns, const CellEditable& editable);
+                       const std::vector<int>& columns, const CellEditable& editable, const Catalogue& catalogue);
 
 // Empties the cells (Delete on a selection). A check box shows unticked: "N" in a row that
 // stays used, empty in a row that becomes empty, as an untouched empty row holds it. Cells that

@@ -1,6 +1,7 @@
 #include "core/tables/CellEntry.h"
 
 #include "core/common/Xml.h"
+#include "core/texts/FormatFields.h"
 
 namespace lumicor {
 namespace {
@@ -9,10 +10,10 @@ namespace {
 constexpr int longListLength = 20;
 
 // " in \"Title\"" for messages; empty for a column without a title.
-QString inColumn(const TableColumn& column)
+QString inColumn(const TableColumn& column, const Catalogue& catalogue)
 {
     const QString title = column.title.trimmed();
-    return title.isEmpty() ? QString() : QStringLiteral(" in \"%1\"").arg(title);
+    return title.isEmpty() ? QString() : formatFields(catalogue.text(2831), {title});
 }
 
 }  // namespace
@@ -32,7 +33,7 @@ std::optional<NumberRange> numberRange(const TableColumn& column)
     return NumberRange{first, first + static_cast<int>(column.choices.size()) - 1};
 }
 
-CellEntry checkListEntry(const TableColumn& column, const QString& typed)
+CellEntry checkListEntry(const TableColumn& column, const QString& typed, const Catalogue& catalogue)
 {
     const QString text = typed.trimmed();
     if (text.isEmpty())
@@ -48,26 +49,21 @@ CellEntry checkListEntry(const TableColumn& column, const QString& typed)
         if (choice.compare(text, Qt::CaseInsensitive) == 0)
             return {true, choice, {}};
     }
-    const QString name = inColumn(column);
+    const QString name = inColumn(column, catalogue);
     if (range)
-        return {false, {}, QStringLiteral("\"%1\" cannot be stored%2: enter a number from %3 to %4.")
-                               .arg(typed, name)
-                               .arg(range->minimum)
-                               .arg(range->maximum)};
-    return {false, {}, QStringLiteral("\"%1\" cannot be stored%2: choose one of %3.")
-                           .arg(typed, name, column.choices.join(QStringLiteral(", ")))};
+        return {false, {}, formatFields(catalogue.text(2828), {typed, name, QString::number(range->minimum),
+                                                               QString::number(range->maximum)})};
+    return {false, {}, formatFields(catalogue.text(2829), {typed, name, column.choices.join(QStringLiteral(", "))})};
 }
 
-CellEntry checkTypedEntry(const TableColumn& column, const QString& typed)
+CellEntry checkTypedEntry(const TableColumn& column, const QString& typed, const Catalogue& catalogue)
 {
     if (column.kind == ColumnKind::FixedList)
-        return checkListEntry(column, typed);
+        return checkListEntry(column, typed, catalogue);
     const QString character = characterXmlCannotHold(typed);
     if (character.isEmpty())
         return {true, typed, {}};
-    return {false, {}, QStringLiteral("The text cannot be stored%1: it holds the control character %2, which a "
-                                      "project file cannot hold.")
-                           .arg(inColumn(column), character)};
+    return {false, {}, formatFields(catalogue.text(2830), {inColumn(column, catalogue), character})};
 }
 
 }  // namespace lumicor

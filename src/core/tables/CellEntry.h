@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/tables/RuleTable.h"
+#include "core/texts/Catalogue.h"
 
 #include <QString>
 #include <optional>
@@ -22,9 +23,9 @@ struct CellEntry {
     QString text;     // the cell's new text when accepted (the entry as listed)
     QString refusal;  // when refused: what the cell allows
 };
-CellEntry checkListEntry(const TableColumn& column, const QString& typed);
+CellEntry checkListEntry(const TableColumn& column, const QString& typed, const Catalogue& catalogue);
 // Any text typed or pasted into a cell's editor: a fixed-list cell as above; every other cell
 // takes the text as typed unless it holds a character no project file can hold.
-CellEntry checkTypedEntry(const TableColumn& column, const QString& typed);
+CellEntry checkTypedEntry(const TableColumn& column, const QString& typed, const Catalogue& catalogue);
 
 }  // namespace lumicor

@@ -1,7 +1,5 @@
 #include "core/tables/ColumnRecord.h"
 
-#include <algorithm>
-
 namespace lumicor {
 
 std::vector<TableColumn> TableRecord::tableColumns() const
@@ -26,16 +24,6 @@ std::vector<int> TableRecord::titles() const
     std::vector<int> entries{numberTitle};
     for (const ColumnRecord& record : columns)
         entries.push_back(record.title);
-    return entries;
-}
-
-std::vector<int> TableRecord::hints() const
-{
-    if (std::none_of(columns.begin(), columns.end(), [](const ColumnRecord& record) { return record.hint != 0; }))
-        return {};
-    std::vector<int> entries;
-    for (const ColumnRecord& record : columns)
-        entries.push_back(record.hint);
     return entries;
 }
 

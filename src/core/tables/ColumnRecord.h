@@ -63,8 +63,6 @@ struct TableRecord {
     RuleTable newTable(int rows) const { return RuleTable(tableColumns(), rows); }
     // The title entries, the row-number column's first (as setColumnTitles takes them).
     std::vector<int> titles() const;
-    // The hint entries of the field columns (0 for none); empty when no column shows a hint.
-    std::vector<int> hints() const;
     // The row element's attributes, in column order.
     std::vector<RowAttribute> attributes() const;
 };

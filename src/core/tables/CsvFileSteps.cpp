@@ -3,7 +3,7 @@
 #include "core/app/ProjectFiles.h"
 #include "core/common/AtomicSave.h"
 #include "core/common/FileRead.h"
-#include "core/tables/RowFault.h"
+#include "core/texts/FormatFields.h"
 
 #include <QDir>
 
@@ -11,13 +11,13 @@ namespace lumicor {
 
 QString sheetFileFilter(const Catalogue& catalogue)
 {
-    return catalogue.text(2892) + QStringLiteral(";;") + catalogue.text(2893) + QStringLiteral(";;") + catalogue.text(2894);
+    return catalogue.text(2837) + QStringLiteral(";;") + catalogue.text(2893) + QStringLiteral(";;") + catalogue.text(2838);
 }
 
 bool exportSheetFile(const std::vector<QStringList>& records, const QString& sheetName, const QString& proposedPath,
                      const QString& projectFolder, FileChooser& chooser, MessageBoxes& boxes, const Catalogue& catalogue)
 {
-    const QString path = chooser.saveFileName(catalogue.text(2890), proposedPath, sheetFileFilter(catalogue));
+    const QString path = chooser.saveFileName(catalogue.text(2835), proposedPath, sheetFileFilter(catalogue));
     if (path.isEmpty())
         return false;
     const QString refusal = exportTargetRefusal(projectFolder, path, catalogue);
@@ -29,24 +29,22 @@ bool exportSheetFile(const std::vector<QStringList>& records, const QString& she
     const QByteArray bytes = sheetFileBytes(records, sheetFormatOf(path), sheetName, error);
     const SaveResult saved = error.isEmpty() ? saveFileAtomically(path, bytes) : SaveResult{false, error};
     if (!saved.ok)
-        boxes.error(QStringLiteral("The table could not be exported to %1: %2")
-                        .arg(QDir::toNativeSeparators(path), saved.error));
+        boxes.error(formatFields(catalogue.text(2839), {QDir::toNativeSeparators(path), saved.error}));
     return saved.ok;
 }
 
 std::optional<ChosenSheetFile> chooseSheetFile(const QString& folder, FileChooser& chooser, MessageBoxes& boxes,
                                                const Catalogue& catalogue)
 {
-    const QString path = chooser.openFileName(catalogue.text(2891), folder, sheetFileFilter(catalogue));
+    const QString path = chooser.openFileName(catalogue.text(2836), folder, sheetFileFilter(catalogue));
     if (path.isEmpty())
         return std::nullopt;
     const FileRead read = readRegularFile(path, readLimit::csv);
     if (!read) {
-        boxes.error(QStringLiteral("Nothing was imported: %1 cannot be read: %2")
-                        .arg(QDir::toNativeSeparators(path), read.error));
+        boxes.error(formatFields(catalogue.text(2840), {QDir::toNativeSeparators(path), read.error}));
         return std::nullopt;
     }
-    return ChosenSheetFile{path, readSheetFile(read.bytes, sheetFormatOf(path), catalogue)};
+    return ChosenSheetFile{path, readSheetFile(read.bytes, sheetFormatOf(path))};
 }
 
 bool reportCsvImport(const QString& path, const CsvImport& import, int tableRows, MessageBoxes& boxes,
@@ -54,8 +52,7 @@ bool reportCsvImport(const QString& path, const CsvImport& import, int tableRows
 {
     const QString file = QDir::toNativeSeparators(path);
     if (import.fault.failed()) {
-        boxes.error(QStringLiteral("Nothing was imported from %1, the table is as it was.\n%2")
-                        .arg(file, import.fault.text()));
+        boxes.error(formatFields(catalogue.text(2841), {file}) + QLatin1Char('\n') + import.fault.text(catalogue));
         return false;
     }
     if (tableRows > 0) {
@@ -66,8 +63,8 @@ bool reportCsvImport(const QString& path, const CsvImport& import, int tableRows
             return false;
     }
     if (!import.notes.isEmpty())
-        boxes.warning(QStringLiteral("%1 was imported; these columns were ignored:\n%2")
-                          .arg(file, import.notes.join(QLatin1Char('\n'))));
+        boxes.warning(formatFields(catalogue.text(2842), {file}) + QLatin1Char('\n')
+                      + import.notes.join(QLatin1Char('\n')));
     return true;
 }
 

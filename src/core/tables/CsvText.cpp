@@ -8,6 +8,11 @@ namespace {
 const QChar quote = QLatin1Char('"');
 const QLatin1String utf8Bom("\xEF\xBB\xBF");
 
+// The reasons, as catalogue entries.
+constexpr int noClosingQuote = 2843;
+constexpr int textAfterQuote = 2844;
+constexpr int notUtf8 = 2845;
+
 bool isLineBreak(QChar c)
 {
     return c == QLatin1Char('\n') || c == QLatin1Char('\r');
@@ -73,10 +78,10 @@ public:
 
     void read()
     {
-        while (pos_ < text_.size() && result_.fault.isEmpty()) {
+        while (pos_ < text_.size() && result_.fault == 0) {
             SheetRecord record{line_, {}};
             readRecord(record);
-            if (result_.fault.isEmpty())
+            if (result_.fault == 0)
                 result_.records.push_back(std::move(record));
         }
     }
@@ -112,7 +117,7 @@ private:
         ++pos_;
         for (;;) {
             if (pos_ >= text_.size())
-                return fail(startLine, column, QStringLiteral("a quoted cell has no closing quote"));
+                return fail(startLine, column, noClosingQuote);
             const QChar c = text_[pos_];
             if (c == quote) {
                 if (pos_ + 1 < text_.size() && text_[pos_ + 1] == quote) {
@@ -131,7 +136,7 @@ private:
             ++pos_;
         }
         if (pos_ < text_.size() && text_[pos_] != result_.separator && !isLineBreak(text_[pos_]))
-            return fail(line_, column, QStringLiteral("text follows the closing quote of a cell"));
+            return fail(line_, column, textAfterQuote);
         return true;
     }
 
@@ -144,7 +149,7 @@ private:
         ++line_;
     }
 
-    bool fail(int line, int column, const QString& reason)
+    bool fail(int line, int column, int reason)
     {
         result_.fault = reason;
         result_.faultLine = line;
@@ -201,7 +206,7 @@ SheetText parseCsv(const QByteArray& bytes)
     int badLine = 0;
     const QString text = decode(bytes, badLine);
     if (badLine > 0) {
-        result.fault = QStringLiteral("the file is not UTF-8 text; save it from the spreadsheet as CSV in UTF-8");
+        result.fault = notUtf8;
         result.faultLine = badLine;
         return result;
     }

@@ -20,8 +20,9 @@ struct SheetRecord {
 struct SheetText {
     QChar separator = QLatin1Char(';');
     std::vector<SheetRecord> records;
-    // Set when the file cannot be read: the line and cell (from 1) where reading stopped.
-    QString fault;
+    // Set when the file cannot be read: the catalogue entry of the reason, and the line and cell
+    // (from 1) where reading stopped.
+    int fault = 0;
     int faultLine = 0;
     int faultColumn = 0;
     // Positions are a sheet's cells ("D7"), not a CSV file's lines and columns.

@@ -2,6 +2,7 @@
 
 #include "core/common/AtomicSave.h"
 #include "core/common/FileRead.h"
+#include "core/texts/FormatFields.h"
 
 #include <QFileInfo>
 
@@ -10,6 +11,7 @@ namespace lumicor {
 bool ProjectXmlFile::open(const QString& path, pugi::xml_document& document)
 {
     path_ = path;
+    unreadable_ = false;
     reason_.clear();
     document.reset();
     if (!QFileInfo::exists(path))
@@ -35,23 +37,24 @@ bool ProjectXmlFile::read(const QString& path, const std::function<QString(const
 
 void ProjectXmlFile::markUnreadable(const QString& reason)
 {
-    reason_ = reason.isEmpty() ? QStringLiteral("unknown reason") : reason;
+    unreadable_ = true;
+    reason_ = reason;
 }
 
-QString ProjectXmlFile::problemMessage() const
+QString ProjectXmlFile::problemMessage(const Catalogue& catalogue) const
 {
     if (!unreadable())
         return {};
     const QString name = QFileInfo(path_).fileName();
-    return QStringLiteral("The file %1 cannot be read: %2.\nThe window shows what could be read. "
-                          "When you save, the original file is kept as %1.bak.")
-        .arg(name, reason_);
+    const QString reason = reason_.isEmpty() ? catalogue.text(2861) : reason_;
+    return formatFields(catalogue.text(2859), {name, reason}) + QLatin1Char('\n')
+        + formatFields(catalogue.text(2860), {name});
 }
 
-void ProjectXmlFile::reportProblem(MessageBoxes& boxes) const
+void ProjectXmlFile::reportProblem(MessageBoxes& boxes, const Catalogue& catalogue) const
 {
     if (unreadable())
-        boxes.error(problemMessage());
+        boxes.error(problemMessage(catalogue));
 }
 
 bool ProjectXmlFile::save(const pugi::xml_document& document, XmlLayout layout, QString* error)
@@ -72,35 +75,36 @@ bool ProjectXmlFile::save(const pugi::xml_document& document, XmlLayout layout, 
     }
     if (!saveXmlFile(document, path_, error, layout))
         return false;
+    unreadable_ = false;
     reason_.clear();
     return true;
 }
 
 bool ProjectXmlFile::saveReporting(const std::function<void(pugi::xml_document&)>& write, XmlLayout layout,
-                                   MessageBoxes& boxes)
+                                   MessageBoxes& boxes, const Catalogue& catalogue)
 {
     pugi::xml_document document;
     write(document);
     QString error;
     if (save(document, layout, &error))
         return true;
-    boxes.error(saveFailedMessage(error));
+    boxes.error(saveFailedMessage(error, catalogue));
     return false;
 }
 
 bool ProjectXmlFile::saveIfValid(const QString& fault, const std::function<void(pugi::xml_document&)>& write,
-                                 XmlLayout layout, MessageBoxes& boxes)
+                                 XmlLayout layout, MessageBoxes& boxes, const Catalogue& catalogue)
 {
     if (!fault.isEmpty()) {
         boxes.error(fault);
         return false;
     }
-    return saveReporting(write, layout, boxes);
+    return saveReporting(write, layout, boxes, catalogue);
 }
 
-QString ProjectXmlFile::saveFailedMessage(const QString& error) const
+QString ProjectXmlFile::saveFailedMessage(const QString& error, const Catalogue& catalogue) const
 {
-    return QStringLiteral("The file %1 could not be written: %2").arg(QFileInfo(path_).fileName(), error);
+    return formatFields(catalogue.text(2862), {QFileInfo(path_).fileName(), error});
 }
 
 }  // namespace lumicor

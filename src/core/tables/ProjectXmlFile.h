@@ -2,6 +2,7 @@
 
 #include "core/common/MessageBoxes.h"
 #include "core/common/Xml.h"
+#include "core/texts/Catalogue.h"
 
 #include <QString>
 #include <functional>
@@ -24,30 +25,31 @@ public:
     // returns the reason a rule is broken (empty when none is). False when the file is unreadable.
     bool read(const QString& path, const std::function<QString(const pugi::xml_document&)>& reader);
 
-    bool unreadable() const { return !reason_.isEmpty(); }
+    bool unreadable() const { return unreadable_; }
     const QString& path() const { return path_; }
     // The text shown to the user for an unreadable file; empty when there is none.
-    QString problemMessage() const;
+    QString problemMessage(const Catalogue& catalogue) const;
     // Shows problemMessage() as an error when there is one.
-    void reportProblem(MessageBoxes& boxes) const;
+    void reportProblem(MessageBoxes& boxes, const Catalogue& catalogue) const;
 
     // Keeps an unreadable original as "<file name>.bak", then writes the document through the
     // atomic save. False, with the reason in error, when either cannot be written (then the
     // original file is untouched).
     bool save(const pugi::xml_document& document, XmlLayout layout, QString* error);
     // The message for a failed save.
-    QString saveFailedMessage(const QString& error) const;
+    QString saveFailedMessage(const QString& error, const Catalogue& catalogue) const;
     // The saving half of a window's OK: builds the document with write, saves it and shows a
     // failure through boxes. True when the file was written.
     bool saveReporting(const std::function<void(pugi::xml_document&)>& write, XmlLayout layout,
-                       MessageBoxes& boxes);
+                       MessageBoxes& boxes, const Catalogue& catalogue);
     // A window's whole OK: shows the validation fault when there is one, else saves as above.
     bool saveIfValid(const QString& fault, const std::function<void(pugi::xml_document&)>& write,
-                     XmlLayout layout, MessageBoxes& boxes);
+                     XmlLayout layout, MessageBoxes& boxes, const Catalogue& catalogue);
 
 private:
     QString path_;
-    QString reason_;
+    bool unreadable_ = false;
+    QString reason_;  // empty when the reader gave none
 };
 
 }  // namespace lumicor

@@ -1,6 +1,7 @@
 #include "core/tables/RowGap.h"
 
 #include "core/tables/RowClipboard.h"
+#include "core/texts/FormatFields.h"
 
 namespace lumicor {
 
@@ -30,23 +31,20 @@ TableFault rowGapFault(const RuleTable& table, const TableRecord& record, int ke
         return {};
     const int title = record.columns[static_cast<size_t>(keyColumn - 1)].title;
     return {.row = gap.emptyRow, .column = keyColumn, .table = tableIndex,
-            .describe = [gap, title](const Catalogue& catalogue) { return rowGapMessage(gap, catalogue.text(title)); }};
+            .describe = [gap, title](const Catalogue& catalogue) { return rowGapMessage(gap, catalogue.text(title), catalogue); }};
 }
 
-QString rowGapMessage(const RowGap& gap, const QString& keyTitle)
+QString rowGapMessage(const RowGap& gap, const QString& keyTitle, const Catalogue& catalogue)
 {
-    const QString key = keyTitle.trimmed();
-    const QString filledRows = gap.rowsLost == 1 ? QStringLiteral("1 filled row")
-                                                 : QStringLiteral("%1 filled rows").arg(gap.rowsLost);
-    if (gap.emptyRowUsed)
-        return QStringLiteral("Row %1 has no %2, so it would not be saved, nor any row after it "
-                              "(%3 in all). Fill in or delete row %1.")
-            .arg(gap.emptyRow)
-            .arg(key, filledRows);
-    const QString lost = gap.rowsLost == 1 ? QStringLiteral("the filled row") : QStringLiteral("the ") + filledRows;
-    return QStringLiteral("Row %1 is empty, so %2 after it would not be saved. Fill in or delete row %1.")
-        .arg(gap.emptyRow)
-        .arg(lost);
+    const QString row = QString::number(gap.emptyRow);
+    const QString count = QString::number(gap.rowsLost);
+    const bool one = gap.rowsLost == 1;
+    if (gap.emptyRowUsed) {
+        const QString filledRows = one ? catalogue.text(2820) : formatFields(catalogue.text(2821), {count});
+        return formatFields(catalogue.text(2818), {row, keyTitle.trimmed(), filledRows, row});
+    }
+    const QString lost = one ? catalogue.text(2822) : formatFields(catalogue.text(2823), {count});
+    return formatFields(catalogue.text(2819), {row, lost, row});
 }
 
 }  // namespace lumicor

@@ -3,6 +3,7 @@
 #include "core/tables/ColumnRecord.h"
 #include "core/tables/RuleTable.h"
 #include "core/tables/TableFault.h"
+#include "core/texts/Catalogue.h"
 
 #include <QString>
 
@@ -22,7 +23,7 @@ RowGap findRowGap(const RuleTable& table, int keyColumn);
 
 // What the user is told instead of a save that would drop rows: which row is empty and how many
 // rows would not be saved.
-QString rowGapMessage(const RowGap& gap, const QString& keyTitle);
+QString rowGapMessage(const RowGap& gap, const QString& keyTitle, const Catalogue& catalogue);
 
 // The same as a fault of the window's checks (the table's index among the window's tables), on
 // the empty key cell; none when no row would be lost. The window's OK refuses it before its other

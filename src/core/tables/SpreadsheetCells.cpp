@@ -1,6 +1,7 @@
 #include "core/tables/SpreadsheetCells.h"
 
 #include "core/common/Xml.h"
+#include "core/texts/FormatFields.h"
 
 namespace lumicor {
 namespace {
@@ -37,7 +38,8 @@ bool holdsTabOrLineBreak(const QString& text)
 
 }  // namespace
 
-SpreadsheetCells::SpreadsheetCells(const RuleTable& table) : table_(table)
+SpreadsheetCells::SpreadsheetCells(const RuleTable& table, const Catalogue& catalogue)
+    : table_(table), catalogue_(catalogue)
 {
     // Indexed once, so a long list (the 1500 positions) is looked up at once for each cell.
     for (int c = 1; c <= table.fieldCount(); ++c) {
@@ -59,18 +61,17 @@ std::optional<QString> SpreadsheetCells::take(int column, const QString& cell, Q
     if (definition.kind == ColumnKind::CheckBox) {
         const std::optional<QString> text = checkBoxText(cell);
         if (!text)
-            reason = QStringLiteral("\"%1\" is not a check-box value (Y/N, yes/no, 1/0, true/false, X or empty)").arg(cell);
+            reason = formatFields(catalogue_.text(2832), {cell});
         return text;
     }
     if (definition.kind == ColumnKind::FixedList && holdsTabOrLineBreak(cell)) {
-        reason = QStringLiteral("\"%1\" holds a tab or a line break, which no item of the column holds").arg(cell);
+        reason = formatFields(catalogue_.text(2890), {cell});
         return std::nullopt;
     }
     // Refused here, where the user can see which cell holds it, rather than when saving.
     const QString character = characterXmlCannotHold(cell);
     if (!character.isEmpty()) {
-        reason = QStringLiteral("the cell holds the control character %1, which a project file cannot hold")
-                     .arg(character);
+        reason = formatFields(catalogue_.text(2833), {character});
         return std::nullopt;
     }
     if (const std::optional<QString> key = itemKey(cell, definition.reading); key && definition.kind == ColumnKind::FixedList) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/tables/RuleTable.h"
+#include "core/texts/Catalogue.h"
 
 #include <QHash>
 #include <QString>
@@ -17,13 +18,15 @@ namespace lumicor {
 // as it is.
 class SpreadsheetCells {
 public:
-    explicit SpreadsheetCells(const RuleTable& table);
+    // The reasons are the catalogue's texts.
+    SpreadsheetCells(const RuleTable& table, const Catalogue& catalogue);
 
     // The text for the field column, or nothing with the reason when the column cannot take it.
     std::optional<QString> take(int column, const QString& cell, QString& reason) const;
 
 private:
     const RuleTable& table_;
+    const Catalogue& catalogue_;
     std::vector<QHash<QString, QString>> choices_;  // fixed-list items by the key they are read by, per column
 };
 

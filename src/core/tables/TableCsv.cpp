@@ -4,8 +4,8 @@
 #include "core/tables/RowClipboard.h"
 #include "core/tables/SpreadsheetCells.h"
 #include "core/tables/WorkbookFile.h"
+#include "core/texts/FormatFields.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 
 namespace lumicor {
@@ -58,7 +58,7 @@ bool inTableOrder(const std::vector<int>& fieldOfCell)
 // title repeats another column's title: it is read only when the columns stand in the table's
 // order, the one thing that tells the two apart.
 HeaderMap mapHeader(const SheetRecord& titles, const RuleTable& table, bool cellNames, QStringList& notes,
-                    CsvFault& fault)
+                    CsvFault& fault, const Catalogue& catalogue)
 {
     const QStringList& header = titles.fields;
     HeaderMap map;
@@ -77,19 +77,16 @@ HeaderMap mapHeader(const SheetRecord& titles, const RuleTable& table, bool cell
             map.cellOfField[static_cast<size_t>(field)] = static_cast<int>(i) + 1;
         } else if (hasTitle(table, header[i])) {
             fault = place;
-            fault.message = QStringLiteral("the column appears more often than the table has it");
+            fault.message = catalogue.text(2876);
             return map;
         } else if (!header[i].trimmed().isEmpty()) {
-            notes << CsvFault{place.line, place.column, place.title,
-                              QStringLiteral("the table has no such column; it is ignored"), cellNames}.text();
+            notes << CsvFault{place.line, place.column, place.title, catalogue.text(2846), cellNames}.text(catalogue);
         }
     }
     if (formerCell > 0 && !inTableOrder(map.fieldOfCell)) {
         const QString title = header[formerCell - 1].trimmed();
-        fault = {titles.line, formerCell, title,
-                 QStringLiteral("\"%1\" names two columns, which only their order tells apart, and the file's columns "
-                                "are not in the table's order; title this one \"%2\"")
-                     .arg(title, table.column(map.fieldOfCell[static_cast<size_t>(formerCell - 1)]).title)};
+        const QString current = table.column(map.fieldOfCell[static_cast<size_t>(formerCell - 1)]).title;
+        fault = {titles.line, formerCell, title, formatFields(catalogue.text(2889), {title, current}), cellNames};
     }
     return map;
 }
@@ -103,38 +100,8 @@ bool usedRow(const RuleTable& table, const QStringList& row)
     return false;
 }
 
-// Whether the message was built from the catalogue text: every fixed part of the text (the parts
-// between its "%s"/"%d" fields) appears in the message, in order.
-bool builtFrom(const QString& message, const QString& text)
-{
-    static const QRegularExpression field(QStringLiteral("%[sd]"));
-    qsizetype from = 0;
-    bool anyPart = false;
-    for (const QString& part : text.split(field)) {
-        const QString fixed = part.trimmed();
-        if (fixed.isEmpty())
-            continue;
-        from = message.indexOf(fixed, from);
-        if (from < 0)
-            return false;
-        from += fixed.size();
-        anyPart = true;
-    }
-    return anyPart;
-}
-
-int faultColumn(const QString& message, const CsvTableRules& rules, const Catalogue& catalogue)
-{
-    for (const auto& [entry, column] : rules.faultColumns) {
-        if (builtFrom(message, catalogue.text(entry)))
-            return column;
-    }
-    return 0;
-}
-
-// A copy of the table, detached from any view, holding the first rows of the file.
-RuleTable candidateTable(const RuleTable& table, const std::vector<QStringList>& rows, size_t first,
-                         const CsvTableRules& rules)
+// A copy of the table, detached from any view, holding the rows of the file.
+RuleTable candidateTable(const RuleTable& table, const std::vector<QStringList>& rows, const CsvTableRules& rules)
 {
     RuleTable candidate = table;
     candidate.changed = nullptr;
@@ -142,8 +109,8 @@ RuleTable candidateTable(const RuleTable& table, const std::vector<QStringList>&
     if (rules.capacity == 0)
         candidate.setRowCount(static_cast<int>(rows.size()));
     for (int row = 1; row <= candidate.rowCount(); ++row)
-        candidate.setRowTexts(row, static_cast<size_t>(row) <= first ? rows[static_cast<size_t>(row - 1)]
-                                                                     : rules.emptyRow);
+        candidate.setRowTexts(row, static_cast<size_t>(row) <= rows.size() ? rows[static_cast<size_t>(row - 1)]
+                                                                           : rules.emptyRow);
     return candidate;
 }
 
@@ -167,13 +134,12 @@ private:
 
     void read(const SheetText& csv)
     {
-        if (!csv.fault.isEmpty())
-            return setFault({csv.faultLine, csv.faultColumn, {}, csv.fault});
+        if (csv.fault != 0)
+            return setFault({csv.faultLine, csv.faultColumn, {}, catalogue_.text(csv.fault)});
         if (csv.records.empty())
-            return setFault(
-                {1, 0, {}, QStringLiteral("the file is empty; its first line must hold the column titles")});
+            return setFault({1, 0, {}, catalogue_.text(2847)});
         CsvFault duplicated;
-        header_ = mapHeader(csv.records.front(), table_, cellNames_, result_.notes, duplicated);
+        header_ = mapHeader(csv.records.front(), table_, cellNames_, result_.notes, duplicated, catalogue_);
         if (duplicated.failed())
             return setFault(duplicated);
         std::vector<int> required = rules_.requiredColumns;
@@ -181,8 +147,7 @@ private:
             required.insert(required.begin(), rules_.keyColumn);
         for (const int field : required) {
             if (header_.cellOfField[static_cast<size_t>(field)] == 0)
-                return setFault({csv.records.front().line, 0, {},
-                                 QStringLiteral("the column \"%1\" is missing").arg(title(field))});
+                return setFault({csv.records.front().line, 0, {}, formatFields(catalogue_.text(2848), {title(field)})});
         }
         for (size_t i = 1; i < csv.records.size(); ++i) {
             if (!readRecord(csv.records[i]))
@@ -190,9 +155,8 @@ private:
         }
         if (rules_.capacity > 0 && static_cast<int>(result_.rows.size()) > rules_.capacity) {
             return setFault({lines_[static_cast<size_t>(rules_.capacity)], 0, {},
-                             QStringLiteral("the table has %1 rows; the file holds %2")
-                                 .arg(rules_.capacity)
-                                 .arg(result_.rows.size())});
+                             formatFields(catalogue_.text(2849), {QString::number(rules_.capacity),
+                                                                  QString::number(result_.rows.size())})});
         }
         checkRows();
     }
@@ -218,8 +182,7 @@ private:
             const QString cell = i < record.fields.size() ? record.fields[i] : QString();
             const int field = i < titles ? header_.fieldOfCell[static_cast<size_t>(i)] : -1;
             if (field < 0 && !cell.trimmed().isEmpty())
-                return fail(record.line, 0, static_cast<int>(i) + 1,
-                            QStringLiteral("the line has more cells than the first line has titles"));
+                return fail(record.line, 0, static_cast<int>(i) + 1, catalogue_.text(2850));
             if (field <= 0)
                 continue;
             QString reason;
@@ -232,8 +195,7 @@ private:
             return true;
         if (rules_.keyColumn > 0 && row[rules_.keyColumn - 1].trimmed().isEmpty())
             return fail(record.line, rules_.keyColumn, header_.cellOfField[static_cast<size_t>(rules_.keyColumn)],
-                        QStringLiteral("the cell is empty; the table ends at a row without it, so the rows "
-                                       "after it would not be saved"));
+                        catalogue_.text(2851));
         result_.rows.push_back(row);
         lines_.push_back(record.line);
         return true;
@@ -242,49 +204,16 @@ private:
     // The window's checks on the whole file: a fault in a row is placed on its line and cell.
     void checkRows()
     {
-        const TableFault fault = rules_.check(candidateTable(table_, result_.rows, result_.rows.size(), rules_));
+        const TableFault fault = rules_.check(candidateTable(table_, result_.rows, rules_));
         if (!fault.failed())
             return;
-        if (fault.row == 0 && !rules_.faultColumns.empty())
-            return placeByMessage(fault.message(catalogue_));
         const bool inFile = fault.row > 0 && static_cast<size_t>(fault.row) <= lines_.size()
             && fault.table == rules_.table && fault.owner == rules_.owner;
         if (!inFile)
-            return setFault({0, 0, {}, outsideMessage(fault.message(catalogue_))});
+            return setFault({0, 0, {}, formatFields(catalogue_.text(2852), {fault.message(catalogue_)})});
         const int cell = fault.column > 0 ? header_.cellOfField[static_cast<size_t>(fault.column)] : 0;
         setFault({lines_[static_cast<size_t>(fault.row - 1)], cell, fault.column > 0 ? title(fault.column) : QString(),
                   fault.message(catalogue_)});
-    }
-
-    static QString outsideMessage(const QString& message)
-    {
-        return QStringLiteral("the project fails the window's checks outside this table: %1").arg(message);
-    }
-
-    // A check that gives only its message: the first line at which the file fails (the checks go
-    // row by row, so a longer part of the file never passes again), the column by the message.
-    void placeByMessage(const QString& wholeMessage)
-    {
-        const size_t count = result_.rows.size();
-        const QString none = rules_.check(candidateTable(table_, result_.rows, 0, rules_)).message(catalogue_);
-        if (!none.isEmpty())
-            return setFault({0, 0, {}, outsideMessage(none)});
-        size_t passes = 0;
-        size_t fails = count;
-        QString message = wholeMessage;
-        while (fails - passes > 1) {
-            const size_t middle = passes + (fails - passes) / 2;
-            const QString probe = rules_.check(candidateTable(table_, result_.rows, middle, rules_)).message(catalogue_);
-            if (probe.isEmpty()) {
-                passes = middle;
-            } else {
-                fails = middle;
-                message = probe;
-            }
-        }
-        const int field = faultColumn(message, rules_, catalogue_);
-        const int cell = field > 0 ? header_.cellOfField[static_cast<size_t>(field)] : 0;
-        setFault({lines_[fails - 1], cell, field > 0 ? title(field) : QString(), message});
     }
 
     const RuleTable& table_;
@@ -292,26 +221,26 @@ private:
     const Catalogue& catalogue_;
     HeaderMap header_;
     bool cellNames_ = false;
-    SpreadsheetCells cells_{table_};
+    SpreadsheetCells cells_{table_, catalogue_};
     CsvImport result_;
     std::vector<int> lines_;  // the line on which each imported row starts
 };
 
 }  // namespace
 
-QString CsvFault::text() const
+QString CsvFault::text(const Catalogue& catalogue) const
 {
     QString place;
     if (cellNames && line > 0 && column > 0)
-        place = QStringLiteral("cell %1%2").arg(columnName(column)).arg(line);
+        place = formatFields(catalogue.text(2878), {columnName(column) + QString::number(line)});
     else if (cellNames && line > 0)
-        place = QStringLiteral("row %1").arg(line);
-    else if (cellNames && column > 0)
-        place = QStringLiteral("column %1").arg(columnName(column));
+        place = formatFields(catalogue.text(2879), {QString::number(line)});
+    else if (column > 0 && (cellNames || line == 0))
+        place = formatFields(catalogue.text(2888), {cellNames ? columnName(column) : QString::number(column)});
     else if (line > 0)
-        place = QStringLiteral("line %1").arg(line);
-    if (!cellNames && column > 0)
-        place += (place.isEmpty() ? QStringLiteral("column %1") : QStringLiteral(", column %1")).arg(column);
+        place = formatFields(catalogue.text(2853), {QString::number(line)});
+    if (!cellNames && line > 0 && column > 0)
+        place += formatFields(catalogue.text(2854), {QString::number(column)});
     if (!title.isEmpty())
         place += QStringLiteral(" (%1)").arg(title);
     return place.isEmpty() ? message : place + QStringLiteral(": ") + message;
@@ -370,9 +299,9 @@ QByteArray sheetFileBytes(const std::vector<QStringList>& records, SheetFormat f
     return format == SheetFormat::Workbook ? writeWorkbook(records, sheetName, error) : writeCsv(records);
 }
 
-SheetText readSheetFile(const QByteArray& bytes, SheetFormat format, const Catalogue& catalogue)
+SheetText readSheetFile(const QByteArray& bytes, SheetFormat format)
 {
-    return format == SheetFormat::Workbook ? readWorkbook(bytes, catalogue) : parseCsv(bytes);
+    return format == SheetFormat::Workbook ? readWorkbook(bytes) : parseCsv(bytes);
 }
 
 CsvImport importTableSheet(const SheetText& sheet, const RuleTable& table, const CsvTableRules& rules,

@@ -9,7 +9,6 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
-#include <utility>
 #include <vector>
 
 namespace lumicor {
@@ -30,7 +29,7 @@ struct CsvFault {
 
     bool failed() const { return !message.isEmpty(); }
     // "line 7, column 3 (Length): message", in a sheet "cell C7 (Length): message"
-    QString text() const;
+    QString text(const Catalogue& catalogue) const;
 };
 
 // What an import needs to know of the table beside its columns and titles.
@@ -48,10 +47,6 @@ struct CsvTableRules {
     std::function<TableFault(const RuleTable& candidate)> check;
     int table = 0;   // the candidate's table among the window's tables
     int owner = -1;  // a topics table: the owner whose topics the candidate holds
-    // For a check that gives only its message: the catalogue entries of its fault texts and the
-    // field column each is about. Its fault is placed on the first row from which the candidate
-    // fails, found by checking ever longer parts of it.
-    std::vector<std::pair<int, int>> faultColumns;
 };
 
 // An empty row as a table window's show leaves it: Enable (column 1) ticked when enableFirst.
@@ -81,7 +76,7 @@ SheetFormat sheetFormatOf(const QString& path);
 QByteArray sheetFileBytes(const std::vector<QStringList>& records, SheetFormat format, const QString& sheetName,
                           QString& error);
 // The records of a file of that format.
-SheetText readSheetFile(const QByteArray& bytes, SheetFormat format, const Catalogue& catalogue);
+SheetText readSheetFile(const QByteArray& bytes, SheetFormat format);
 
 // Reads the records of a file for the table and runs the window's checks on the result. Blank
 // lines and lines that fill no cell but check boxes are skipped; cells are taken as

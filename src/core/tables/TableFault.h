@@ -16,8 +16,7 @@ namespace lumicor {
 //   Broker:  {.table = 1, .owner = 2, .row = 4, .column = Topic, .entry = 1449, .values = {"anna"}, .rowValue = 1}
 //            "User : %s - Row Number : %d - Error in Topic" with "anna" and "4"
 struct TableFault {
-    // A fault known only by its message: the reading rules of a flat spreadsheet file, or a check
-    // that gives only its message (then an import places it by the message's catalogue entry).
+    // A message that is not from the catalogue: the reading rules of a flat spreadsheet file.
     QString text = {};
     int row = 0;     // the data row, from 1; 0 when the fault is not about one row
     int column = 0;  // the field column, from 1; 0 when it is not about one column

@@ -1,5 +1,7 @@
 #include "core/tables/TableFile.h"
 
+#include "core/texts/FormatFields.h"
+
 #include <QFileInfo>
 #include <cstring>
 
@@ -61,58 +63,53 @@ const char* readRowAttributes(const pugi::xml_node& element, const std::vector<R
     return missing;
 }
 
-QStringList TableFile::openingMessages() const
+QStringList TableFile::openingMessages(const Catalogue& catalogue) const
 {
     QStringList messages;
     if (xml_.unreadable())
-        messages << xml_.problemMessage();
+        messages << xml_.problemMessage(catalogue);
     if (notShown_ > 0)
-        messages << QStringLiteral("The file %1 holds %2 more rows than the tables can show. They are not shown; "
-                                   "saving will leave them out.")
-                        .arg(QFileInfo(xml_.path()).fileName())
-                        .arg(notShown_);
+        messages << formatFields(catalogue.text(2863),
+                                 {QFileInfo(xml_.path()).fileName(), QString::number(notShown_)});
     return messages;
 }
 
-void TableFile::reportOpening(MessageBoxes& boxes) const
+void TableFile::reportOpening(MessageBoxes& boxes, const Catalogue& catalogue) const
 {
-    for (const QString& message : openingMessages())
+    for (const QString& message : openingMessages(catalogue))
         boxes.error(message);
 }
 
-QString TableFile::dropRowsQuestion() const
+QString TableFile::dropRowsQuestion(const Catalogue& catalogue) const
 {
-    return QStringLiteral("%1 rows of the file %2 are not shown in the tables and will be removed from it. "
-                          "Save anyway?")
-        .arg(notShown_)
-        .arg(QFileInfo(xml_.path()).fileName());
+    return formatFields(catalogue.text(2864), {QString::number(notShown_), QFileInfo(xml_.path()).fileName()});
 }
 
-QString TableFile::checkMessage(const QString& validationMessage) const
+QString TableFile::checkMessage(const QString& validationMessage, const Catalogue& catalogue) const
 {
     if (xml_.unreadable())
-        return xml_.problemMessage();
+        return xml_.problemMessage(catalogue);
     if (!validationMessage.isEmpty())
         return validationMessage;
-    const QStringList opening = openingMessages();
+    const QStringList opening = openingMessages(catalogue);
     return opening.isEmpty() ? QString() : opening.first();
 }
 
 bool TableFile::confirmAndSave(const QString& validationMessage,
                                const std::function<void(pugi::xml_document&)>& build, MessageBoxes& boxes,
-                               XmlLayout layout)
+                               const Catalogue& catalogue, XmlLayout layout)
 {
     if (!validationMessage.isEmpty()) {
         boxes.error(validationMessage);
         return false;
     }
-    if (notShown_ > 0 && !boxes.confirm(dropRowsQuestion()))
+    if (notShown_ > 0 && !boxes.confirm(dropRowsQuestion(catalogue)))
         return false;
     pugi::xml_document document;
     build(document);
     QString error;
     if (!xml_.save(document, layout, &error)) {
-        boxes.error(xml_.saveFailedMessage(error));
+        boxes.error(xml_.saveFailedMessage(error, catalogue));
         return false;
     }
     notShown_ = 0;

@@ -33,13 +33,13 @@ public:
     int rowsNotShown() const { return notShown_; }
     const ProjectXmlFile& xml() const { return xml_; }
     // The problems found on opening, in the order shown: unreadable file, rows not shown.
-    QStringList openingMessages() const;
-    void reportOpening(MessageBoxes& boxes) const;
+    QStringList openingMessages(const Catalogue& catalogue) const;
+    void reportOpening(MessageBoxes& boxes, const Catalogue& catalogue) const;
     // The question asked before a save that leaves out the rows not shown.
-    QString dropRowsQuestion() const;
+    QString dropRowsQuestion(const Catalogue& catalogue) const;
     // What the window would tell the user about the file (for the project check): a problem
     // found on opening first, then the OK validation, then rows not shown. Empty when none.
-    QString checkMessage(const QString& validationMessage) const;
+    QString checkMessage(const QString& validationMessage, const Catalogue& catalogue) const;
 
     // Reads the file with the window's reader (see ProjectXmlFile::read); for the windows whose
     // files have no rows beyond their tables.
@@ -52,7 +52,7 @@ public:
     // The OK of the window: shows a validation message and refuses; asks before leaving out
     // rows not shown; writes the document built by build. True when the file was written.
     bool confirmAndSave(const QString& validationMessage, const std::function<void(pugi::xml_document&)>& build,
-                        MessageBoxes& boxes, XmlLayout layout = XmlLayout::Indented);
+                        MessageBoxes& boxes, const Catalogue& catalogue, XmlLayout layout = XmlLayout::Indented);
 
 private:
     ProjectXmlFile xml_;

@@ -2,12 +2,12 @@
 
 namespace lumicor {
 
-QString tableFileExchangeProblem(const TableFile& file, bool importing)
+QString tableFileExchangeProblem(const TableFile& file, bool importing, const Catalogue& catalogue)
 {
     if (file.xml().unreadable())
-        return file.xml().problemMessage();
+        return file.xml().problemMessage(catalogue);
     if (importing && file.rowsNotShown() > 0)
-        return file.openingMessages().first() + QStringLiteral(" Nothing was imported.");
+        return file.openingMessages(catalogue).first() + catalogue.text(2856);
     return {};
 }
 
@@ -24,12 +24,12 @@ CsvExchange exportTableFile(const TableFile& file, RuleTable& table, const std::
                             const Catalogue& catalogue)
 {
     CsvExchange result;
-    result.error = tableFileExchangeProblem(file, false);
+    result.error = tableFileExchangeProblem(file, false, catalogue);
     if (!result.error.isEmpty())
         return result;
     setColumnTitles(table, titles, catalogue);
     result.records = exportedRecords(table);
-    result.notes = file.openingMessages();
+    result.notes = file.openingMessages(catalogue);
     return result;
 }
 

@@ -26,21 +26,9 @@ CsvTableRules csvRulesChecking(const Model& model, RuleTable Model::*table, int 
     return rules;
 }
 
-// The same for a model whose validate gives only the message; faultColumns places it.
-template <typename Model>
-CsvTableRules modelTableCsvRules(const Model& model, RuleTable Model::*table, int keyColumn, bool enableFirst,
-                                 std::vector<std::pair<int, int>> faultColumns, const Catalogue& catalogue)
-{
-    CsvTableRules rules = csvRulesChecking(model, table, 0, keyColumn, enableFirst, [&catalogue](const Model& probe) {
-        return TableFault{probe.validate(catalogue)};
-    });
-    rules.faultColumns = std::move(faultColumns);
-    return rules;
-}
-
 // Why a loaded table file cannot be exchanged: unreadable, or (for an import, which saves)
 // holding rows that the table cannot show and the save would drop. Empty when it can.
-QString tableFileExchangeProblem(const TableFile& file, bool importing);
+QString tableFileExchangeProblem(const TableFile& file, bool importing, const Catalogue& catalogue);
 
 // Refuses an import that holds no rows unless the options allow it: sets result's error and
 // refusedEmpty and returns true when refused.
@@ -58,14 +46,14 @@ CsvExchange importTableFile(const QString& path, Model& model, RuleTable& table,
                             const CsvImportOptions& options = {})
 {
     CsvExchange result;
-    result.error = tableFileExchangeProblem(model.file, true);
+    result.error = tableFileExchangeProblem(model.file, true, catalogue);
     if (!result.error.isEmpty())
         return result;
     setColumnTitles(table, titles, catalogue);
     const CsvImport imported = importTableSheet(sheet, table, rules, catalogue);
     result.notes = imported.notes;
     if (imported.fault.failed()) {
-        result.error = imported.fault.text();
+        result.error = imported.fault.text(catalogue);
         return result;
     }
     if (refuseEmptyImport(imported, options, result))
@@ -75,7 +63,7 @@ CsvExchange importTableFile(const QString& path, Model& model, RuleTable& table,
     model.buildDocument(document);
     QString error;
     if (!saveXmlFile(document, path, &error, XmlLayout::Indented))
-        result.error = model.file.xml().saveFailedMessage(error);
+        result.error = model.file.xml().saveFailedMessage(error, catalogue);
     return result;
 }
 

@@ -13,6 +13,10 @@
 namespace lumicor {
 namespace {
 
+// The reasons, as catalogue entries.
+constexpr int notAWorkbook = 2898;
+constexpr int formulaCell = 2899;
+
 // Column widths in characters: wide enough for the title and the longest line of the cells,
 // within what still shows a screen of columns.
 constexpr int narrowest = 8;
@@ -246,7 +250,7 @@ QString firstSheetPath(const WorkbookArchive& archive)
 
 class SheetReader {
 public:
-    SheetReader(SheetText& result, const Catalogue& catalogue) : result_(result), catalogue_(catalogue) {}
+    explicit SheetReader(SheetText& result) : result_(result) {}
 
     void read(const WorkbookArchive& archive, const pugi::xml_node& sheet)
     {
@@ -268,7 +272,7 @@ public:
                 const int column = cellColumn(cell.reference) > 0 ? cellColumn(cell.reference) : nextColumn;
                 nextColumn = column + 1;
                 if (cell.formula) {
-                    fail(number, column, catalogue_.text(2899));
+                    fail(number, column, formulaCell);
                     return;
                 }
                 const QString text = cellText(cell);
@@ -298,16 +302,15 @@ private:
         return QString::fromUtf8(value);  // a date, an error or a formula's text as stored
     }
 
-    void fail(int row, int column, const QString& message)
+    void fail(int row, int column, int reason)
     {
         result_.records.clear();
-        result_.fault = message;
+        result_.fault = reason;
         result_.faultLine = row;
         result_.faultColumn = column;
     }
 
     SheetText& result_;
-    const Catalogue& catalogue_;
     QStringList strings_;
 };
 
@@ -332,17 +335,17 @@ QByteArray writeWorkbook(const std::vector<QStringList>& records, const QString&
                              QFile::encodeName(scratch.path()), error);
 }
 
-SheetText readWorkbook(const QByteArray& bytes, const Catalogue& catalogue)
+SheetText readWorkbook(const QByteArray& bytes)
 {
     SheetText result;
     result.cellNames = true;
     const WorkbookArchive archive(bytes);
     pugi::xml_document sheet;
     if (!archive.opened() || !archive.part(firstSheetPath(archive), sheet) || !sheet.child("worksheet")) {
-        result.fault = catalogue.text(2898);
+        result.fault = notAWorkbook;
         return result;
     }
-    SheetReader(result, catalogue).read(archive, sheet.child("worksheet"));
+    SheetReader(result).read(archive, sheet.child("worksheet"));
     return result;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/tables/CsvText.h"
-#include "core/texts/Catalogue.h"
 
 #include <QByteArray>
 #include <QString>
@@ -24,7 +23,7 @@ QByteArray writeWorkbook(const std::vector<QStringList>& records, const QString&
 // they are; numbers and booleans as a spreadsheet shows them in the General format ("7", "0.5",
 // "TRUE"). A cell with a formula is a fault naming the cell, as is a file that is not a
 // workbook; faults are placed by cell name (cellNames).
-SheetText readWorkbook(const QByteArray& bytes, const Catalogue& catalogue);
+SheetText readWorkbook(const QByteArray& bytes);
 
 // "A" for column 1, "AB" for column 28.
 QString columnName(int column);

@@ -13,6 +13,9 @@
 #include "ui/app/NewProjectDialog.h"
 #include "ui/app/OpenConfigurationDialog.h"
 #include "ui/app/StepButtons.h"
+#include "ui/common/AccessibleNames.h"
+#include "ui/common/Colours.h"
+#include "ui/common/KeyboardUse.h"
 #include "ui/common/RuleTableActions.h"
 #include "ui/datamap/DataMapWindow.h"
 #include "ui/fieldtables/BacnetSlaveWindow.h"
@@ -35,15 +38,12 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QMouseEvent>
 #include <QScreen>
 #include <QShowEvent>
 #include <optional>
 
 namespace lumicor {
 namespace {
-
-const QColor background(248, 247, 237);
 
 QLabel* makeLabel(QWidget* parent, const char* name, int left, int top, bool bold = false)
 {
@@ -56,6 +56,13 @@ QLabel* makeLabel(QWidget* parent, const char* name, int left, int top, bool bol
         label->setFont(font);
     }
     return label;
+}
+
+void showInGrey(QLabel* label)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colours::subtitle);
+    label->setPalette(palette);
 }
 
 QFrame* makeFrame(QWidget* parent, const char* name, QRect geometry)
@@ -85,6 +92,7 @@ MainWindow::MainWindow(const QString& programFolder, int productVariant, const S
     L_SW_Desc->adjustSize();
     createUpdateNotice();
     createCatalogueLoading();
+    orderTabs();
     Set_Lang();
     createWindows();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -97,7 +105,7 @@ void MainWindow::createControls()
 {
     setAutoFillBackground(true);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::Window, colours::background);
     setPalette(palette);
     setFont(QFont(QStringLiteral("Verdana"), 8));
 
@@ -105,9 +113,9 @@ void MainWindow::createControls()
     QFont codeFont = L_SW_Code->font();
     codeFont.setPixelSize(32);
     L_SW_Code->setFont(codeFont);
-    L_SW_Code->setStyleSheet(QStringLiteral("color: grey;"));
+    showInGrey(L_SW_Code);
     L_SW_Desc = makeLabel(this, "L_SW_Desc", 16, 42, true);
-    L_SW_Desc->setStyleSheet(QStringLiteral("color: grey;"));
+    showInGrey(L_SW_Desc);
     L_Begin = makeLabel(this, "L_Begin", 16, 84, true);
     Shape2 = makeFrame(this, "Shape2", QRect(80, 70, 348, 36));
     L_Name_Conf = makeLabel(this, "L_Name_Conf", 87, 75);
@@ -142,17 +150,39 @@ void MainWindow::createControls()
     for (StepButton always : {StepButton::New, StepButton::Open, StepButton::PrmGen, StepButton::CreateBin})
         stepButton(always)->show();
     Shape1 = makeFrame(this, "Shape1", QRect(10, 0, 674, 1));
-    L_Ombrix = makeLabel(this, "L_Ombrix", 565, 0, true);
-    L_Ombrix->setText(QStringLiteral("www.ombrix.com"));
-    L_Ombrix->setCursor(Qt::PointingHandCursor);
-    L_Ombrix->installEventFilter(this);
+    L_Ombrix = new LinkLabel(this);
+    L_Ombrix->setObjectName(QStringLiteral("L_Ombrix"));
+    QFont linkFont = L_Ombrix->font();
+    linkFont.setBold(true);
+    L_Ombrix->setFont(linkFont);
+    L_Ombrix->setLink(QStringLiteral("www.ombrix.com"));
+    L_Ombrix->adjustSize();
+    connect(L_Ombrix, &QLabel::linkActivated, this, &MainWindow::L_OmbrixClick);
     L_Ombrix->hide();
+}
+
+void MainWindow::orderTabs()
+{
+    // As the window reads: the update notice and the buttons at the top, the steps from top to
+    // bottom and left to right, the vendor's link.
+    std::vector<QWidget*> order{LL_Update, Btn_Data_Map, Btn_Info, Btn_Opz, Btn_Close};
+    std::vector<PictureButton*> steps;
+    for (const auto& [step, button] : stepButtons_)
+        steps.push_back(button);
+    std::sort(steps.begin(), steps.end(), [](const QWidget* a, const QWidget* b) {
+        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    });
+    order.insert(order.end(), steps.begin(), steps.end());
+    order.push_back(L_Ombrix);
+    placeLastInTabOrder(order);
+    stepButton(StepButton::New)->setFocus();
 }
 
 void MainWindow::createUpdateNotice()
 {
-    LL_Update = makeLabel(this, "LL_Update", 208, 19);
-    LL_Update->setTextFormat(Qt::RichText);
+    LL_Update = new LinkLabel(this);
+    LL_Update->setObjectName(QStringLiteral("LL_Update"));
+    LL_Update->move(208, 19);
     LL_Update->hide();
     connect(LL_Update, &QLabel::linkActivated, this,
             [this](const QString& link) { context_.services.urlOpener->open(link); });
@@ -170,8 +200,6 @@ void MainWindow::createCatalogueLoading()
     ILoadCat->move(525, 72);
     ILoadCat->hide();
     LLoadCat = makeLabel(this, "LLoadCat", 564, 81);
-    LLoadCat->setText(QStringLiteral("Loading Catalog..."));
-    LLoadCat->adjustSize();
     LLoadCat->hide();
     catalogLoader = std::make_unique<profinet::TPROFINETCatLoad>(Cat_Root, context_.state.profinetCatalogFolder);
     connect(catalogLoader.get(), &profinet::TPROFINETCatLoad::loading, this, [this] {
@@ -208,8 +236,7 @@ void MainWindow::Timer_UpdateTimer()
     Timer_Update->stop();
     const int variant = context_.state.productVariant;
     if (Check_Version(*context_.services.httpClient, variant)) {
-        LL_Update->setText(QStringLiteral("<a href=\"%1\">%2</a>")
-                               .arg(downloadPageUrl(variant).toHtmlEscaped(), context_.text(19).toHtmlEscaped()));
+        LL_Update->setLink(context_.text(19), downloadPageUrl(variant));
         LL_Update->adjustSize();
         LL_Update->show();
     } else {
@@ -224,16 +251,6 @@ void MainWindow::L_OmbrixClick()
     const QString url = homePageUrl(context_.state.productVariant);
     if (!url.isEmpty())
         context_.services.urlOpener->open(url);
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == L_Ombrix && event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        L_OmbrixClick();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void MainWindow::layOutSteps()
@@ -307,10 +324,12 @@ void MainWindow::Set_Lang()
     Btn_Opz->setToolTip(texts.text(13));
     Btn_Close->setToolTip(texts.text(14));
     Btn_Data_Map->setToolTip(texts.text(90));
+    LLoadCat->setText(texts.text(77));
+    LLoadCat->adjustSize();
     const int variant = context_.state.productVariant;
     for (const StepButtonSpec& definition : stepButtonSpecs()) {
         PictureButton* button = stepButton(definition.button);
-        button->setText(definition.captionEntry >= 0 ? texts.text(definition.captionEntry) : QLatin1String(definition.fixedCaption));
+        button->setText(texts.text(definition.captionEntry));
         const int hint = hintEntry(definition.button, variant);
         button->setToolTip(hint >= 0 ? texts.text(hint) : QString());
     }
@@ -349,8 +368,11 @@ void MainWindow::fitStepButtons()
 void MainWindow::Change_Language()
 {
     qtTexts_.use(context_.catalogue.locale());
-    for (LanguageAware* window : languageWindows_)
+    for (LanguageAware* window : languageWindows_) {
         window->Set_Lang();
+        if (auto* widget = dynamic_cast<QWidget*>(window))
+            nameControls(*widget);
+    }
 }
 
 void MainWindow::updateStatusLines()
@@ -439,7 +461,8 @@ void MainWindow::runAction(StepAction action)
     case StepAction::BacnetEde: {
         // The time stamp is the moment of the export, after the dialog has closed.
         const EdeFileChoice choice =
-            askEdeFile(this, context_.state.projectFolder, rememberedEdeLayout(context_.state.settings));
+            askEdeFile(this, context_.state.projectFolder, rememberedEdeLayout(context_.state.settings),
+                       context_.catalogue);
         runBacnetEdeStep(context_.state, choice, QDateTime::currentDateTime(), context_.boxes(), context_.catalogue);
         break;
     }
@@ -521,8 +544,7 @@ void MainWindow::Save_Setting()
 {
     QString error;
     if (!writeAppSettings(context_.state.settingsFilePath(), context_.state.settings, &error))
-        context_.boxes().error(QStringLiteral("The settings file %1 could not be written: %2")
-                                   .arg(context_.state.settingsFilePath(), error));
+        context_.boxes().error(formatFields(context_.text(78), {context_.state.settingsFilePath(), error}));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -5,6 +5,7 @@
 #include "core/datamap/DataMapPlan.h"
 #include "core/profinet/catalogue/CatalogLoader.h"
 #include "ui/common/LanguageAware.h"
+#include "ui/common/LinkLabel.h"
 #include "ui/common/PictureButton.h"
 #include "ui/common/QtTranslations.h"
 
@@ -69,8 +70,8 @@ public:
     QLabel* L_Begin;
     QLabel* L_Name_Conf;
     QLabel* L_Name_Conf_L2;
-    QLabel* L_Ombrix;
-    QLabel* LL_Update;
+    LinkLabel* L_Ombrix;
+    LinkLabel* LL_Update;
     QTimer* Timer_Update;
     std::array<QLabel*, 8> L_Step{};
     PictureButton* Btn_Info;
@@ -106,13 +107,14 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     // The first show starts loading the PROFINET catalogue in the background.
     void showEvent(QShowEvent* event) override;
 
 private:
     void createControls();
     void layOutSteps();
+    // Tab follows the window as it reads; the focus starts on "New Configuration".
+    void orderTabs();
     // Step buttons as wide as their widest caption (at least the design width).
     void fitStepButtons();
     void createWindows();

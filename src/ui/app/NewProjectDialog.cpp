@@ -1,6 +1,7 @@
 #include "ui/app/NewProjectDialog.h"
 
 #include "core/app/Configurations.h"
+#include "ui/common/KeyboardUse.h"
 
 namespace lumicor {
 
@@ -23,10 +24,10 @@ TFNew_Project::TFNew_Project(AppContext& context, QWidget* parent)
     Btn_OK->setGeometry(128, 124, 90, 28);
     Btn_Cancel->setObjectName(QStringLiteral("Btn_Cancel"));
     Btn_Cancel->setGeometry(225, 124, 90, 28);
-    Btn_OK->setAutoDefault(false);
-    Btn_Cancel->setAutoDefault(false);
+    Label1->setBuddy(E_New_Proj);
     titlePanel->L_SW_Code->setText(context.state.variant.configuratorCode);
-    connect(E_New_Proj, &QLineEdit::returnPressed, this, &TFNew_Project::Btn_OKClick);
+    // Enter in the name presses OK, the default button.
+    setDefaultButton(*this, Btn_OK);
     connect(Btn_OK, &QPushButton::clicked, this, &TFNew_Project::Btn_OKClick);
     connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
     Set_Lang();

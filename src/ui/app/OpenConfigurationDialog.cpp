@@ -1,6 +1,7 @@
 #include "ui/app/OpenConfigurationDialog.h"
 
 #include "core/app/Configurations.h"
+#include "ui/common/KeyboardUse.h"
 
 namespace lumicor {
 
@@ -24,6 +25,8 @@ TFOpenConf::TFOpenConf(AppContext& context, QWidget* parent)
     Btn_Cancel->setObjectName(QStringLiteral("Btn_Cancel"));
     Btn_Cancel->setGeometry(271, 312, 90, 28);
     titlePanel->L_SW_Code->setText(context.state.variant.configuratorCode);
+    Label1->setBuddy(ListBox1);
+    setDefaultButton(*this, Btn_OK);
     connect(ListBox1, &QListWidget::currentTextChanged, this, [this](const QString& text) {
         if (ListBox1->currentItem())
             Name_Conf = text;

@@ -6,13 +6,12 @@
 
 namespace lumicor {
 
-// How each step button looks: its control name, glyph and caption entry (or fixed caption).
+// How each step button looks: its control name, glyph and caption entry.
 struct StepButtonSpec {
     StepButton button;
     const char* objectName;
     const char* glyph;
-    int captionEntry;          // -1: the fixed caption is used
-    const char* fixedCaption;
+    int captionEntry;
 };
 
 const std::vector<StepButtonSpec>& stepButtonSpecs();

@@ -1,9 +1,21 @@
 #include "ui/common/CollapsibleSection.h"
 
+#include "ui/common/KeyboardUse.h"
+
+#include <QAccessible>
+#include <QKeyEvent>
+
 namespace lumicor {
 
+void SectionHeader::keyPressEvent(QKeyEvent* event)
+{
+    if (clickOnEnter(*this, *event))
+        return event->accept();
+    QToolButton::keyPressEvent(event);
+}
+
 CollapsibleSection::CollapsibleSection(QWidget* parent)
-    : QWidget(parent), header_(new QToolButton(this)), content_(new QWidget(this))
+    : QWidget(parent), header_(new SectionHeader(this)), content_(new QWidget(this))
 {
     header_->setObjectName(QStringLiteral("header"));
     header_->setCheckable(true);
@@ -15,6 +27,11 @@ CollapsibleSection::CollapsibleSection(QWidget* parent)
                                           " background: rgb(230, 228, 214); }"));
     connect(header_, &QToolButton::toggled, this, [this](bool expanded) {
         header_->setArrowType(expanded ? Qt::DownArrow : Qt::RightArrow);
+        QAccessible::State changed;
+        changed.expanded = true;
+        changed.collapsed = true;
+        QAccessibleStateChangeEvent announcement(header_, changed);
+        QAccessible::updateAccessibility(&announcement);
         content_->setVisible(expanded);
         updateHeight();
         emit expandedChanged(expanded);

@@ -1,6 +1,9 @@
 #include "ui/common/PictureButton.h"
 
+#include "ui/common/KeyboardUse.h"
+
 #include <QIcon>
+#include <QKeyEvent>
 
 namespace lumicor {
 
@@ -20,7 +23,6 @@ PictureButton::PictureButton(const QString& glyph, QWidget* parent) : QToolButto
         "QToolButton { background: rgb(248,247,237); border: 1px solid rgb(210,208,196); border-radius: 3px;"
         " text-align: left; padding-left: 6px; }"
         "QToolButton:hover { background: rgb(214,234,250); border-color: rgb(120,170,220); }"
-        "QToolButton:focus { border-color: rgb(80,130,190); }"
         "QToolButton:pressed { background: rgb(255,128,0); }"));
 }
 
@@ -38,6 +40,13 @@ PictureButton* PictureButton::iconOnly(const char* objectName, const char* glyph
     button->setIconSize(QSize(size - 14, size - 14));
     button->setFixedSize(size, size);
     return button;
+}
+
+void PictureButton::keyPressEvent(QKeyEvent* event)
+{
+    if (clickOnEnter(*this, *event))
+        return event->accept();
+    QToolButton::keyPressEvent(event);
 }
 
 }  // namespace lumicor

@@ -15,6 +15,10 @@ public:
     static PictureButton* named(const char* objectName, const char* glyph, QWidget* parent);
     // A named square button that shows only its glyph.
     static PictureButton* iconOnly(const char* objectName, const char* glyph, int size, QWidget* parent);
+
+protected:
+    // Enter and Return press the focused button, as Space does (not the window's default button).
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // The glyph set's icon of that name.

@@ -1,8 +1,9 @@
 #include "ui/common/RuleTableActions.h"
 
-#include "core/tables/CsvFileSteps.h"
 #include "core/datamap/ProjectMapTables.h"
+#include "core/tables/CsvFileSteps.h"
 #include "core/tables/SelectedRows.h"
+#include "core/texts/FormatFields.h"
 #include "ui/datamap/DataMapWindow.h"
 
 #include <QDir>
@@ -26,8 +27,7 @@ int RuleTableActions::addTable(RuleTableView* view, TableRules rules)
     const int index = static_cast<int>(tables_.size());
     view->shareUndo(&undo_);
     if (rules.csvRules)
-        view->setExchange([this, index] { exportTable(index); }, [this, index] { importTable(index); },
-                          [this](bool importing) { return exchangeCaption(importing); });
+        view->setExchange([this, index] { exportTable(index); }, [this, index] { importTable(index); });
     if (mapTableNamed(rules.csvName))
         view->setDataMapAction([this] { return context_.text(1114); }, [this] { openDataMap(); });
     tables_.push_back({view, std::move(rules)});
@@ -132,10 +132,8 @@ void RuleTableActions::insertRow()
     if (rows.empty())
         return;
     if (rows.size() > 1
-        && !context_.boxes().confirm(QStringLiteral("Insert an empty row at each of the %1 selected rows (%2)? "
-                                                    "As many rows at the end of the table move out of it.")
-                                         .arg(rows.size())
-                                         .arg(rowList(rows))))
+        && !context_.boxes().confirm(
+            formatFields(context_.text(2817), {QString::number(rows.size()), rowList(rows)})))
         return;
     undo_.record(view->table());
     insertRows(view->table(), rows, active().rules.insertEnables);
@@ -158,11 +156,6 @@ void RuleTableActions::deleteRow()
 QString RuleTableActions::proposedCsvPath(const QString& name) const
 {
     return QDir(context_.state.projectFolder).filePath(name + QStringLiteral(".csv"));
-}
-
-QString RuleTableActions::exchangeCaption(bool importing) const
-{
-    return context_.text(importing ? 2889 : 2888);
 }
 
 void RuleTableActions::exportTable(int table)

@@ -63,8 +63,6 @@ public:
     TableUndo& undoStep() { return undo_; }
     // The proposed path of an exported file: NAME.csv in the project folder.
     QString proposedCsvPath(const QString& name) const;
-    // The context menu's texts of the export and the import.
-    QString exchangeCaption(bool importing) const;
 
 private:
     struct Registered {

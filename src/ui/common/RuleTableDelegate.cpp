@@ -2,6 +2,7 @@
 
 #include "core/tables/CellEntry.h"
 #include "core/tables/RuleTable.h"
+#include "ui/common/KeyboardUse.h"
 #include "ui/common/RuleTableModel.h"
 #include "ui/common/RuleTableView.h"
 
@@ -111,6 +112,14 @@ bool RuleTableDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, co
     return model->setData(index, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
 }
 
+bool RuleTableDelegate::eventFilter(QObject* object, QEvent* event)
+{
+    auto* view = qobject_cast<QWidget*>(parent());
+    if (event->type() == QEvent::KeyPress && view && leaveOnCtrlTab(view, *static_cast<QKeyEvent*>(event)))
+        return true;
+    return QStyledItemDelegate::eventFilter(object, event);
+}
+
 QWidget* RuleTableDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                          const QModelIndex& index) const
 {
@@ -176,7 +185,7 @@ void RuleTableDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
     } else {
         return QStyledItemDelegate::setModelData(editor, model, index);
     }
-    const CellEntry entry = checkTypedEntry(column, text);
+    const CellEntry entry = checkTypedEntry(column, text, catalogue_);
     if (!entry.accepted)
         return refuse(entry.refusal);
     model->setData(index, entry.text, Qt::EditRole);

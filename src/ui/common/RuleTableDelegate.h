@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/texts/Catalogue.h"
+
 #include <QStyledItemDelegate>
 
 namespace lumicor {
@@ -12,7 +14,10 @@ namespace lumicor {
 class RuleTableDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    // A refused entry is told in the catalogue's words.
+    RuleTableDelegate(const Catalogue& catalogue, QObject* parent) : QStyledItemDelegate(parent), catalogue_(catalogue)
+    {
+    }
 
     // The next editor opens for a typed key: a list cell then takes free typing.
     void setTypedEntry(bool typed) { typedEntry_ = typed; }
@@ -30,12 +35,15 @@ public:
     static bool isReleased(const QWidget* editor);
 
 protected:
+    // Ctrl+Tab in a cell editor leaves the grid as it does from a cell; the edit is stored.
+    bool eventFilter(QObject* object, QEvent* event) override;
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                      const QModelIndex& index) override;
 
 private:
     void refuse(const QString& message) const;
 
+    const Catalogue& catalogue_;
     bool typedEntry_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "ui/common/RuleTableView.h"
 
+#include "ui/common/KeyboardUse.h"
 #include "ui/common/RuleTableDelegate.h"
 
 #include <QApplication>
@@ -16,15 +17,16 @@ constexpr int defaultRowHeight = 20;
 
 }  // namespace
 
-RuleTableView::RuleTableView(RuleTable& table, const AppSettings& options, QWidget* parent)
+RuleTableView::RuleTableView(RuleTable& table, const AppContext& context, QWidget* parent)
     : QTableView(parent),
       table_(table),
-      options_(options),
+      options_(context.state.settings),
+      catalogue_(context.catalogue),
       model_(new RuleTableModel(table, this)),
       numberTitle_(new QLabel(this))
 {
     setModel(model_);
-    setItemDelegate(new RuleTableDelegate(this));
+    setItemDelegate(new RuleTableDelegate(catalogue_, this));
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     // A click on the current cell is handled here: Qt's own delays the editor, and keys typed
@@ -63,6 +65,12 @@ RuleTableView::RuleTableView(RuleTable& table, const AppSettings& options, QWidg
 void RuleTableView::setNumberTitle(const QString& title)
 {
     numberTitle_->setText(title);
+}
+
+void RuleTableView::setKeyHelp(const QString& help)
+{
+    setAccessibleDescription(help);
+    verticalHeader()->setToolTip(help);
 }
 
 void RuleTableView::applyColumnLayout()
@@ -115,6 +123,16 @@ void RuleTableView::jumpOnEnter()
         setCurrentCell(target);
 }
 
+bool RuleTableView::runPicker()
+{
+    const QModelIndex index = currentIndex();
+    const auto action = doubleClickActions_.find(index.column() + 1);
+    if (!index.isValid() || state() == EditingState || action == doubleClickActions_.end() || !action->second)
+        return false;
+    action->second(index.row() + 1);
+    return true;
+}
+
 void RuleTableView::keyPressEvent(QKeyEvent* event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
@@ -125,16 +143,22 @@ void RuleTableView::keyPressEvent(QKeyEvent* event)
         return;
     }
     clickEdit_.stop();  // a key typed after a click edits the clicked cell
-    if (state() != EditingState && spreadsheetKey(event)) {
+    const bool altDown = event->key() == Qt::Key_Down && event->modifiers() == Qt::AltModifier;
+    const bool f2 = event->key() == Qt::Key_F2 && event->modifiers() == Qt::NoModifier;
+    if (leaveOnCtrlTab(this, *event) || ((enter || altDown || f2) && runPicker())
+        || (state() != EditingState && spreadsheetKey(event))) {
         event->accept();
         return;
     }
-    if (event->key() == Qt::Key_Down && event->modifiers() == Qt::AltModifier && state() != EditingState) {
+    if (altDown && state() != EditingState) {
         openWithList(currentIndex());
         event->accept();
         return;
     }
     QTableView::keyPressEvent(event);
+    // Enter belongs to the grid: it never presses the window's default button.
+    if (enter)
+        event->accept();
 }
 
 bool RuleTableView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/app/AppSettingsFile.h"
+#include "core/app/AppContext.h"
 #include "core/common/MessageBoxes.h"
 #include "core/tables/RowClipboard.h"
 #include "core/tables/RuleTable.h"
@@ -23,6 +23,9 @@ namespace lumicor {
 // and title auto-size follow the application options, read when they are used.
 // Editing: a click on the current cell, F2, Alt+Down or a typed key opens the current cell's
 // editor (a list cell shows its list); a typed key becomes the first character of the entry.
+// Keyboard: arrows and Tab move between cells; Ctrl+Tab and Ctrl+Shift+Tab leave the grid for the
+// next and previous control, from a cell editor too; Enter stays in the grid (it never presses
+// the window's default button).
 // Nothing but the user's clicks and the arrow keys moves the current cell: there is no keyboard
 // search, and a click never scrolls the grid under the pointer.
 // Spreadsheet editing: click, Shift- and Ctrl-click on cells and row numbers and Ctrl+A select;
@@ -34,7 +37,8 @@ namespace lumicor {
 class RuleTableView : public QTableView {
     Q_OBJECT
 public:
-    RuleTableView(RuleTable& table, const AppSettings& options, QWidget* parent = nullptr);
+    // The options and the catalogue are the context's.
+    RuleTableView(RuleTable& table, const AppContext& context, QWidget* parent = nullptr);
 
     RuleTable& table() { return table_; }
     RuleTableModel* tableModel() const { return model_; }
@@ -42,6 +46,8 @@ public:
 
     // Title of column 0 ("N").
     void setNumberTitle(const QString& title);
+    // What the keys do in the grid: told to screen readers and as the hint of the row numbers.
+    void setKeyHelp(const QString& help);
     // Re-applies the core columns' widths and hidden flags (after a mode or variant change).
     void applyColumnLayout();
     // Re-reads titles and hints (after the window's language setup changed them).
@@ -49,8 +55,9 @@ public:
     // Where refused cell entries are reported (the window's message boxes).
     void setMessageBoxes(MessageBoxes* boxes) { boxes_ = boxes; }
     MessageBoxes* messageBoxes() const { return boxes_; }
+    const Catalogue& catalogue() const { return catalogue_; }
     // A double-click on a data cell of this field column runs action (a picker) instead of
-    // starting the cell's editor.
+    // starting the cell's editor; so do F2, Alt+Down and Enter (unless Enter jumps) on the cell.
     void setDoubleClickAction(int column, std::function<void(int row)> action);
 
     // The current cell in table numbering (row and column from 1; 0 when there is none).
@@ -75,10 +82,8 @@ public:
     // The window's one undo step, shared by its tables; a view starts with its own.
     void shareUndo(TableUndo* undo) { undo_ = undo; }
     TableUndo& undoStep() { return *undo_; }
-    // The export and import of this table as a CSV file or workbook, offered in the context menu;
-    // caption gives the menu's texts (false: the export's), read when the menu opens.
-    void setExchange(std::function<void()> exportFile, std::function<void()> importFile,
-                     std::function<QString(bool importing)> caption);
+    // The export and import of this table as a CSV file or workbook, offered in the context menu.
+    void setExchange(std::function<void()> exportFile, std::function<void()> importFile);
     // "Data Map..." in the context menu, for a table whose rows address the data areas; the
     // caption is read when the menu opens.
     void setDataMapAction(std::function<QString()> caption, std::function<void()> open);
@@ -112,6 +117,8 @@ protected:
 
 private:
     void jumpOnEnter();
+    // Runs the current cell's picker, when its column has one and no cell is being edited.
+    bool runPicker();
     // Ctrl+F: asks for the text; F3: the last text again (asks when there is none).
     void askAndFind();
     void findNext();
@@ -127,6 +134,7 @@ private:
 
     RuleTable& table_;
     const AppSettings& options_;
+    const Catalogue& catalogue_;
     RuleTableModel* model_;
     QLabel* numberTitle_;
     std::map<int, std::function<void(int)>> doubleClickActions_;
@@ -142,7 +150,6 @@ private:
     QString findWhat_;
     std::function<void()> exportFile_;
     std::function<void()> importFile_;
-    std::function<QString(bool importing)> exchangeCaption_;
     std::function<QString()> dataMapCaption_;
     std::function<void()> openDataMap_;
 };

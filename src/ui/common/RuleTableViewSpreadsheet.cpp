@@ -2,6 +2,7 @@
 
 #include "core/tables/CellBlock.h"
 #include "core/tables/TableSearch.h"
+#include "core/texts/FormatFields.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -119,8 +120,9 @@ void RuleTableView::pasteText(const QString& text)
     const CellPosition start = selectedBlockStart(block).value_or(currentCell());
     TableUndo before;
     before.record(table_);
-    const PasteResult pasted = pasteCells(table_, start, block, visibleColumns(),
-                                          [this](int row, int column) { return cellEditable(row, column); });
+    const PasteResult pasted = pasteCells(
+        table_, start, block, visibleColumns(), [this](int row, int column) { return cellEditable(row, column); },
+        catalogue_);
     if (!pasted.refusal.isEmpty()) {
         if (boxes_)
             boxes_->error(pasted.refusal);
@@ -154,7 +156,7 @@ void RuleTableView::findText(const QString& text)
     const CellPosition found = findInTable(table_, text, currentCell());
     if (found.row < 1) {
         if (boxes_ && !text.isEmpty())
-            boxes_->information(QStringLiteral("\"%1\" is not in the table.").arg(text));
+            boxes_->information(formatFields(catalogue_.text(2815), {text}));
         return;
     }
     setCurrentCell(found);
@@ -164,8 +166,8 @@ void RuleTableView::findText(const QString& text)
 void RuleTableView::askAndFind()
 {
     bool ok = false;
-    const QString text = QInputDialog::getText(this, QStringLiteral("Find"), QStringLiteral("Find in the table:"),
-                                               QLineEdit::Normal, findWhat_, &ok);
+    const QString text = QInputDialog::getText(this, catalogue_.text(2813), catalogue_.text(2814), QLineEdit::Normal,
+                                               findWhat_, &ok);
     if (ok && !text.isEmpty())
         findText(text);
 }
@@ -178,12 +180,10 @@ void RuleTableView::findNext()
         findText(findWhat_);
 }
 
-void RuleTableView::setExchange(std::function<void()> exportFile, std::function<void()> importFile,
-                                std::function<QString(bool importing)> caption)
+void RuleTableView::setExchange(std::function<void()> exportFile, std::function<void()> importFile)
 {
     exportFile_ = std::move(exportFile);
     importFile_ = std::move(importFile);
-    exchangeCaption_ = std::move(caption);
 }
 
 void RuleTableView::setDataMapAction(std::function<QString()> caption, std::function<void()> open)
@@ -209,17 +209,17 @@ void RuleTableView::contextMenuEvent(QContextMenuEvent* event)
         item->setShortcutVisibleInContextMenu(true);
         return item;
     };
-    add(QStringLiteral("Copy"), QKeySequence::Copy, [this] { copySelection(); });
-    add(QStringLiteral("Paste"), QKeySequence::Paste, [this] { pasteText(QApplication::clipboard()->text()); });
-    add(QStringLiteral("Clear"), QKeySequence(Qt::Key_Delete), [this] { clearSelectedCells(); });
-    add(QStringLiteral("Undo"), QKeySequence::Undo, [this] { undo(); })->setEnabled(undo_->canUndo());
+    add(catalogue_.text(2805), QKeySequence::Copy, [this] { copySelection(); });
+    add(catalogue_.text(2806), QKeySequence::Paste, [this] { pasteText(QApplication::clipboard()->text()); });
+    add(catalogue_.text(2807), QKeySequence(Qt::Key_Delete), [this] { clearSelectedCells(); });
+    add(catalogue_.text(2808), QKeySequence::Undo, [this] { undo(); })->setEnabled(undo_->canUndo());
     menu.addSeparator();
-    add(QStringLiteral("Find..."), QKeySequence::Find, [this] { askAndFind(); });
-    add(QStringLiteral("Find Next"), QKeySequence(Qt::Key_F3), [this] { findNext(); });
+    add(catalogue_.text(2809), QKeySequence::Find, [this] { askAndFind(); });
+    add(catalogue_.text(2810), QKeySequence(Qt::Key_F3), [this] { findNext(); });
     if (exportFile_ && importFile_) {
         menu.addSeparator();
-        menu.addAction(exchangeCaption_(false), this, [this] { exportFile_(); });
-        menu.addAction(exchangeCaption_(true), this, [this] { importFile_(); });
+        menu.addAction(catalogue_.text(2811), this, [this] { exportFile_(); });
+        menu.addAction(catalogue_.text(2812), this, [this] { importFile_(); });
     }
     if (openDataMap_) {
         menu.addSeparator();

@@ -3,52 +3,22 @@
 #include "core/tables/LoadedContents.h"
 #include "core/tables/RowGap.h"
 #include "ui/common/CellFocus.h"
-#include "ui/common/WindowFrame.h"
-
-#include <QShowEvent>
 
 namespace lumicor {
 
 TableWindow::TableWindow(AppContext& context, const char* objectName, QSize clientSize, QWidget* parent,
                          XmlLayout layout)
-    : QDialog(parent),
-      titlePanel(new TitlePanel(this)),
+    : FramedWindow(context, objectName, clientSize, parent),
       rowButtons(new RowButtonBar(this)),
-      Btn_OK(new QPushButton(this)),
-      Btn_Cancel(new QPushButton(this)),
       actions(new RuleTableActions(context, rowButtons, this)),
-      context_(context),
-      body_(new QVBoxLayout),
-      bottom_(new QHBoxLayout),
-      layout_(layout),
-      unsaved_(*this, context, [this] { return contents(); })
+      layout_(layout)
 {
-    setObjectName(QLatin1String(objectName));
-    // The first size is the smallest; the tables take what the window grows by.
-    resize(clientSize);
-    setMinimumSize(clientSize);
-    setSizeGripEnabled(true);
-    setWindowFlag(Qt::WindowMaximizeButtonHint);
-    titlePanel->L_SW_Code->setText(context.state.variant.configuratorCode);
-    titlePanel->setFixedHeight(56);
-    Btn_OK->setObjectName(QStringLiteral("Btn_OK"));
-    Btn_Cancel->setObjectName(QStringLiteral("Btn_Cancel"));
-    for (QPushButton* button : {Btn_OK, Btn_Cancel}) {
-        button->setAutoDefault(false);
-        button->setFixedSize(90, 32);
-    }
-    connect(Btn_OK, &QPushButton::clicked, this, &TableWindow::Btn_OKClick);
-    connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
-
-    bottom_->addWidget(rowButtons, 1);
-    bottom_->addWidget(Btn_OK);
-    bottom_->addWidget(Btn_Cancel);
-    layOutWindowFrame(*this, titlePanel, body_, bottom_);
+    bottom()->insertWidget(0, rowButtons, 1);
 }
 
 RuleTableView* TableWindow::makeView(RuleTable& table, int keyColumn, QWidget* parent)
 {
-    auto* view = new RuleTableView(table, context_.state.settings, parent);
+    auto* view = new RuleTableView(table, context_, parent);
     view->setMessageBoxes(context_.services.messageBoxes);
     tables_.push_back({view, keyColumn});
     return view;
@@ -67,7 +37,7 @@ RuleTableView* TableWindow::makeRuleTable(RuleTable& table, int keyColumn, RuleT
 RuleTableView* TableWindow::addTable(RuleTable& table, int keyColumn, RuleTableActions::TableRules rules, int stretch)
 {
     RuleTableView* view = makeRuleTable(table, keyColumn, std::move(rules), this);
-    body_->addWidget(view, stretch);
+    body()->addWidget(view, stretch);
     return view;
 }
 
@@ -76,7 +46,7 @@ RuleTableView* TableWindow::addPage(RuleTable& table, int keyColumn, RuleTableAc
     if (!pages) {
         pages = new QTabWidget(this);
         pages->setObjectName(QStringLiteral("PageControl"));
-        body_->addWidget(pages);
+        body()->addWidget(pages);
         actions->activeTable = [this] { return pages->currentIndex(); };
     }
     RuleTableView* view = makeRuleTable(table, keyColumn, std::move(rules), pages);
@@ -89,42 +59,6 @@ RuleTableView* TableWindow::addList(RuleTable& table)
     RuleTableView* view = makeView(table, 0, this);
     view->setUsesTableOptions(false);
     return view;
-}
-
-void TableWindow::setColumnTexts(RuleTableView* view, const std::vector<int>& titles, const std::vector<int>& hints)
-{
-    RuleTable& table = view->table();
-    int column = 0;
-    for (const int entry : titles) {
-        if (column == 0)
-            view->setNumberTitle(context_.text(entry));
-        else
-            table.column(column).title = context_.text(entry);
-        ++column;
-    }
-    column = 1;
-    for (const int entry : hints)
-        table.column(column++).hint = entry != 0 ? context_.text(entry) : QString();
-    view->refreshHeaders();
-}
-
-void TableWindow::setColumnTexts(RuleTableView* view, const TableRecord& record)
-{
-    setColumnTexts(view, record.titles(), record.hints());
-}
-
-void TableWindow::setFrameTexts(int caption, int description, int ok, int cancel, int okHint, int cancelHint)
-{
-    setWindowTitle(context_.text(caption));
-    titlePanel->L_SW_Desc->setText(context_.text(description));
-    setButtonTexts(Btn_OK, ok, okHint);
-    setButtonTexts(Btn_Cancel, cancel, cancelHint);
-}
-
-void TableWindow::setButtonTexts(QAbstractButton* button, int caption, int hint)
-{
-    button->setText(context_.text(caption));
-    button->setToolTip(context_.text(hint));
 }
 
 QStringList TableWindow::contents()
@@ -145,11 +79,8 @@ TableFault TableWindow::showFault(const TableFault& fault)
     return fault;
 }
 
-void TableWindow::showEvent(QShowEvent* event)
+void TableWindow::load()
 {
-    QDialog::showEvent(event);
-    if (event->spontaneous())
-        return;  // shown again by the system (restored), not opened
     loadTables();
     if (pages)
         pages->setCurrentIndex(0);
@@ -159,8 +90,7 @@ void TableWindow::showEvent(QShowEvent* event)
     if (firstRuleTable_)
         firstRuleTable_->setFocus();
     actions->clearCopied();
-    unsaved_.markLoaded();
-    tableFile().reportOpening(context_.boxes());
+    tableFile().reportOpening(context_.boxes(), context_.catalogue);
 }
 
 bool TableWindow::refuseRowGaps()
@@ -173,29 +103,23 @@ bool TableWindow::refuseRowGaps()
         if (pages)
             pages->setCurrentIndex(static_cast<int>(i));
         focusCell(*table.view, {gap.emptyRow, table.keyColumn});
-        context_.boxes().error(rowGapMessage(gap, table.view->table().column(table.keyColumn).title));
+        context_.boxes().error(
+            rowGapMessage(gap, table.view->table().column(table.keyColumn).title, context_.catalogue));
         return true;
     }
     return false;
 }
 
-void TableWindow::reject()
-{
-    if (unsaved_.mayLeave())
-        QDialog::reject();
-}
-
-void TableWindow::Btn_OKClick()
+bool TableWindow::save()
 {
     storeShown();
     if (refuseRowGaps())
-        return;
+        return false;
     const TableFault fault = firstFault();
     const QString message = fault.failed() ? showFault(fault).message(context_.catalogue) : QString();
-    const bool saved = tableFile().confirmAndSave(
-        message, [this](pugi::xml_document& document) { buildDocument(document); }, context_.boxes(), layout_);
-    if (saved)
-        accept();
+    return tableFile().confirmAndSave(
+        message, [this](pugi::xml_document& document) { buildDocument(document); }, context_.boxes(),
+        context_.catalogue, layout_);
 }
 
 }  // namespace lumicor

@@ -1,5 +1,7 @@
 #include "ui/common/TitlePanel.h"
 
+#include "ui/common/Colours.h"
+
 #include <QVBoxLayout>
 
 namespace lumicor {
@@ -12,11 +14,9 @@ TitlePanel::TitlePanel(QWidget* parent)
     QFont codeFont = L_SW_Code->font();
     codeFont.setPixelSize(24);
     L_SW_Code->setFont(codeFont);
-    L_SW_Code->setStyleSheet(QStringLiteral("color: grey;"));
     QFont descFont = L_SW_Desc->font();
     descFont.setBold(true);
     L_SW_Desc->setFont(descFont);
-    L_SW_Desc->setStyleSheet(QStringLiteral("color: grey;"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 4, 8, 4);
     layout->setSpacing(0);
@@ -24,7 +24,8 @@ TitlePanel::TitlePanel(QWidget* parent)
     layout->addWidget(L_SW_Desc);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(248, 247, 237));
+    palette.setColor(QPalette::Window, colours::background);
+    palette.setColor(QPalette::WindowText, colours::subtitle);
     setPalette(palette);
 }
 

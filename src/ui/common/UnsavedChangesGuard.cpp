@@ -14,8 +14,7 @@ bool UnsavedChangesGuard::mayLeave() const
         focus->clearFocus();
     if (!loaded_.changedTo(contents_()))
         return true;
-    return context_.boxes().confirm(
-        QStringLiteral("This window has changes that are not saved. Close it and discard them?"));
+    return context_.boxes().confirm(context_.text(2816));
 }
 
 }  // namespace lumicor

@@ -5,6 +5,7 @@
 #include "core/common/FileChooser.h"
 #include "core/datamap/DataMapText.h"
 #include "core/tables/RowFault.h"
+#include "ui/common/KeyboardUse.h"
 #include "ui/common/WindowFrame.h"
 #include "ui/datamap/DataMapPainter.h"
 
@@ -27,7 +28,6 @@ QPushButton* makeButton(const char* name, QWidget* parent)
 {
     auto* button = new QPushButton(parent);
     button->setObjectName(QLatin1String(name));
-    button->setAutoDefault(false);
     return button;
 }
 
@@ -96,6 +96,9 @@ TFDataMap::TFDataMap(AppContext& context, DataMap map, QWidget* parent)
     connect(Btn_Export_PNG, &QPushButton::clicked, this, [this] { exportPicture(false); });
     connect(Btn_Export_SVG, &QPushButton::clicked, this, [this] { exportPicture(true); });
     connect(Btn_Close, &QPushButton::clicked, this, &QDialog::reject);
+    bytesLabel->setBuddy(CB_Bytes_Per_Row);
+    placeLastInTabOrder({CB_Bytes_Per_Row, Btn_Zoom_Out, Btn_Zoom_In, Btn_Export_PNG, Btn_Export_SVG, SB_Map, Btn_Close});
+    setDefaultButton(*this, Btn_Close);
     Set_Lang();
     bytesLabel->setText(context_.text(1104));
 }

@@ -4,13 +4,14 @@
 
 namespace lumicor {
 
-EdeFileChoice askEdeFile(QWidget* parent, const QString& projectFolder, EdeLayout selected)
+EdeFileChoice askEdeFile(QWidget* parent, const QString& projectFolder, EdeLayout selected,
+                         const Catalogue& catalogue)
 {
-    QString filter = edeFilterOf(selected);
+    QString filter = edeFilterOf(selected, catalogue);
     const QString name = QFileDialog::getSaveFileName(parent, QString(), projectFolder,
-                                                      edeFileFilters().join(QStringLiteral(";;")), &filter,
+                                                      edeFileFilters(catalogue).join(QStringLiteral(";;")), &filter,
                                                       QFileDialog::DontConfirmOverwrite);
-    return {name, edeLayoutOfFilter(filter)};
+    return {name, edeLayoutOfFilter(filter, catalogue)};
 }
 
 }  // namespace lumicor

@@ -11,6 +11,7 @@ namespace lumicor {
 // type per layout, the given one selected. Returns the chosen name (empty when the user
 // cancels) and the layout of the chosen type. It asks nothing about an existing file: the step
 // does, once the ".csv" ending is settled.
-EdeFileChoice askEdeFile(QWidget* parent, const QString& projectFolder, EdeLayout selected);
+EdeFileChoice askEdeFile(QWidget* parent, const QString& projectFolder, EdeLayout selected,
+                         const Catalogue& catalogue);
 
 }  // namespace lumicor

@@ -1,6 +1,7 @@
 #include "ui/fieldtables/EngUnitPicker.h"
 
 #include "core/fieldtables/EngineeringUnits.h"
+#include "ui/common/KeyboardUse.h"
 
 #include <QShowEvent>
 
@@ -44,11 +45,13 @@ TFBACnet_Eng_Unit::TFBACnet_Eng_Unit(AppContext& context, QWidget* parent)
     Btn_OK->setGeometry(346, 264, 90, 30);
     Btn_Cancel->setObjectName(QStringLiteral("Btn_Cancel"));
     Btn_Cancel->setGeometry(442, 264, 90, 30);
-    for (QPushButton* button : {Btn_Select_Eng_Unit, Btn_OK, Btn_Cancel})
-        button->setAutoDefault(false);
+    Label1->setBuddy(E_Selected_EU);
+    Label3->setBuddy(CB_Select_Type);
+    Label4->setBuddy(CB_Select_Unit);
+    setDefaultButton(*this, Btn_OK);
 
-    for (const UnitCategory& category : unitCategories())
-        CB_Select_Type->addItem(category.name);
+    for (size_t i = 0; i < unitCategories().size(); ++i)
+        CB_Select_Type->addItem(QString());  // named in Set_Lang
     CB_Select_Type->setCurrentIndex(0);
     connect(CB_Select_Type, &QComboBox::activated, this, &TFBACnet_Eng_Unit::CB_Select_TypeSelect);
     connect(Btn_Select_Eng_Unit, &QPushButton::clicked, this, &TFBACnet_Eng_Unit::Btn_Select_Eng_UnitClick);
@@ -73,6 +76,8 @@ void TFBACnet_Eng_Unit::Set_Lang()
     Label3->setText(context_.text(2706));
     Label4->setText(context_.text(2707));
     Btn_Select_Eng_Unit->setText(context_.text(2708));
+    for (size_t i = 0; i < unitCategories().size(); ++i)
+        CB_Select_Type->setItemText(static_cast<int>(i), context_.text(unitCategories()[i].name));
 }
 
 void TFBACnet_Eng_Unit::presetCode(const QString& cellText)

@@ -23,9 +23,9 @@ void TFModbus_TCP_Master_Set_Access::Set_Lang()
 {
     setFrameTexts(2300, 2301, 2302, 2303, 2363, 2364);
     rowButtons->setTexts(context_.catalogue, 2304, 2365);
-    // This window's block has no captions for these two.
-    rowButtons->Btn_CopyRow->setText(QStringLiteral("Copy Row"));
-    rowButtons->Btn_PasteRow->setText(QStringLiteral("Paste Row"));
+    // The first four captions run on from 2304; the copy and paste captions came later.
+    rowButtons->Btn_CopyRow->setText(context_.text(2404));
+    rowButtons->Btn_PasteRow->setText(context_.text(2405));
     pages->setTabText(0, context_.text(2306));
     pages->setTabText(1, context_.text(2307));
     setColumnTexts(ACG_Modbus_Read, ModbusTcpMasterRules::record(ModbusTcpMasterRules::ReadTable));

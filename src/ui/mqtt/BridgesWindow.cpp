@@ -52,7 +52,7 @@ TFMQTT_Bridges::TFMQTT_Bridges(AppContext& context, QWidget* parent)
     connect(Btn_Bridge_Delete, &QAbstractButton::clicked, this, &TFMQTT_Bridges::Btn_Bridge_DeleteClick);
     OD_Certificate = [this](const QString& startFolder) {
         return QFileDialog::getOpenFileName(this, QString(), startFolder,
-                                            QStringLiteral("File PEM (*.pem);;Any File (*.*)"));
+                                            context_.text(1880) + QStringLiteral(";;") + context_.text(1881));
     };
     Set_Lang();
 }
@@ -65,6 +65,8 @@ void TFMQTT_Bridges::Set_Lang()
     setButtonTexts(Btn_Bridge_Delete, 1877, 1878);
     setColumnTexts(ACG_Bridges, Bridges::bridgeRecord());
     setColumnTexts(ACG_BridgeTopics, Bridges::topicRecord());
+    ACG_Bridges->setAccessibleName(context_.text(1890));
+    ACG_BridgeTopics->setAccessibleName(context_.text(1891));
 }
 
 QString TFMQTT_Bridges::certificatesFolder() const

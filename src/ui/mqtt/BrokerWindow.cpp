@@ -22,6 +22,8 @@ TFMQTT_Broker::TFMQTT_Broker(AppContext& context, QWidget* parent)
     EUserName->setObjectName(QStringLiteral("EUserName"));
     EPassword->setObjectName(QStringLiteral("EPassword"));
     LTopics_User->setObjectName(QStringLiteral("LTopics_User"));
+    L_UserName->setBuddy(EUserName);
+    L_Password->setBuddy(EPassword);
     auto* userFields = new QGridLayout;
     userFields->addWidget(L_UserName, 0, 0);
     userFields->addWidget(L_Password, 0, 1);
@@ -73,6 +75,8 @@ void TFMQTT_Broker::Set_Lang()
     setButtonTexts(Btn_User_Delete, 1422, 1423);
     setColumnTexts(ACG_Users, BrokerUsers::userRecord());
     setColumnTexts(ACG_UserTopics, BrokerUsers::topicRecord());
+    ACG_Users->setAccessibleName(context_.text(1490));
+    ACG_UserTopics->setAccessibleName(context_.text(1491));
     updateTopicsLabel();
 }
 
@@ -116,7 +120,7 @@ void TFMQTT_Broker::updateTopicsLabel()
     QString label = context_.text(1451);
     const int shown = topics_ ? topics_->shownOwner() : -1;
     if (shown >= 0)
-        label += shown == 0 ? QStringLiteral("Anonymous") : users_.UserList[static_cast<size_t>(shown)].fUserName;
+        label += shown == 0 ? context_.text(1456) : users_.UserList[static_cast<size_t>(shown)].fUserName;
     LTopics_User->setText(label);
 }
 

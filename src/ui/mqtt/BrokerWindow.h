@@ -42,7 +42,7 @@ protected:
 private:
     void ACG_UsersClick();
     void Btn_Users_Click(QAbstractButton* sender);
-    void ShowUsersTable() { users_.showUsers(usersTable_); }
+    void ShowUsersTable() { users_.showUsers(usersTable_, context_.catalogue); }
     void updateTopicsLabel();
     // The user's own question before "Delete"; true when it is to go.
     bool confirmUserDeletion(int index);

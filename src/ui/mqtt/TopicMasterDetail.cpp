@@ -93,14 +93,14 @@ void TopicMasterDetail::setTopicsExchange(const QString& csvName, std::function<
                             context_.state.projectFolder, *context_.services.fileChooser, context_.boxes(),
                             context_.catalogue);
         },
-        [this, rules] { importTopics(rules); }, [this](bool importing) { return actions_->exchangeCaption(importing); });
+        [this, rules] { importTopics(rules); });
 }
 
 void TopicMasterDetail::importTopics(const std::function<CsvTableRules(int owner)>& rules)
 {
     const int owner = detail_.shownOwner();
     if (owner < 0) {
-        context_.boxes().error(QStringLiteral("Nothing was imported: choose in the list above whose topics they are."));
+        context_.boxes().error(context_.text(2855));
         return;
     }
     const std::optional<ChosenSheetFile> file = chooseSheetFile(
@@ -135,8 +135,7 @@ void TopicMasterDetail::setFlatExchange(const QString& csvName, std::function<st
             const int lines = static_cast<int>(exportRecords().size()) - 1;
             if (reportCsvImport(file->path, checkSheet(file->sheet), lines, context_.boxes(), context_.catalogue))
                 replaceList();
-        },
-        [this](bool importing) { return actions_->exchangeCaption(importing); });
+        });
 }
 
 }  // namespace lumicor

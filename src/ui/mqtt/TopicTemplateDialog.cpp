@@ -1,6 +1,7 @@
 #include "ui/mqtt/TopicTemplateDialog.h"
 
 #include "core/mqtt/TopicTemplate.h"
+#include "ui/common/KeyboardUse.h"
 
 #include <QHeaderView>
 
@@ -33,8 +34,12 @@ TFTopicTemplate::TFTopicTemplate(AppContext& context, QWidget* parent)
     Btn_OK->setGeometry(432, 356, 90, 28);
     Btn_Cancel->setObjectName(QStringLiteral("Btn_Cancel"));
     Btn_Cancel->setGeometry(529, 356, 90, 28);
-    for (QPushButton* button : {Btn_OK, Btn_Cancel})
-        button->setAutoDefault(false);
+    L_List_Keywords->setBuddy(ASG_Keywords);
+    // Tab leaves the keyword list and the template; Enter in the template is a new line.
+    ASG_Keywords->setTabKeyNavigation(false);
+    RE_TopicTemplate->setTabChangesFocus(true);
+    placeLastInTabOrder({ASG_Keywords, RE_TopicTemplate, Btn_OK, Btn_Cancel});
+    setDefaultButton(*this, Btn_OK);
     connect(Btn_OK, &QPushButton::clicked, this, &QDialog::accept);
     connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
     Set_Lang();

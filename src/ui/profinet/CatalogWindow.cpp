@@ -2,6 +2,7 @@
 
 #include "core/profinet/catalogue/CatalogAddDevice.h"
 #include "core/profinet/catalogue/CatalogProblemsText.h"
+#include "ui/common/KeyboardUse.h"
 #include "ui/common/PictureButton.h"
 #include "ui/common/WindowFrame.h"
 
@@ -54,11 +55,9 @@ TFPROFINETCatalog::TFPROFINETCatalog(AppContext& context, profinet::TCat_Root& C
     Btn_OK->setObjectName(QStringLiteral("Btn_OK"));
     Btn_Cancel->setObjectName(QStringLiteral("Btn_Cancel"));
     Btn_AddDevice->setObjectName(QStringLiteral("Btn_AddDevice"));
-    for (QPushButton* button : {Btn_OK, Btn_Cancel, Btn_AddDevice}) {
-        button->setAutoDefault(false);
+    for (QPushButton* button : {Btn_OK, Btn_Cancel, Btn_AddDevice})
         button->setMinimumSize(90, 32);
-    }
-    Btn_OK->setDefault(true);  // Enter takes the device selected with the arrow keys
+    setDefaultButton(*this, Btn_OK);  // Enter takes the device selected with the arrow keys
     connect(TW_Catalog, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* item) { TW_CatalogClick(item); });
     connect(TW_Catalog, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
@@ -73,7 +72,7 @@ TFPROFINETCatalog::TFPROFINETCatalog(AppContext& context, profinet::TCat_Root& C
     connect(Btn_AddDevice, &QPushButton::clicked, this, &TFPROFINETCatalog::Btn_AddDeviceClick);
     chooseGsdmlFile = [this] {
         return QFileDialog::getOpenFileName(this, QString(), QString(),
-                                            QStringLiteral("GSDML File (*.xml);;All File (*.*)"));
+                                            context_.text(2220) + QStringLiteral(";;") + context_.text(2221));
     };
 
     auto* buttons = new QHBoxLayout;

@@ -9,7 +9,7 @@ TFPROFINET_Master_Access::TFPROFINET_Master_Access(AppContext& context, QWidget*
 {
     ACG = addTable(mapping.table, ProfinetMasterMapping::IpAddress,
                    {true, [this](const QString& rows) { return context_.text(1950) + rows; }, "profinet-mapping",
-                    [this] { return profinetMappingCsvRules(mapping, context_.catalogue); }});
+                    [this] { return profinetMappingCsvRules(mapping); }});
     ACG->setObjectName(QStringLiteral("ACG"));
     Set_Lang();
 }
@@ -18,8 +18,7 @@ void TFPROFINET_Master_Access::Set_Lang()
 {
     setFrameTexts(1900, 1901, 1902, 1903, 1908, 1909);
     rowButtons->setTexts(context_.catalogue, 1904, 1910);
-    setColumnTexts(ACG, ProfinetMasterMapping::Titles,
-                   {1926, 1927, 1928, 1929, 1930, 1931, 1932, 1933, 1934, 1935, 1936});
+    setColumnTexts(ACG, ProfinetMasterMapping::record());
 }
 
 }  // namespace lumicor

@@ -19,7 +19,7 @@ public:
 protected:
     void loadTables() override { mapping.load(context_.state.files.profinetMaster); }
     TableFile& tableFile() override { return mapping.file; }
-    TableFault firstFault() const override { return {mapping.validate(context_.catalogue)}; }
+    TableFault firstFault() const override { return mapping.firstFault(); }
     void buildDocument(pugi::xml_document& document) const override { mapping.buildDocument(document); }
 };
 

@@ -1,13 +1,10 @@
 #include "ui/profinet/ModulesWindow.h"
 
-#include "ui/common/WindowFrame.h"
+#include "core/profinet/network/NetworkFile.h"
 
-#include <QHBoxLayout>
 #include <QHeaderView>
-#include <QShowEvent>
 #include <QSplitter>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace lumicor {
 namespace {
@@ -22,35 +19,6 @@ const QColor descriptionTint(238, 238, 238);
 const QColor lengthTint(230, 240, 225);
 const QColor dataTint(255, 255, 240);
 const QColor groupTint(255, 255, 160);
-
-std::vector<TableColumn> slotColumns()
-{
-    const int widths[WC::SlotColumnCount] = {50, 60, 150, 200, 200, 70, 70, 70, 70, 100, 90, 90, 50, 50, 100};
-    std::vector<TableColumn> columns;
-    for (int c = 0; c < WC::SlotColumnCount; ++c) {
-        TableColumn column;
-        column.width = widths[c];
-        column.kind = c == WC::MapOnlyData || c == WC::DifferentWord ? ColumnKind::CheckBox : ColumnKind::Text;
-        column.hidden = c >= WC::AddressIn && c <= WC::QuantityOut;
-        column.readOnly = c == WC::Slot || c == WC::Subslot || c == WC::ModuleDesc || c == WC::SubmoduleDesc
-                          || c == WC::Input || c == WC::Output;
-        columns.push_back(column);
-    }
-    return columns;
-}
-
-std::vector<TableColumn> parameterColumns()
-{
-    const int widths[WC::ParameterColumnCount] = {250, 250, 150, 150, 250};
-    std::vector<TableColumn> columns;
-    for (int c = 0; c < WC::ParameterColumnCount; ++c) {
-        TableColumn column;
-        column.width = widths[c];
-        column.readOnly = c != WC::Value && c != WC::ParameterMnemonic;
-        columns.push_back(column);
-    }
-    return columns;
-}
 
 QColor slotTint(int column)
 {
@@ -90,44 +58,21 @@ void prepareView(RuleTableView* view)
 }  // namespace
 
 TFPROFINET_Modules_Def::TFPROFINET_Modules_Def(AppContext& context, QWidget* parent)
-    : QDialog(parent),
-      titlePanel(new TitlePanel(this)),
-      Btn_OK(new QPushButton(this)),
-      Btn_Cancel(new QPushButton(this)),
-      context_(context),
-      slotTable_(slotColumns(), 1),
-      parameterTable_(parameterColumns(), 1)
+    : FramedWindow(context, "TFPROFINET_Modules_Def", QSize(1150, 589), parent),
+      slotTable_(WC::slotRecord().newTable(1)),
+      parameterTable_(WC::parameterRecord().newTable(1))
 {
-    setObjectName(QStringLiteral("TFPROFINET_Modules_Def"));
-    resize(1150, 589);
-    titlePanel->L_SW_Code->setText(context.state.variant.configuratorCode);
-    titlePanel->setFixedHeight(56);
     auto* splitter = new QSplitter(Qt::Vertical, this);
-    ASG_SlotModule = new RuleTableView(slotTable_, context.state.settings, splitter);
+    ASG_SlotModule = new RuleTableView(slotTable_, context, splitter);
     ASG_SlotModule->setObjectName(QStringLiteral("ASG_SlotModule"));
-    ASG_ModProp = new RuleTableView(parameterTable_, context.state.settings, splitter);
+    ASG_ModProp = new RuleTableView(parameterTable_, context, splitter);
     ASG_ModProp->setObjectName(QStringLiteral("ASG_ModProp"));
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
     configureSlotTable();
     configureParameterTable();
-
-    Btn_OK->setObjectName(QStringLiteral("Btn_OK"));
-    Btn_Cancel->setObjectName(QStringLiteral("Btn_Cancel"));
-    for (QPushButton* button : {Btn_OK, Btn_Cancel}) {
-        button->setAutoDefault(false);
-        button->setMinimumSize(90, 32);
-    }
-    connect(Btn_OK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
-
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch(1);
-    bottom->addWidget(Btn_OK);
-    bottom->addWidget(Btn_Cancel);
-    auto* body = new QVBoxLayout;
-    body->addWidget(splitter, 1);
-    layOutWindowFrame(*this, titlePanel, body, bottom);
+    body()->addWidget(splitter, 1);
+    bottom()->insertStretch(0, 1);
     Set_Lang();
 }
 
@@ -200,20 +145,9 @@ void TFPROFINET_Modules_Def::configureParameterTable()
 
 void TFPROFINET_Modules_Def::Set_Lang()
 {
-    setWindowTitle(context_.text(2100));
-    titlePanel->L_SW_Desc->setText(context_.text(2101));
-    Btn_OK->setText(context_.text(2102));
-    Btn_OK->setToolTip(context_.text(2103));
-    Btn_Cancel->setText(context_.text(2104));
-    Btn_Cancel->setToolTip(context_.text(2105));
-    const int slotTitles[WC::SlotColumnCount] = {2106, 2107, 2108, 2109, 2110, 2111, 2112, 2113,
-                                                 2114, 2115, 2124, 2125, 2122, 2123, 2116};
-    for (int c = 0; c < WC::SlotColumnCount; ++c)
-        slotTable_.column(field(c)).title = context_.text(slotTitles[c]);
-    for (int c = 0; c < WC::ParameterColumnCount; ++c)
-        parameterTable_.column(field(c)).title = context_.text(2117 + c);
-    ASG_SlotModule->refreshHeaders();
-    ASG_ModProp->refreshHeaders();
+    setFrameTexts(2100, 2101, 2102, 2104, 2103, 2105);
+    setColumnTexts(ASG_SlotModule, WC::slotRecord());
+    setColumnTexts(ASG_ModProp, WC::parameterRecord());
 }
 
 void TFPROFINET_Modules_Def::Prepare_Temp_Data(const profinet::TPROFINET_Device& device)
@@ -221,14 +155,16 @@ void TFPROFINET_Modules_Def::Prepare_Temp_Data(const profinet::TPROFINET_Device&
     workingCopy.Prepare_Temp_Data(device);
 }
 
-void TFPROFINET_Modules_Def::showEvent(QShowEvent* event)
+void TFPROFINET_Modules_Def::load()
 {
-    QDialog::showEvent(event);
-    if (event->spontaneous())
-        return;
     Compile_Def_Val_Table();
     ASG_SlotModule->setCurrentCell({1, field(WC::Module)});
     Show_Submodule_Parameters(1);
+}
+
+QStringList TFPROFINET_Modules_Def::contents()
+{
+    return {profinet::slotsText(workingCopy.SlotList)};
 }
 
 void TFPROFINET_Modules_Def::Compile_Def_Val_Table()

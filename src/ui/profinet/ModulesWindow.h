@@ -1,21 +1,16 @@
 #pragma once
 
-#include "core/app/AppContext.h"
 #include "core/profinet/network/ModulesWorkingCopy.h"
 #include "core/tables/RuleTable.h"
-#include "ui/common/LanguageAware.h"
+#include "ui/common/FramedWindow.h"
 #include "ui/common/RuleTableView.h"
-#include "ui/common/TitlePanel.h"
-
-#include <QDialog>
-#include <QPushButton>
 
 namespace lumicor {
 
 // "PROFINET Modules/Submodules Definition": one device's slots as a table of subslots, with the
 // parameters of the subslot clicked last. It edits a working copy; the network window writes
-// it back into the device when the window closes with OK.
-class TFPROFINET_Modules_Def : public QDialog, public LanguageAware {
+// it back into the device when the window closes with OK. Cancel asks before discarding edits.
+class TFPROFINET_Modules_Def : public FramedWindow {
     Q_OBJECT
 public:
     explicit TFPROFINET_Modules_Def(AppContext& context, QWidget* parent = nullptr);
@@ -30,14 +25,15 @@ public:
 
     profinet::TModulesWorkingCopy workingCopy;
 
-    TitlePanel* titlePanel;
     RuleTableView* ASG_SlotModule;
     RuleTableView* ASG_ModProp;
-    QPushButton* Btn_OK;
-    QPushButton* Btn_Cancel;
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    // Each show: the working copy's slots, the first module cell current.
+    void load() override;
+    QStringList contents() override;
+    // The choices are in the working copy, for the network window to write back.
+    bool save() override { return true; }
 
 private:
     void configureSlotTable();
@@ -47,7 +43,6 @@ private:
     const profinet::TModulesWorkingCopy::SlotRow* slotRowAt(int row) const;
     const profinet::TModulesWorkingCopy::ParameterRow* parameterRowAt(int row) const;
 
-    AppContext& context_;
     RuleTable slotTable_;
     RuleTable parameterTable_;
     std::vector<profinet::TModulesWorkingCopy::SlotRow> slotRows_;

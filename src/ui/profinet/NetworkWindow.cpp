@@ -3,35 +3,19 @@
 #include "core/profinet/network/NetworkEditing.h"
 #include "core/profinet/network/NetworkSaveQuestion.h"
 #include "core/profinet/network/StationNames.h"
-#include "ui/common/WindowFrame.h"
 #include "ui/profinet/CatalogWindow.h"
 #include "ui/profinet/ModulesWindow.h"
 
+#include <QApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMouseEvent>
-#include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace lumicor {
 namespace {
-
-constexpr int deviceColumns = 8;
-
-std::vector<TableColumn> deviceListColumns()
-{
-    const int widths[deviceColumns] = {60, 130, 100, 100, 110, 70, 75, 75};
-    std::vector<TableColumn> columns;
-    for (int width : widths) {
-        TableColumn column;
-        column.width = width;
-        column.readOnly = true;
-        columns.push_back(column);
-    }
-    return columns;
-}
 
 QLabel* boldLabel(QWidget* parent)
 {
@@ -46,25 +30,16 @@ QLabel* boldLabel(QWidget* parent)
 
 TFPROFINET_Network_Access::TFPROFINET_Network_Access(AppContext& context, TFPROFINETCatalog& catalog,
                                                      TFPROFINET_Modules_Def& modules, QWidget* parent)
-    : QDialog(parent),
-      titlePanel(new TitlePanel(this)),
+    : FramedWindow(context, "TFPROFINET_Network_Access", QSize(1150, 583), parent),
       Btn_Add_Catalog(new QPushButton(this)),
       Btn_Delete_Device(new QPushButton(this)),
       Btn_Copy_Device(new QPushButton(this)),
       Btn_Modules(new QPushButton(this)),
-      Btn_OK(new QPushButton(this)),
-      Btn_Cancel(new QPushButton(this)),
-      context_(context),
       catalog_(catalog),
       modules_(modules),
-      deviceTable_(deviceListColumns(), 1)
+      deviceTable_(profinet::deviceListRecord().newTable(1))
 {
-    setObjectName(QStringLiteral("TFPROFINET_Network_Access"));
-    resize(1150, 583);
-    titlePanel->L_SW_Code->setText(context.state.variant.configuratorCode);
-    titlePanel->setFixedHeight(56);
-
-    ACG_ListDevice = new RuleTableView(deviceTable_, context.state.settings, this);
+    ACG_ListDevice = new RuleTableView(deviceTable_, context, this);
     ACG_ListDevice->setObjectName(QStringLiteral("ACG_ListDevice"));
     ACG_ListDevice->setUsesTableOptions(false);
     ACG_ListDevice->verticalHeader()->hide();
@@ -85,18 +60,12 @@ TFPROFINET_Network_Access::TFPROFINET_Network_Access(AppContext& context, TFPROF
     Btn_Delete_Device->setObjectName(QStringLiteral("Btn_Delete_Device"));
     Btn_Copy_Device->setObjectName(QStringLiteral("Btn_Copy_Device"));
     Btn_Modules->setObjectName(QStringLiteral("Btn_Modules"));
-    Btn_OK->setObjectName(QStringLiteral("Btn_OK"));
-    Btn_Cancel->setObjectName(QStringLiteral("Btn_Cancel"));
-    for (QPushButton* button : {Btn_Add_Catalog, Btn_Delete_Device, Btn_Copy_Device, Btn_Modules, Btn_OK, Btn_Cancel}) {
-        button->setAutoDefault(false);
+    for (QPushButton* button : {Btn_Add_Catalog, Btn_Delete_Device, Btn_Copy_Device, Btn_Modules})
         button->setMinimumSize(90, 32);
-    }
     connect(Btn_Add_Catalog, &QPushButton::clicked, this, &TFPROFINET_Network_Access::Add_Device);
     connect(Btn_Delete_Device, &QPushButton::clicked, this, &TFPROFINET_Network_Access::Delete_Device);
     connect(Btn_Copy_Device, &QPushButton::clicked, this, &TFPROFINET_Network_Access::Copy_Device);
     connect(Btn_Modules, &QPushButton::clicked, this, &TFPROFINET_Network_Access::Modules_Definition);
-    connect(Btn_OK, &QPushButton::clicked, this, &TFPROFINET_Network_Access::Btn_OKClick);
-    connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     ScrollBox1 = new QScrollArea(this);
     ScrollBox1->setWidgetResizable(true);
@@ -113,14 +82,11 @@ TFPROFINET_Network_Access::TFPROFINET_Network_Access(AppContext& context, TFPROF
     auto* left = new QVBoxLayout;
     left->addWidget(ACG_ListDevice, 1);
     left->addLayout(deviceButtons);
-    auto* body = new QHBoxLayout;
-    body->addLayout(left, 1);
-    body->addWidget(ScrollBox1);
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch(1);
-    bottom->addWidget(Btn_OK);
-    bottom->addWidget(Btn_Cancel);
-    layOutWindowFrame(*this, titlePanel, body, bottom);
+    auto* row = new QHBoxLayout;
+    row->addLayout(left, 1);
+    row->addWidget(ScrollBox1);
+    body()->addLayout(row, 1);
+    bottom()->insertStretch(0, 1);
     Set_Lang();
 }
 
@@ -152,9 +118,9 @@ QWidget* TFPROFINET_Network_Access::createProperties()
     L_Dev_CycTime_Answer_Real->setObjectName(QStringLiteral("L_Dev_CycTime_Answer_Real"));
 
     connect(E_Dev_DevProp_NameStation, &QLineEdit::editingFinished, this,
-            &TFPROFINET_Network_Access::E_Dev_DevProp_NameStationExit);
+            [this] { leaveEntry(E_Dev_DevProp_NameStation, &TFPROFINET_Network_Access::takeNameOfStation); });
     connect(E_Dev_DevProp_IPAddress, &QLineEdit::editingFinished, this,
-            &TFPROFINET_Network_Access::E_Dev_DevProp_IPAddressExit);
+            [this] { leaveEntry(E_Dev_DevProp_IPAddress, &TFPROFINET_Network_Access::takeIpAddress); });
     connect(CB_Dev_CycTime_Update, &QComboBox::activated, this,
             &TFPROFINET_Network_Access::CB_Dev_CycTime_UpdateChange);
     connect(CB_Dev_CycTime_Answer, &QComboBox::activated, this,
@@ -185,21 +151,13 @@ QWidget* TFPROFINET_Network_Access::createProperties()
 
 void TFPROFINET_Network_Access::Set_Lang()
 {
-    setWindowTitle(context_.text(2000));
-    titlePanel->L_SW_Desc->setText(context_.text(2001));
+    setFrameTexts(2000, 2001, 2024, 2026, 2025, 2027);
     ACG_ListDevice->verticalHeader()->hide();
-    const int titles[deviceColumns] = {2002, 2003, 2004, 2005, 2006, 2007, 2048, 2049};
-    for (int column = 1; column <= deviceColumns; ++column)
-        deviceTable_.column(column).title = context_.text(titles[column - 1]);
-    ACG_ListDevice->refreshHeaders();
-    const auto captionAndHint = [this](auto* control, int caption, int hint) {
-        control->setText(context_.text(caption));
-        control->setToolTip(context_.text(hint));
-    };
-    captionAndHint(Btn_Add_Catalog, 2008, 2009);
-    captionAndHint(Btn_Delete_Device, 2010, 2011);
-    captionAndHint(Btn_Copy_Device, 2042, 2043);
-    captionAndHint(Btn_Modules, 2012, 2013);
+    setColumnTexts(ACG_ListDevice, profinet::deviceListRecord());
+    setButtonTexts(Btn_Add_Catalog, 2008, 2009);
+    setButtonTexts(Btn_Delete_Device, 2010, 2011);
+    setButtonTexts(Btn_Copy_Device, 2042, 2043);
+    setButtonTexts(Btn_Modules, 2012, 2013);
     L_Dev_DevProp->setText(context_.text(2014));
     L_Dev_DevProp_NameStation->setText(context_.text(2015));
     E_Dev_DevProp_NameStation->setToolTip(context_.text(2016));
@@ -210,17 +168,12 @@ void TFPROFINET_Network_Access::Set_Lang()
     CB_Dev_CycTime_Update->setToolTip(context_.text(2021));
     L_Dev_CycTime_Answer->setText(context_.text(2022));
     CB_Dev_CycTime_Answer->setToolTip(context_.text(2023));
-    captionAndHint(Btn_OK, 2024, 2025);
-    captionAndHint(Btn_Cancel, 2026, 2027);
-    captionAndHint(CB_Dev_DevProp_New_Session_SPI, 2036, 2037);
-    captionAndHint(CB_Dev_DevProp_Reset_Data, 2038, 2039);
+    setButtonTexts(CB_Dev_DevProp_New_Session_SPI, 2036, 2037);
+    setButtonTexts(CB_Dev_DevProp_Reset_Data, 2038, 2039);
 }
 
-void TFPROFINET_Network_Access::showEvent(QShowEvent* event)
+void TFPROFINET_Network_Access::load()
 {
-    QDialog::showEvent(event);
-    if (event->spontaneous())
-        return;
     profinet::NetworkLoad load = profinet::Load_PROFINET_Network_Project(context_.state.projectFolder);
     List_PROFINET_Device = std::move(load.devices);
     droppedQuestion_ = profinet::droppedDevicesQuestion(load, context_.catalogue);
@@ -229,6 +182,11 @@ void TFPROFINET_Network_Access::showEvent(QShowEvent* event)
     // Told as soon as the window is up, not first when a save would drop them.
     if (const QString unloaded = profinet::unloadedDevicesMessage(load, context_.catalogue); !unloaded.isEmpty())
         QTimer::singleShot(0, this, [this, unloaded] { context_.boxes().warning(unloaded); });
+}
+
+QStringList TFPROFINET_Network_Access::contents()
+{
+    return {profinet::networkText(List_PROFINET_Device)};
 }
 
 bool TFPROFINET_Network_Access::eventFilter(QObject* watched, QEvent* event)
@@ -304,32 +262,64 @@ void TFPROFINET_Network_Access::refuse(const QString& message, QWidget* control)
     refusing_ = false;
 }
 
-void TFPROFINET_Network_Access::E_Dev_DevProp_NameStationExit()
+QString TFPROFINET_Network_Access::takeNameOfStation()
 {
     profinet::TPROFINET_Device* device = selectedDevice();
-    if (!device || refusing_)
-        return;
+    if (!device)
+        return {};
     const QString before = device->FNameOfStation;
-    const QString message = profinet::setNameOfStation(*device, E_Dev_DevProp_NameStation->text(), context_.catalogue);
-    if (!message.isEmpty())
-        return refuse(message, E_Dev_DevProp_NameStation);
+    const QString refused = profinet::setNameOfStation(*device, E_Dev_DevProp_NameStation->text(), context_.catalogue);
+    if (!refused.isEmpty())
+        return refused;
     const int index = selectedIndex();
     deviceTable_.setRowTexts(index + 1, profinet::deviceListRow(*device, index));
     if (device->FNameOfStation != before)
         warn(profinet::nameOfStationWarnings(List_PROFINET_Device, index, context_.catalogue));
+    return {};
 }
 
-void TFPROFINET_Network_Access::E_Dev_DevProp_IPAddressExit()
+QString TFPROFINET_Network_Access::takeIpAddress()
 {
     profinet::TPROFINET_Device* device = selectedDevice();
-    if (!device || refusing_)
-        return;
+    if (!device)
+        return {};
     const QString before = device->FIPAddress;
-    const QString message = profinet::setIpAddress(*device, E_Dev_DevProp_IPAddress->text(), context_.catalogue);
-    if (!message.isEmpty())
-        return refuse(message, E_Dev_DevProp_IPAddress);
-    if (device->FIPAddress != before)
+    const QString refused = profinet::setIpAddress(*device, E_Dev_DevProp_IPAddress->text(), context_.catalogue);
+    if (refused.isEmpty() && device->FIPAddress != before)
         warn(profinet::ipAddressWarnings(List_PROFINET_Device, selectedIndex(), context_.catalogue));
+    return refused;
+}
+
+void TFPROFINET_Network_Access::leaveEntry(QLineEdit* edit, QString (TFPROFINET_Network_Access::*take)())
+{
+    if (refusing_)
+        return;
+    const QString refused = (this->*take)();
+    // Left for OK: OK takes the entry again before it saves and tells the refusal once.
+    if (!refused.isEmpty() && QApplication::focusWidget() != Btn_OK)
+        refuse(refused, edit);
+}
+
+bool TFPROFINET_Network_Access::takeShownEntries()
+{
+    const profinet::TPROFINET_Device* device = selectedDevice();
+    if (!device)
+        return true;
+    const struct {
+        QLineEdit* edit;
+        QString stored;
+        QString (TFPROFINET_Network_Access::*take)();
+    } entries[] = {{E_Dev_DevProp_NameStation, device->FNameOfStation, &TFPROFINET_Network_Access::takeNameOfStation},
+                   {E_Dev_DevProp_IPAddress, device->FIPAddress, &TFPROFINET_Network_Access::takeIpAddress}};
+    for (const auto& entry : entries) {
+        if (entry.edit->text() == entry.stored)
+            continue;
+        if (const QString refused = (this->*entry.take)(); !refused.isEmpty()) {
+            refuse(refused, entry.edit);
+            return false;
+        }
+    }
+    return true;
 }
 
 void TFPROFINET_Network_Access::warn(const QStringList& warnings)
@@ -430,15 +420,19 @@ void TFPROFINET_Network_Access::Modules_Definition()
     deviceTable_.setRowTexts(index + 1, profinet::deviceListRow(*device, index));  // the IO totals
 }
 
-void TFPROFINET_Network_Access::Btn_OKClick()
+bool TFPROFINET_Network_Access::save()
 {
+    if (!takeShownEntries())
+        return false;
     if (!droppedQuestion_.isEmpty() && !context_.boxes().confirm(droppedQuestion_))
-        return;
+        return false;
     const SaveResult saved = profinet::Save_PROFINET_Netword_Project(List_PROFINET_Device, context_.state.projectFolder);
-    if (!saved.ok)
-        return context_.boxes().error(profinet::networkSaveFailedMessage(saved.error));
+    if (!saved.ok) {
+        context_.boxes().error(profinet::networkSaveFailedMessage(saved.error, context_.catalogue));
+        return false;
+    }
     List_PROFINET_Device.clear();
-    accept();
+    return true;
 }
 
 }  // namespace lumicor

@@ -1,15 +1,12 @@
 #pragma once
 
-#include "core/app/AppContext.h"
 #include "core/profinet/network/NetworkEditing.h"
 #include "core/tables/RuleTable.h"
-#include "ui/common/LanguageAware.h"
+#include "ui/common/FramedWindow.h"
 #include "ui/common/RuleTableView.h"
-#include "ui/common/TitlePanel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,8 +19,8 @@ class TFPROFINET_Modules_Def;
 
 // "PROFINET Network Access": the IO devices of the project's PROFINET network, added from the
 // device catalogue, with the selected device's properties. Each show reloads the network file;
-// OK saves it, Cancel discards the edits.
-class TFPROFINET_Network_Access : public QDialog, public LanguageAware {
+// OK saves it, Cancel discards the edits after asking.
+class TFPROFINET_Network_Access : public FramedWindow {
     Q_OBJECT
 public:
     TFPROFINET_Network_Access(AppContext& context, TFPROFINETCatalog& catalog, TFPROFINET_Modules_Def& modules,
@@ -38,11 +35,9 @@ public:
     // A copy of the selected device: same description and modules, its own name, no address.
     void Copy_Device();
     void Modules_Definition();
-    void Btn_OKClick();
 
     profinet::ProfinetNetwork List_PROFINET_Device;
 
-    TitlePanel* titlePanel;
     RuleTableView* ACG_ListDevice;
     QPushButton* Btn_Add_Catalog;
     QPushButton* Btn_Delete_Device;
@@ -63,11 +58,14 @@ public:
     QLabel* L_Dev_CycTime_Answer_Real;
     QCheckBox* CB_Dev_DevProp_New_Session_SPI;
     QCheckBox* CB_Dev_DevProp_Reset_Data;
-    QPushButton* Btn_OK;
-    QPushButton* Btn_Cancel;
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    // Each show: the network file, the first device selected; devices it could not load are
+    // named at once.
+    void load() override;
+    QStringList contents() override;
+    // OK: asks before leaving out devices the load could not read, then saves the network file.
+    bool save() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -76,8 +74,15 @@ private:
     profinet::TPROFINET_Device* selectedDevice() const;
     int selectedIndex() const;
     void selectRow(int index);
-    void E_Dev_DevProp_NameStationExit();
-    void E_Dev_DevProp_IPAddressExit();
+    // Take the name of station or the IP address as shown into the selected device; the refusal's
+    // message when it is not taken.
+    QString takeNameOfStation();
+    QString takeIpAddress();
+    // Leaving a name or address field: the entry is taken or its refusal told.
+    void leaveEntry(QLineEdit* edit, QString (TFPROFINET_Network_Access::*take)());
+    // Before the save: a name or address shown but not held by the device (typed, or refused as
+    // the focus came to OK) is taken; false, with the refusal told, when it is refused.
+    bool takeShownEntries();
     void CB_Dev_CycTime_UpdateChange(int position);
     void CB_Dev_CycTime_AnswerChange(int index);
     // Shows a refused edit's message and gives the control the focus again.
@@ -85,7 +90,6 @@ private:
     // Shows what is to be said about a stored entry (names and addresses used twice), if anything.
     void warn(const QStringList& warnings);
 
-    AppContext& context_;
     TFPROFINETCatalog& catalog_;
     TFPROFINET_Modules_Def& modules_;
     RuleTable deviceTable_;

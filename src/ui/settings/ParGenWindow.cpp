@@ -3,6 +3,10 @@
 #include "core/settings/Certificates.h"
 #include "core/settings/ParGenFile.h"
 #include "core/settings/ParGenValidation.h"
+#include "core/texts/FormatFields.h"
+#include "ui/common/AccessibleNames.h"
+#include "ui/common/Colours.h"
+#include "ui/common/KeyboardUse.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -15,9 +19,9 @@ constexpr int clientWidth = 460;
 constexpr int initialHeight = 700;
 constexpr int panelBottomMargin = 12;
 
-QString defaultCertificateChooser(QWidget* parent, const QString& folder)
+QString defaultCertificateChooser(QWidget* parent, const QString& folder, const QString& filter)
 {
-    return QFileDialog::getOpenFileName(parent, QString(), folder, QStringLiteral("Any Files (*.*)"));
+    return QFileDialog::getOpenFileName(parent, QString(), folder, filter);
 }
 
 }  // namespace
@@ -38,7 +42,7 @@ TFParGen::TFParGen(AppContext& context, QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(248, 247, 237));
+    palette.setColor(QPalette::Window, colours::background);
     setPalette(palette);
     setFont(QFont(QStringLiteral("Verdana"), 8));
     setMinimumWidth(clientWidth);
@@ -69,7 +73,12 @@ TFParGen::TFParGen(AppContext& context, QWidget* parent)
         column->addWidget(part);
 
     createPanels();
-    chooseCertificateFile = [this](const QString& folder) { return defaultCertificateChooser(this, folder); };
+    // Tab goes from the page tabs down the panels, then to OK and Cancel.
+    placeLastInTabOrder({Btn_OK, Btn_Cancel});
+    setDefaultButton(*this, Btn_OK);
+    chooseCertificateFile = [this](const QString& folder) {
+        return defaultCertificateChooser(this, folder, context_.text(867));
+    };
     connect(Btn_OK, &QPushButton::clicked, this, &TFParGen::Btn_OKClick);
     connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(CT_BusSelection, &QTabBar::currentChanged, this, &TFParGen::Show_CategoryPanel);
@@ -90,6 +99,8 @@ QScrollArea* TFParGen::makeGroup(const char* name)
     group->setWidgetResizable(true);
     group->setFrameShape(QFrame::NoFrame);
     group->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The panel's fields take the focus, and the group scrolls to show the one that has it.
+    group->setFocusPolicy(Qt::NoFocus);
     auto* column = new QWidget(group);
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -151,7 +162,7 @@ void TFParGen::bind(SettingsRow& row)
             octet->next = [this, octet] { return nextOctet(octet); };
     }
     if (row.button())
-        connect(row.button(), &QToolButton::clicked, this, [this, &row] { Btn_OnCertificate(row); });
+        connect(row.button(), &QPushButton::clicked, this, [this, &row] { Btn_OnCertificate(row); });
 }
 
 void TFParGen::Set_Lang()
@@ -203,6 +214,8 @@ void TFParGen::Show_CategoryPanel()
     const std::vector<PanelPlacement> placements = arrangeParGen(model_);
     for (size_t i = 0; i < panels_.size(); ++i)
         arrangePanel(panels_[i], placements[i]);
+    if (isVisible())
+        nameControls(*this);  // a row may have taken its other label
 }
 
 void TFParGen::arrangePanel(Panel& panel, const PanelPlacement& placement)
@@ -250,8 +263,8 @@ void TFParGen::Btn_OKClick()
     QString error;
     if (!writeParGen(model_, context_.state.files.parGen, &error)) {
         // Closing as if saved would lose the user's settings without a word.
-        context_.boxes().error(QStringLiteral("The settings could not be saved to %1: %2")
-                                   .arg(QDir::toNativeSeparators(context_.state.files.parGen), error));
+        context_.boxes().error(
+            formatFields(context_.text(868), {QDir::toNativeSeparators(context_.state.files.parGen), error}));
         return;
     }
     accept();

@@ -81,8 +81,13 @@ SettingsRow::SettingsRow(const ParGenRow& definition, QWidget* parent) : spec_(d
     case RowKind::Check:
         break;
     }
+    if (label_) {
+        // The label names its field for screen readers (an address: its first octet).
+        QWidget* field = edit_ ? static_cast<QWidget*>(edit_) : combo_ ? static_cast<QWidget*>(combo_) : octets_[0];
+        label_->setBuddy(field);
+    }
     if (definition.kind == RowKind::Certificate) {
-        button_ = new QToolButton(parent);
+        button_ = new QPushButton(parent);
         const QString field = controlName(definition.element);  // E_… or RE_…
         button_->setObjectName(QStringLiteral("Btn_") + field.mid(field.indexOf(u'_') + 1));
         button_->setText(QStringLiteral("..."));

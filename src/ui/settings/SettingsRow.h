@@ -8,7 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QToolButton>
+#include <QPushButton>
 #include <array>
 #include <vector>
 
@@ -38,7 +38,7 @@ public:
     // The value widget of each element the row shows, with the element's name.
     std::vector<std::pair<QString, QWidget*>> valueWidgets() const;
     const std::array<OctetEdit*, 4>& octets() const { return octets_; }
-    QToolButton* button() const { return button_; }
+    QPushButton* button() const { return button_; }
     QLineEdit* edit() const { return edit_; }
 
 private:
@@ -51,7 +51,7 @@ private:
     QComboBox* combo_ = nullptr;
     std::array<OctetEdit*, 4> octets_{};
     std::array<QLabel*, 3> dots_{};
-    QToolButton* button_ = nullptr;
+    QPushButton* button_ = nullptr;
 };
 
 }  // namespace lumicor

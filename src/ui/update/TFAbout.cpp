@@ -3,6 +3,7 @@
 #include "core/update/UpdateCodes.h"
 #include "core/update/VendorLinks.h"
 #include "core/update/VersionCheck.h"
+#include "ui/common/KeyboardUse.h"
 #include "ui/common/PictureButton.h"
 
 #include <QMouseEvent>
@@ -30,32 +31,42 @@ TFAbout::TFAbout(AppContext& context, QWidget* parent)
     : QDialog(parent), context_(context)
 {
     setObjectName(QStringLiteral("TFAbout"));
-    setWindowTitle(QStringLiteral("About"));
     setFixedSize(425, 148);
     Image2 = makeLabel(this, "Image2", QString(), QRect(12, 12, 64, 64));
     Image2->setPixmap(glyphIcon(QStringLiteral("info")).pixmap(64, 64));
-    Label1 = makeLabel(this, "Label1", QStringLiteral("Software Lumicor "), QRect(88, 8, 330, 18), true);
-    Label2 = makeLabel(this, "Label2", QStringLiteral("Protocol Converter"), QRect(88, 26, 330, 18), true);
-    Label3 = makeLabel(this, "Label3", QStringLiteral("Version :"), QRect(88, 48, 120, 18));
+    Label1 = makeLabel(this, "Label1", QString(), QRect(88, 8, 330, 18), true);
+    Label2 = makeLabel(this, "Label2", QString(), QRect(88, 26, 330, 18), true);
+    Label3 = makeLabel(this, "Label3", QString(), QRect(88, 48, 120, 18));
     Label10 = makeLabel(this, "Label10", softwareVersion, QRect(218, 48, 200, 18));
-    Label8 = makeLabel(this, "Label8", QStringLiteral("Software Code : "), QRect(88, 66, 120, 18));
+    Label8 = makeLabel(this, "Label8", QString(), QRect(88, 66, 120, 18));
     Label9 = makeLabel(this, "Label9", QString(), QRect(218, 66, 200, 18));
-    Label11 = makeLabel(this, "Label11", QStringLiteral("Document Code :"), QRect(88, 84, 120, 18));
+    Label11 = makeLabel(this, "Label11", QString(), QRect(88, 84, 120, 18));
     Label12 = makeLabel(this, "Label12", QString(), QRect(218, 84, 200, 18));
-    Label4 = makeLabel(this, "Label4", QUrl(vendorBaseUrl()).host(), QRect(88, 112, 200, 18));
-    Label4->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline;"));
-    Btn_OK = new QPushButton(QStringLiteral("OK"), this);
+    Label4 = new LinkLabel(this);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    Label4->setGeometry(88, 112, 200, 18);
+    Label4->setLink(QUrl(vendorBaseUrl()).host());
+    connect(Label4, &QLabel::linkActivated, this, &TFAbout::Label4Click);
+    Btn_OK = new QPushButton(this);
     Btn_OK->setObjectName(QStringLiteral("Btn_OK"));
     Btn_OK->setGeometry(325, 108, 88, 28);
-    for (QLabel* link : {Label4, Image2}) {
-        link->setCursor(Qt::PointingHandCursor);
-        link->installEventFilter(this);
-    }
+    Image2->setCursor(Qt::PointingHandCursor);
+    Image2->installEventFilter(this);
+    setDefaultButton(*this, Btn_OK);
     connect(Btn_OK, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void TFAbout::showEvent(QShowEvent* event)
 {
+    // Applied on every show, so the box follows a change of language.
+    const Catalogue& texts = context_.catalogue;
+    setWindowTitle(texts.text(330));
+    Label1->setText(texts.text(331));
+    Label2->setText(texts.text(332));
+    Label3->setText(texts.text(333));
+    Label8->setText(texts.text(334));
+    Label11->setText(texts.text(335));
+    Btn_OK->setText(texts.text(336));
     const int variant = context_.state.productVariant;
     if (hasOwnUpdateTexts(variant)) {
         const VariantInfo& info = context_.state.variant;
@@ -83,7 +94,7 @@ void TFAbout::fitTexts()
 
 bool TFAbout::eventFilter(QObject* watched, QEvent* event)
 {
-    if ((watched == Label4 || watched == Image2) && event->type() == QEvent::MouseButtonRelease
+    if (watched == Image2 && event->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         Label4Click();
         return true;

@@ -2,13 +2,16 @@
 
 #include "core/app/AppContext.h"
 
+#include "ui/common/LinkLabel.h"
+
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 
 namespace lumicor {
 
-// The about window: the variant, its codes and the software version, with the vendor link.
+// The about window: the variant, its codes and the software version, with the vendor link. Its
+// texts are taken from the catalogue on every show.
 class TFAbout : public QDialog {
     Q_OBJECT
 public:
@@ -25,7 +28,7 @@ public:
     QLabel* Label9;   // the configurator code
     QLabel* Label11;  // "Document Code :"
     QLabel* Label12;  // the manual code
-    QLabel* Label4;   // the vendor's web address
+    LinkLabel* Label4;  // the vendor's web address
     QPushButton* Btn_OK;
 
 protected:

@@ -5,6 +5,7 @@
 #include "core/update/EchoCheck.h"
 #include "core/update/SerialUpdate.h"
 #include "core/update/UpdateJobs.h"
+#include "ui/common/KeyboardUse.h"
 
 #include <QApplication>
 #include <QDir>
@@ -30,17 +31,6 @@ Widget* named(Widget* widget, const char* name)
 {
     widget->setObjectName(QLatin1String(name));
     return widget;
-}
-
-// Focus moves through the widgets in the given order.
-void chainTabOrder(std::initializer_list<QWidget*> widgets)
-{
-    QWidget* previous = nullptr;
-    for (QWidget* widget : widgets) {
-        if (previous)
-            QWidget::setTabOrder(previous, widget);
-        previous = widget;
-    }
 }
 
 }  // namespace
@@ -84,6 +74,7 @@ void TFBoot::createAddressPanel()
         }
     }
     OctetEdit::makeAddress(E_IP);
+    L_IP_Address->setBuddy(E_IP[0]);
 }
 
 void TFBoot::createSearchPanel()
@@ -109,6 +100,7 @@ void TFBoot::createOptionsPanel()
     L_Update_Option->setGeometry(16, 8, 420, 18);
     CB_Update_Options = named(new QComboBox(P_Options), "CB_Update_Options");
     CB_Update_Options->setGeometry(16, 30, 240, 24);
+    L_Update_Option->setBuddy(CB_Update_Options);
     CB_Update_Option_Read_Back = named(new QCheckBox(P_Options), "CB_Update_Option_Read_Back");
     CB_Update_Option_Read_Back->setGeometry(272, 30, 160, 24);
     CB_Update_Option_Read_Back->setChecked(true);
@@ -121,6 +113,7 @@ void TFBoot::createSerialPanel()
     L_COM_Port->setGeometry(16, 8, 420, 18);
     CB_COM_Port = named(new QComboBox(P_Serial), "CB_COM_Port");
     CB_COM_Port->setGeometry(16, 30, 160, 24);
+    L_COM_Port->setBuddy(CB_COM_Port);
     Btn_COM_List = named(new QPushButton(QStringLiteral("..."), P_Serial), "Btn_COM_List");
     Btn_COM_List->setGeometry(184, 30, 32, 24);
     connect(Btn_COM_List, &QPushButton::clicked, this, &TFBoot::update_ComPort);
@@ -133,8 +126,7 @@ void TFBoot::createButtonPanel()
     Btn_Cancel->setGeometry(clientWidth - 16 - 2 * 170 - 8, 10, 170, 28);
     Btn_Update = named(new QPushButton(P_Button), "Btn_Update");
     Btn_Update->setGeometry(clientWidth - 16 - 170, 10, 170, 28);
-    for (QPushButton* button : {Btn_Cancel, Btn_Update})
-        button->setAutoDefault(false);
+    setDefaultButton(*this, Btn_Update);
     connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(Btn_Update, &QPushButton::clicked, this, &TFBoot::Btn_UpdateClick);
 }
@@ -195,13 +187,13 @@ void TFBoot::layOutMode()
             for (size_t n = 0; n < E_IP.size(); ++n)
                 E_IP[n]->setText(last.octets[n]);
         }
-        chainTabOrder({E_IP[0], E_IP[1], E_IP[2], E_IP[3], Btn_Search, CB_Update_Options,
+        placeLastInTabOrder({E_IP[0], E_IP[1], E_IP[2], E_IP[3], Btn_Search, CB_Update_Options,
                               CB_Update_Option_Read_Back, Btn_Cancel, Btn_Update, CB_COM_Port, Btn_COM_List});
         E_IP[0]->enter();
     } else {
         P_Serial->show();
         P_Options->show();
-        chainTabOrder({CB_COM_Port, Btn_COM_List, CB_Update_Options, CB_Update_Option_Read_Back,
+        placeLastInTabOrder({CB_COM_Port, Btn_COM_List, CB_Update_Options, CB_Update_Option_Read_Back,
                               Btn_Cancel, Btn_Update, E_IP[0], E_IP[1], E_IP[2], E_IP[3], Btn_Search});
         update_ComPort();
         CB_COM_Port->setFocus();
@@ -274,8 +266,7 @@ void TFBoot::updateByEthernet()
     job.ipAddress = host;
     const JobWriteResult written = writeUpdateJobs(job);
     if (!written.ok) {
-        context_.boxes().error(QStringLiteral("The update job file could not be written, so the update was not started.\n%1")
-                                   .arg(written.error));
+        context_.boxes().error(context_.text(1240) + QLatin1Char('\n') + written.error);
         return;
     }
     startUpdater(QStringLiteral("Ethernet_Update_Https.exe"), QString());
@@ -296,10 +287,7 @@ void TFBoot::startUpdater(const QString& programName, const QString& parameter)
     const QString folder = QDir::toNativeSeparators(context_.state.programFolder);
     const QString program = context_.state.programFolder + QStringLiteral("/") + programName;
     if (context_.services.processLauncher->startProgram(program, parameter, false) == ProgramRun::NotStarted) {
-        context_.boxes().error(
-            QStringLiteral("The updater program %1 could not be started from the folder %2. Check that it is installed "
-                           "there and try again.")
-                .arg(programName, folder));
+        context_.boxes().error(formatFields(context_.text(1241), {programName, folder}));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core/update/SoftOptions.h"
 #include "core/update/VendorLinks.h"
 #include "core/update/VersionCheck.h"
+#include "ui/common/KeyboardUse.h"
 
 #include <QMouseEvent>
 #include <QPixmap>
@@ -47,8 +48,8 @@ TFSoftOptions::TFSoftOptions(AppContext& context, std::function<void()> changeLa
     pages->setTabVisible(pages->indexOf(TS_Con_Options), context.state.productVariant <= connectionPageLastVariant);
     Btn_OK->setGeometry(276, 332, 90, 28);
     Btn_Cancel->setGeometry(374, 332, 90, 28);
-    for (QPushButton* button : {Btn_OK, Btn_Cancel})
-        button->setAutoDefault(false);
+    placeLastInTabOrder({Btn_OK, Btn_Cancel});
+    setDefaultButton(*this, Btn_OK);
     connect(Btn_OK, &QPushButton::clicked, this, &TFSoftOptions::Btn_OKClick);
     connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
     Set_Lang();
@@ -64,12 +65,13 @@ void TFSoftOptions::createLanguagePage()
         QLabel* flag = named(new QLabel(TS_Language), QStringLiteral("I_L%1").arg(slot + 1));
         flag->setGeometry(left, top, 48, 32);
         flag->setScaledContents(true);
-        QLabel* name = named(new QLabel(TS_Language), QStringLiteral("L_L%1").arg(slot + 1));
-        name->setGeometry(left, top + 36, 140, 18);
-        for (QLabel* clickable : {flag, name}) {
-            clickable->setCursor(Qt::PointingHandCursor);
-            clickable->installEventFilter(this);
-        }
+        QPushButton* name = named(new QPushButton(TS_Language), QStringLiteral("L_L%1").arg(slot + 1));
+        name->setGeometry(left, top + 36, 140, 22);
+        name->setFlat(true);
+        name->setCursor(Qt::PointingHandCursor);
+        connect(name, &QPushButton::clicked, this, [this, slot] { LangClick(slot + 1); });
+        flag->setCursor(Qt::PointingHandCursor);
+        flag->installEventFilter(this);
         I_L[static_cast<size_t>(slot)] = flag;
         L_L[static_cast<size_t>(slot)] = name;
     }
@@ -98,10 +100,9 @@ void TFSoftOptions::createConnectionPage()
     CB_Update->setGeometry(12, 40, 430, 22);
     Btn_Check_Update = named(new QPushButton(TS_Con_Options), QStringLiteral("Btn_Check_Update"));
     Btn_Check_Update->setGeometry(12, 76, 200, 28);
-    LL_Check_Update = named(new QLabel(TS_Con_Options), QStringLiteral("LL_Check_Update"));
+    LL_Check_Update = named(new LinkLabel(TS_Con_Options), QStringLiteral("LL_Check_Update"));
     LL_Check_Update->setGeometry(12, 114, 430, 36);
     LL_Check_Update->setWordWrap(true);
-    LL_Check_Update->setTextFormat(Qt::RichText);
     for (QCheckBox* box : {CB_En_Con, CB_Update})
         connect(box, &QCheckBox::clicked, this, &TFSoftOptions::Update_CheckBox);
     connect(Btn_Check_Update, &QPushButton::clicked, this, &TFSoftOptions::Btn_Check_UpdateClick);
@@ -169,9 +170,10 @@ void TFSoftOptions::Update_Lang_Page(int Num_Page)
     Btn_Next->setVisible(Num_Page != pageCount);
     for (int slot = 1; slot <= LanguagePages::SlotsPerPage; ++slot) {
         QLabel* flag = I_L[static_cast<size_t>(slot - 1)];
-        QLabel* name = L_L[static_cast<size_t>(slot - 1)];
+        QPushButton* name = L_L[static_cast<size_t>(slot - 1)];
         const QString language = SL_Languages.languageAt(Num_Page, slot);
         name->setText(language);
+        name->adjustSize();
         name->setVisible(!language.isEmpty());
         const QString picture = language.isEmpty() ? QString() : SL_Languages.flagPicture(language);
         flag->setPixmap(picture.isEmpty() ? QPixmap() : QPixmap(picture));
@@ -187,8 +189,8 @@ void TFSoftOptions::showSelectedLanguage()
 bool TFSoftOptions::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        for (size_t slot = 0; slot < L_L.size(); ++slot) {
-            if (watched == L_L[slot] || watched == I_L[slot]) {
+        for (size_t slot = 0; slot < I_L.size(); ++slot) {
+            if (watched == I_L[slot]) {
                 LangClick(static_cast<int>(slot) + 1);
                 return true;
             }
@@ -223,10 +225,9 @@ void TFSoftOptions::Btn_Check_UpdateClick()
 {
     const int variant = context_.state.productVariant;
     if (Check_Version(*context_.services.httpClient, variant)) {
-        LL_Check_Update->setText(QStringLiteral("<a href=\"%1\">%2</a>")
-                                     .arg(downloadPageUrl(variant).toHtmlEscaped(), context_.text(314).toHtmlEscaped()));
+        LL_Check_Update->setLink(context_.text(314), downloadPageUrl(variant));
     } else {
-        LL_Check_Update->setText(context_.text(315).toHtmlEscaped());
+        LL_Check_Update->setMessage(context_.text(315));
     }
     LL_Check_Update->show();
 }

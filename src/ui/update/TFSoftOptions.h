@@ -3,6 +3,7 @@
 #include "core/app/AppContext.h"
 #include "core/update/LanguagePages.h"
 #include "ui/common/LanguageAware.h"
+#include "ui/common/LinkLabel.h"
 #include "ui/common/TitlePanel.h"
 
 #include <QCheckBox>
@@ -45,11 +46,12 @@ public:
     QPushButton* Btn_Prev;
     QPushButton* Btn_Next;
     std::array<QLabel*, LanguagePages::SlotsPerPage> I_L{};  // flag pictures I_L1 to I_L6
-    std::array<QLabel*, LanguagePages::SlotsPerPage> L_L{};  // language names L_L1 to L_L6
+    // Language names L_L1 to L_L6: flat buttons, so that a language is chosen with the keyboard too.
+    std::array<QPushButton*, LanguagePages::SlotsPerPage> L_L{};
     QCheckBox* CB_En_Con;
     QCheckBox* CB_Update;
     QPushButton* Btn_Check_Update;
-    QLabel* LL_Check_Update;
+    LinkLabel* LL_Check_Update;
     QCheckBox* CB_Soft_Set_Jump_Table;
     QCheckBox* CB_DoubleClick_Auto_Size;
     QPushButton* Btn_OK;

@@ -11,7 +11,6 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <csignal>
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -88,7 +87,7 @@ TEST(AtomicSave, NewFileIsHiddenUntilItKeepsTheOldOnesOwnerAndPermissions)
         testing::FailingFileSystem files;
         ASSERT_TRUE(saveFileAtomically(path, "new").ok);
         ASSERT_EQ(files.created.size(), 1u);
-        const QString temporary = QFile::decodeName(files.created.front());
+        const QString temporary = QString::fromStdString(files.created.front());
         EXPECT_TRUE(QRegularExpression(QStringLiteral("/\\.BACnet_Slave\\.xml\\.lumicor-tmp-%1-[0-9a-f]+$").arg(::getpid()))
                         .match(temporary)
                         .hasMatch())
@@ -121,7 +120,7 @@ TEST(AtomicSave, ASetKeepsEveryOldFileWhenAnyCallFailsForAnyFile)
             testing::writeFile(set[1].path, "old network");
             testing::writeFile(set[2].path, "old bank1");
             testing::FailingFileSystem files;
-            files.failNext(call, ENOSPC, failing);
+            files.failNext(call, ENOSPC, failing.toStdString());
             const FilesSaveResult saved = saveFilesAtomically(set);
             const std::string where = std::to_string(int(call)) + " at " + failing.toStdString();
             EXPECT_TRUE(files.fired()) << where;
@@ -148,11 +147,11 @@ TEST(AtomicSave, ALinkPlantedAtTheTemporaryNameIsNotWrittenThrough)
     class Racing : public testing::FailingFileSystem {
     public:
         explicit Racing(QByteArray victim) : victim_(std::move(victim)) {}
-        int open(const QByteArray& path, int flags, mode_t mode) override
+        files::FileError create(const std::string& path, const std::string& keepOf, files::FileHandle& handle) override
         {
-            if ((flags & O_CREAT) && !planted_)
-                planted_ = ::symlink(victim_.constData(), path.constData()) == 0;
-            return FailingFileSystem::open(path, flags, mode);
+            if (!planted_)
+                planted_ = ::symlink(victim_.constData(), path.c_str()) == 0;
+            return FailingFileSystem::create(path, keepOf, handle);
         }
         bool planted_ = false;
 

@@ -63,7 +63,7 @@ TEST(FileRead, ReadsOnlyRegularFilesInsideTheFolder)
     testing::FailingFileSystem files;
     EXPECT_EQ(readRegularFile(QStringLiteral("/dev/zero"), 1024).status, FileRead::Status::Refused);
     EXPECT_EQ(readRegularFile(project + QStringLiteral("/fifo.xml"), 1024).status, FileRead::Status::Refused);
-    EXPECT_TRUE(files.opened.empty()) << files.opened.front().toStdString();
+    EXPECT_TRUE(files.opened.empty()) << files.opened.front();
     pugi::xml_document document;
     const XmlLoadResult fifo = loadXmlFile(project + QStringLiteral("/fifo.xml"), document);
     EXPECT_FALSE(fifo.ok);

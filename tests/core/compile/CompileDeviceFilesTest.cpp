@@ -152,7 +152,7 @@ TEST(CompileDeviceFiles, AFailureAtAnyOutputKeepsEveryOldOutput)
     for (const FailingFileSystem::Call call : {FailingFileSystem::Call::Write, FailingFileSystem::Call::Rename}) {
         for (const QString& failing : outputs) {
             FailingFileSystem files;
-            files.failNext(call, ENOSPC, failing);
+            files.failNext(call, ENOSPC, failing.toStdString());
             const CompileResult result = project.compile(9);
             EXPECT_EQ(result.message, QStringLiteral("The file %1/bin/%2 could not be written: No space left on device")
                                           .arg(project.folder(), failing));

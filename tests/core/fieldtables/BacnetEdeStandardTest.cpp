@@ -33,7 +33,7 @@ struct StandardEde : ::testing::Test {
     QByteArray exported(EdeLayout layout = EdeLayout::Standard)
     {
         const QString out = dir.filePath("out.csv");
-        EXPECT_EQ(exportEdeFile({folder, "Plant1", 9, "14:05:09 03/03/2025", layout}, out), QString());
+        EXPECT_EQ(exportEdeFile({folder, "Plant1", 9, "14:05:09 03/03/2025", layout}, out, Catalogue()), QString());
         return testing::readFile(out);
     }
     // The device line: the first line after the eight header lines.
@@ -81,7 +81,7 @@ TEST_F(StandardEde, TheClassicFileStaysTheDefault)
     EXPECT_TRUE(classic.startsWith("PROJECT_NAME; Ombrix-GW52M09-Plant1;;;;;;\r\n"));
     EXPECT_TRUE(classic.endsWith("\r\n1234_T_0;1234;T;0;0;T;62;\r\n1234_S_0;1234;S;2;0;S;98;\r\n"));
     const QString out = dir.filePath("default.csv");
-    ASSERT_EQ(exportEdeFile({folder, "Plant1", 9, "14:05:09 03/03/2025"}, out), QString());
+    ASSERT_EQ(exportEdeFile({folder, "Plant1", 9, "14:05:09 03/03/2025"}, out, Catalogue()), QString());
     EXPECT_EQ(testing::readFile(out), classic);
 }
 
@@ -119,15 +119,15 @@ TEST_F(StandardEde, StepWritesTheChosenLayoutAndRemembersIt)
     const QDateTime now(QDate(2025, 3, 3), QTime(14, 5, 9));
     EXPECT_EQ(rememberedEdeLayout(state.settings), EdeLayout::Classic);
 
-    EXPECT_EQ(edeLayoutOfFilter(edeFileFilters().at(1)), EdeLayout::Standard);
+    EXPECT_EQ(edeLayoutOfFilter(edeFileFilters(catalogue).at(1), catalogue), EdeLayout::Standard);
     ASSERT_TRUE(runBacnetEdeStep(state, {dir.filePath("standard"), EdeLayout::Standard}, now, boxes, catalogue));
     EXPECT_EQ(testing::readFile(dir.filePath("standard.csv")), exported());
     EXPECT_EQ(rememberedEdeLayout(state.settings), EdeLayout::Standard);
 
     EXPECT_FALSE(runBacnetEdeStep(state, {QString(), EdeLayout::Classic}, now, boxes, catalogue));
     EXPECT_EQ(rememberedEdeLayout(state.settings), EdeLayout::Standard) << "a cancelled dialog changes nothing";
-    ASSERT_TRUE(runBacnetEdeStep(state, {dir.filePath("classic"), edeLayoutOfFilter(edeFileFilters().at(0))}, now,
-                                 boxes, catalogue));
+    const EdeLayout classic = edeLayoutOfFilter(edeFileFilters(catalogue).at(0), catalogue);
+    ASSERT_TRUE(runBacnetEdeStep(state, {dir.filePath("classic"), classic}, now, boxes, catalogue));
     EXPECT_EQ(testing::readFile(dir.filePath("classic.csv")), exported(EdeLayout::Classic));
     EXPECT_EQ(rememberedEdeLayout(state.settings), EdeLayout::Classic);
 }

@@ -39,7 +39,7 @@ struct BacnetEde : ::testing::Test {
     }
     QString exportTo(const QString& out, int variant = 9)
     {
-        return exportEdeFile({folder, "Plant1", variant, "14:05:09 03/03/2025"}, out);
+        return exportEdeFile({folder, "Plant1", variant, "14:05:09 03/03/2025"}, out, Catalogue());
     }
     QByteArray exported(int variant = 9)
     {
@@ -149,7 +149,7 @@ TEST_F(BacnetEde, FieldsWithSeparatorsQuotesOrLineBreaksAreQuoted)
                                  "",
                              }));
     const QString out = dir.filePath("named.csv");
-    ASSERT_EQ(exportEdeFile({folder, "Plant;1\n", 9, "14:05:09 03/03/2025"}, out), QString());
+    ASSERT_EQ(exportEdeFile({folder, "Plant;1\n", 9, "14:05:09 03/03/2025"}, out, Catalogue()), QString());
     EXPECT_TRUE(testing::readFile(out).startsWith("PROJECT_NAME;\" Ombrix-GW52M09-Plant;1\n\";;;;;;\r\n"));
 }
 

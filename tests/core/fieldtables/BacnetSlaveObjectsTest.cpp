@@ -142,8 +142,8 @@ struct BacnetOverflow : ::testing::Test {
         // Within the object limit, so only the rows not shown stand in the way.
         for (int row = 11; row <= 1000; ++row)
             objects.read.clearRow(row);
-        return objects.file.confirmAndSave(objects.validate(Catalogue()),
-                                           [this](pugi::xml_document& d) { objects.buildDocument(d); }, boxes);
+        return objects.file.confirmAndSave(objects.validate(english),
+                                           [this](pugi::xml_document& d) { objects.buildDocument(d); }, boxes, english);
     }
 
     QTemporaryDir dir;
@@ -152,6 +152,7 @@ struct BacnetOverflow : ::testing::Test {
     QByteArray original;
     B objects;
     testing::FakeMessageBoxes boxes;
+    const Catalogue english;
 };
 
 TEST_F(BacnetOverflow, RowsBeyondTheTableAreReportedAndKeptUntilTheUserConfirms)
@@ -159,14 +160,14 @@ TEST_F(BacnetOverflow, RowsBeyondTheTableAreReportedAndKeptUntilTheUserConfirms)
     EXPECT_EQ(objects.read.rowCount(), 1000);
     EXPECT_EQ(objects.read.cell(1000, B::Mnemonic), "o1000");
     EXPECT_EQ(objects.file.rowsNotShown(), 3);
-    ASSERT_EQ(objects.file.openingMessages().size(), 1);
-    EXPECT_EQ(objects.file.openingMessages().first(),
+    ASSERT_EQ(objects.file.openingMessages(english).size(), 1);
+    EXPECT_EQ(objects.file.openingMessages(english).first(),
               "The file BACnet_Slave.xml holds 3 more rows than the tables can show. They are not shown; saving will "
               "leave them out.");
 
     boxes.answerNext(MessageAnswer::No);
     EXPECT_FALSE(save());
-    EXPECT_EQ(boxes.lastText(), objects.file.dropRowsQuestion());
+    EXPECT_EQ(boxes.lastText(), objects.file.dropRowsQuestion(english));
     EXPECT_EQ(testing::readFile(path), original);
 
     EXPECT_TRUE(save());

@@ -1,4 +1,5 @@
 #include "core/fieldtables/EngineeringUnits.h"
+#include "core/texts/Catalogue.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -24,8 +25,9 @@ TEST(EngineeringUnits, CategoriesHoldEveryCodeOnce)
 {
     const auto& categories = unitCategories();
     ASSERT_EQ(categories.size(), 23u);
-    EXPECT_EQ(categories.front().name, "Acceleration");
-    EXPECT_EQ(categories.back().name, "Other");
+    const Catalogue english;
+    EXPECT_EQ(english.text(categories.front().name), "Acceleration");
+    EXPECT_EQ(english.text(categories.back().name), "Other");
     EXPECT_EQ(categories.back().codes.size(), 59u);
     std::multiset<int> codes;
     for (const UnitCategory& category : categories)

@@ -164,13 +164,14 @@ TEST(ModbusFile, MissingRequiredAttributeMakesTheFileUnreadable)
     testing::writeFile(path, original);
     M rules;
     rules.load(path);
+    const Catalogue english;
     ASSERT_TRUE(rules.file.xml().unreadable());
-    EXPECT_TRUE(rules.file.xml().problemMessage().contains("ModbusTCPM_SetAccess.xml"));
-    EXPECT_TRUE(rules.file.xml().problemMessage().contains("row 1 of Modbus_Write has no attribute Port"));
+    EXPECT_TRUE(rules.file.xml().problemMessage(english).contains("ModbusTCPM_SetAccess.xml"));
+    EXPECT_TRUE(rules.file.xml().problemMessage(english).contains("row 1 of Modbus_Write has no attribute Port"));
     EXPECT_EQ(rules.write.cell(1, M::WriteIp), "10.0.0.2") << "what could be read is shown";
 
     testing::FakeMessageBoxes boxes;
-    EXPECT_TRUE(rules.file.confirmAndSave({}, [&](pugi::xml_document& d) { rules.buildDocument(d); }, boxes));
+    EXPECT_TRUE(rules.file.confirmAndSave({}, [&](pugi::xml_document& d) { rules.buildDocument(d); }, boxes, english));
     EXPECT_EQ(testing::readFile(path + ".bak"), original);
 }
 

@@ -18,7 +18,8 @@ TEST(TopicTablesCsvTest, TopicsOfAUserAreCheckedAsTheWindowsOkChecksThem)
     const CsvTableRules rules = ownerTopicsCsvRules(users, 1, BtTopic);
 
     const CsvImport refused = importTableCsv("Topic;Access Type\nok;read\nbad $x;Write\n", topics, rules, catalogue);
-    EXPECT_EQ(refused.fault.text().toStdString(), "line 3, column 1 (Topic): User : bob - Row Number : 2 - Error in Topic");
+    EXPECT_EQ(refused.fault.text(catalogue).toStdString(),
+              "line 3, column 1 (Topic): User : bob - Row Number : 2 - Error in Topic");
 
     const CsvImport imported = importTableCsv("Access Type;Topic\nread;a/#\n", topics, rules, catalogue);
     ASSERT_FALSE(imported.fault.failed());
@@ -41,11 +42,11 @@ TEST(TopicTablesCsvTest, TopicsOfABridgeAreCheckedAsTheWindowsOkChecksThem)
 
     const CsvImport refused = importTableCsv("Local Topic;Remote Topic;Direction;QoS\na;b;in;QoS0\nc;;OUT;qos1\n",
                                              topics, rules, catalogue);
-    EXPECT_EQ(refused.fault.text().toStdString(),
+    EXPECT_EQ(refused.fault.text(catalogue).toStdString(),
               "line 3, column 2 (Remote Topic): Error Bridge 1, Topic 2!! Remote Topic cannot be Empty");
     // A direction outside the list passes the window's checks, so a file may hold it: it is taken.
     const CsvImport taken = importTableCsv("Local Topic;Remote Topic;Direction;QoS\na;b;sideways;QoS0\n", topics, rules, catalogue);
-    ASSERT_FALSE(taken.fault.failed()) << taken.fault.text().toStdString();
+    ASSERT_FALSE(taken.fault.failed()) << taken.fault.text(catalogue).toStdString();
     EXPECT_EQ(taken.rows.at(0).at(TopDirection - 1), "sideways");
 }
 

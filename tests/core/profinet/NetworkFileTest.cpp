@@ -154,7 +154,8 @@ TEST_F(NetworkFileTest, LoadRebuildsEachDeviceAndLaysTheChoicesOverIt)
     ASSERT_TRUE(Save_PROFINET_Netword_Project(network, project()).ok);
 
     const NetworkLoad loaded = Load_PROFINET_Network_Project(project());
-    ASSERT_TRUE(loaded.problems().isEmpty()) << loaded.problems().join(QLatin1Char('\n')).toStdString();
+    const QStringList problems = loaded.problems(Catalogue());
+    ASSERT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
     ASSERT_EQ(loaded.devices.size(), 1u);
     TPROFINET_Device& device = *loaded.devices.front();
     EXPECT_EQ(device.FNameOfStation, QStringLiteral("io-1"));
@@ -323,11 +324,12 @@ TEST_F(NetworkFileTest, DeviceWithoutItsGsdmlCopyIsLeftOutAndReported)
     ASSERT_EQ(loaded.skipped.size(), 3u);
     EXPECT_EQ(loaded.skipped[0].number, 1);
     EXPECT_EQ(loaded.skipped[0].gsdmlFileName, QStringLiteral("GSDML-two.xml"));
-    EXPECT_TRUE(loaded.skipped[0].message.contains(QStringLiteral("device #1 (\"station-2\")")));
-    EXPECT_TRUE(loaded.skipped[0].message.contains(QStringLiteral("GSDML-two.xml is missing")));
-    EXPECT_TRUE(loaded.skipped[1].message.contains(QStringLiteral("cannot be decoded")));
-    EXPECT_TRUE(loaded.skipped[2].message.contains(QStringLiteral("is not the name of a file")));
-    EXPECT_EQ(loaded.problems().size(), 3);
+    const QStringList problems = loaded.problems(Catalogue());
+    ASSERT_EQ(problems.size(), 3);
+    EXPECT_TRUE(problems[0].contains(QStringLiteral("device #1 (\"station-2\")")));
+    EXPECT_TRUE(problems[0].contains(QStringLiteral("GSDML-two.xml is missing")));
+    EXPECT_TRUE(problems[1].contains(QStringLiteral("cannot be decoded")));
+    EXPECT_TRUE(problems[2].contains(QStringLiteral("is not the name of a file")));
 
     ASSERT_TRUE(Save_PROFINET_Netword_Project(loaded.devices, project()).ok);
     EXPECT_EQ(Load_PROFINET_Network_Project(project()).devices.size(), 1u);
@@ -361,8 +363,8 @@ TEST_F(NetworkFileTest, MissingOrBadRequiredNumberLeavesOutThatDeviceOnly)
         EXPECT_EQ(loaded.devices[1]->FNameOfStation, QStringLiteral("station-3"));
         EXPECT_TRUE(loaded.error.isEmpty());
         ASSERT_EQ(loaded.skipped.size(), 1u);
-        EXPECT_TRUE(loaded.skipped[0].message.contains(QLatin1String(example.expected)))
-            << loaded.skipped[0].message.toStdString();
+        const QString problem = loaded.problems(Catalogue()).value(0);
+        EXPECT_TRUE(problem.contains(QLatin1String(example.expected))) << problem.toStdString();
     }
 }
 
@@ -411,11 +413,13 @@ TEST_F(NetworkFileTest, MissingFileIsAnEmptyNetworkAndAnUnreadableOneIsReported)
 {
     NetworkLoad loaded = Load_PROFINET_Network_Project(project());
     EXPECT_TRUE(loaded.devices.empty());
-    EXPECT_TRUE(loaded.problems().isEmpty());
+    EXPECT_TRUE(loaded.problems(Catalogue()).isEmpty());
 
     testing::writeFile(networkFilePath(project()), "<PROFINET_Master_Network><Network>");
     loaded = Load_PROFINET_Network_Project(project());
-    EXPECT_TRUE(loaded.error.startsWith(QStringLiteral("The file PROFINET_Master_Network.xml cannot be read")));
+    EXPECT_FALSE(loaded.error.isEmpty());
+    EXPECT_TRUE(loaded.problems(Catalogue()).value(0).startsWith(
+        QStringLiteral("The file PROFINET_Master_Network.xml cannot be read: ")));
 }
 
 }  // namespace

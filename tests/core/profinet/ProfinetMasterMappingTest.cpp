@@ -46,6 +46,10 @@ TEST(ProfinetMasterMappingValidation, ReportsTheFirstFaultOfAnEnabledRow)
         row[example.column - 1] = example.text;
         mapping.table.setRowTexts(2, row);
         EXPECT_EQ(mapping.validate(catalogue), example.expected) << example.column << " " << example.text.toStdString();
+        if (!example.expected.isEmpty()) {  // the fault names its cell
+            EXPECT_EQ(mapping.firstFault().row, 2);
+            EXPECT_EQ(mapping.firstFault().column, example.column);
+        }
         row[0] = QStringLiteral("N");  // a disabled row is not checked
         mapping.table.setRowTexts(2, row);
         EXPECT_EQ(mapping.validate(catalogue), QString());
@@ -92,9 +96,14 @@ TEST(ProfinetMasterMappingValidation, TotalsOfEnabledRowsMustFitTheDataAreas)
         EXPECT_EQ(mapping.validate(catalogue), QString());
         row[example.column - 1] = QStringLiteral("500");
         mapping.table.setRowTexts(2, row);
+        mapping.table.setRowTexts(3, row);
         EXPECT_EQ(mapping.validate(catalogue), example.expected);
+        // The fault is about the cell at which the total passes the data area.
+        EXPECT_EQ(mapping.firstFault().row, 2);
+        EXPECT_EQ(mapping.firstFault().column, example.column);
         row[0] = QStringLiteral("N");  // disabled rows do not count
         mapping.table.setRowTexts(2, row);
+        mapping.table.setRowTexts(3, row);
         EXPECT_EQ(mapping.validate(catalogue), QString());
     }
 }
@@ -124,7 +133,7 @@ TEST(ProfinetMasterMappingFile, SavesRowsUpToTheFirstEmptyAddressAndReadsThemBac
     EXPECT_EQ(mapping.table.rowTexts(1), (QStringList{"", "10.0.0.1", "", "", "", "", "", "", "", "", "valve"}));
     EXPECT_EQ(mapping.table.cell(2, M::Enable), QStringLiteral("N"));
     EXPECT_EQ(mapping.table.cell(3, M::Enable), QStringLiteral("Y"));
-    EXPECT_TRUE(mapping.file.openingMessages().isEmpty());
+    EXPECT_TRUE(mapping.file.openingMessages(Catalogue()).isEmpty());
 }
 
 TEST(ProfinetMasterMappingFile, CheckReportsWhatTheWindowWouldShow)

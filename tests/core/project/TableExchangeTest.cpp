@@ -205,6 +205,8 @@ TEST_F(TableExchangeTest, RefusesFaultsOfEveryKindNamingLineAndColumn)
     QByteArray overLimit = "Data Type;Position;Length;Eng. Unit\n";
     for (int row = 0; row < 1990; ++row)
         overLimit += "Analog Value;0;4;95\n";
+    const QByteArray mappingHeader =
+        "IP Address;Start Input;Num Input;Start Output;Num Output;Time Poll;Name of Station;Num Input;Num Output\n";
     struct Case {
         const char* table;
         int variant;
@@ -232,6 +234,12 @@ TEST_F(TableExchangeTest, RefusesFaultsOfEveryKindNamingLineAndColumn)
         {"bridges", 9, "Address;Port;Version;KeepAlive;Remote ID Client;Local Topic;Remote Topic;Direction;QoS\n"
                        "b.example;1883;MQTTV311;60;id;a;b;IN;QoS0\nb.example;1883;MQTTV311;60;id;c;;OUT;QoS1\n",
          "line 3, column 7 (Remote Topic): Error Bridge 1, Topic 2!! Remote Topic cannot be Empty"},
+        {"profinet-mapping", 27, mappingHeader + "10.0.0.1;0;1;0;1;100;a;1;1\n10.0.0.2;0;1;0;1;100; ;1;1\n",
+         "line 3, column 7 (Name of Station): Error row 2!! PROFINET Name of Station cannot be empty"},
+        // A total over its data area is placed on the row at which it passes it.
+        {"profinet-mapping", 27, mappingHeader + "10.0.0.1;0;1000;0;1;100;a;1;1\n10.0.0.2;0;400;0;1;100;b;1;1\n"
+                                                 "10.0.0.3;0;100;0;1;100;c;1;1\n",
+         "line 4, column 3 (Num Input): Error!! The Total Number of Input Bytes must be between 0 and 1438"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.table);

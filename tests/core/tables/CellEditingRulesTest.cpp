@@ -33,15 +33,15 @@ TEST(RowGap, CountsTheFilledRowsASaveUpToTheFirstEmptyKeyWouldLeaveOut)
     RowGap gap = findRowGap(table, 2);
     EXPECT_EQ(gap.emptyRow, 3);
     EXPECT_EQ(gap.rowsLost, 2);
-    EXPECT_EQ(rowGapMessage(gap, "Topic").toStdString(),
+    EXPECT_EQ(rowGapMessage(gap, "Topic", Catalogue()).toStdString(),
               "Row 3 is empty, so the 2 filled rows after it would not be saved. Fill in or delete row 3.");
-    EXPECT_EQ(rowGapMessage({3, 1, false}, "Topic").toStdString(),
+    EXPECT_EQ(rowGapMessage({3, 1, false}, "Topic", Catalogue()).toStdString(),
               "Row 3 is empty, so the filled row after it would not be saved. Fill in or delete row 3.");
 
     table.setRowTexts(3, {"Y", " ", "note"});
     gap = findRowGap(table, 2);
     EXPECT_EQ(gap.rowsLost, 3);
-    EXPECT_EQ(rowGapMessage(gap, "Topic ").toStdString(),
+    EXPECT_EQ(rowGapMessage(gap, "Topic ", Catalogue()).toStdString(),
               "Row 3 has no Topic, so it would not be saved, nor any row after it (3 filled rows in all). "
               "Fill in or delete row 3.");
     // The table's last row, keyless but filled, is a row the save would leave out too; with its
@@ -97,7 +97,7 @@ TEST(CellEntry, TypedTextIsCheckedAgainstTheColumn)
                                   "which a project file cannot hold."},
     };
     for (const Case& c : cases) {
-        const CellEntry entry = checkTypedEntry(c.column, c.typed);
+        const CellEntry entry = checkTypedEntry(c.column, c.typed, Catalogue());
         EXPECT_EQ(entry.accepted, c.refusal.isEmpty()) << c.typed.toStdString();
         EXPECT_EQ(entry.text.toStdString(), c.stored.toStdString());
         EXPECT_EQ(entry.refusal.toStdString(), c.refusal.toStdString());

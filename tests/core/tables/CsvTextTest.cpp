@@ -46,7 +46,7 @@ TEST(CsvTextTest, ReadsEveryLayoutSpreadsheetsWrite)
     for (const ParseCase& test : cases) {
         SCOPED_TRACE(test.name);
         const SheetText csv = parseCsv(test.bytes);
-        EXPECT_TRUE(csv.fault.isEmpty()) << csv.fault.toStdString();
+        EXPECT_EQ(csv.fault, 0);
         EXPECT_EQ(csv.separator, test.separator);
         EXPECT_EQ(fieldsOf(csv), test.fields);
     }
@@ -71,7 +71,7 @@ TEST(CsvTextTest, NamesTheLineAndCellWhereReadingStops)
     for (const Fault& test : {Fault{"a;b\n1;\"open\nstill open", 2, 2}, Fault{"a;b\n1;2\n\"x\"y;3\n", 3, 1},
                               Fault{"a;b\n1;2\nbad \xFF byte;3\n", 3, 0}}) {
         const SheetText csv = parseCsv(test.bytes);
-        EXPECT_FALSE(csv.fault.isEmpty()) << test.bytes.toStdString();
+        EXPECT_NE(csv.fault, 0) << test.bytes.toStdString();
         EXPECT_EQ(csv.faultLine, test.line) << test.bytes.toStdString();
         EXPECT_EQ(csv.faultColumn, test.column) << test.bytes.toStdString();
     }

@@ -208,7 +208,7 @@ TEST(ProjectXmlFileRule, UnreadableFileIsReportedAndKeptOnSave)
     EXPECT_FALSE(file.open(path, document));
     ASSERT_TRUE(file.unreadable());
     FakeMessageBoxes boxes;
-    file.reportProblem(boxes);
+    file.reportProblem(boxes, Catalogue());
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_TRUE(boxes.lastText().contains(QStringLiteral("Rules.xml"))) << boxes.lastText().toStdString();
 
@@ -230,7 +230,7 @@ TEST(ProjectXmlFileRule, ReaderFaultAlsoKeepsTheOriginal)
     ASSERT_TRUE(file.open(path, document));
     EXPECT_FALSE(file.unreadable());
     file.markUnreadable(QStringLiteral("row 1 has no attribute Topic"));
-    EXPECT_TRUE(file.problemMessage().contains(QStringLiteral("row 1 has no attribute Topic")));
+    EXPECT_TRUE(file.problemMessage(Catalogue()).contains(QStringLiteral("row 1 has no attribute Topic")));
     ASSERT_TRUE(file.save(document, XmlLayout::Compact, nullptr));
     EXPECT_TRUE(QFileInfo::exists(path + ".bak"));
 }
@@ -260,7 +260,7 @@ TEST(ProjectXmlFileRule, FailedSaveReportsAndKeepsTheOriginal)
     QString error;
     EXPECT_FALSE(file.save(document, XmlLayout::Compact, &error));
     EXPECT_FALSE(error.isEmpty());
-    EXPECT_TRUE(file.saveFailedMessage(error).startsWith(QStringLiteral("The file Rules.xml could not be written: ")));
+    EXPECT_TRUE(file.saveFailedMessage(error, Catalogue()).startsWith("The file Rules.xml could not be written: "));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/tables/SelectedRows.h"
 #include "core/tables/TableSearch.h"
 #include "core/tables/TableUndo.h"
+#include "core/texts/Catalogue.h"
 #include "support/FakeFileChooser.h"
 #include "support/FakeMessageBoxes.h"
 #include "support/TestFiles.h"
@@ -21,6 +22,13 @@ namespace {
 
 using testing::FakeFileChooser;
 using testing::FakeMessageBoxes;
+
+// The built-in English texts.
+const Catalogue& english()
+{
+    static const Catalogue catalogue;
+    return catalogue;
+}
 
 // Enable box, Name text, Type fixed list, hidden Note text, Comment text; 5 rows.
 RuleTable sampleTable()
@@ -60,7 +68,7 @@ TEST(TabText, CopiedCellsPasteBackUnchanged)
     const QString text = copyCells(table, {1, 2}, shown);
     EXPECT_FALSE(text.contains("hidden")) << "hidden columns are not copied";
     RuleTable copy = sampleTable();
-    const PasteResult pasted = pasteCells(copy, {3, 1}, parseTabText(text), shown, {});
+    const PasteResult pasted = pasteCells(copy, {3, 1}, parseTabText(text), shown, {}, english());
     ASSERT_TRUE(pasted.refusal.isEmpty()) << pasted.refusal.toStdString();
     EXPECT_EQ(copy.rowTexts(3), (QStringList{"Y", "line\nbreak", "Binary", "", "tab\there"}));
     EXPECT_EQ(copy.rowTexts(4), (QStringList{"N", "\"quoted\"", "Analog", "", "ä € 中"}));
@@ -72,11 +80,12 @@ TEST(PasteCells, FillsShownColumnsAndTakesSpreadsheetValues)
 {
     RuleTable table = sampleTable();
     table.setCell(2, 4, "kept");
-    const PasteResult pasted = pasteCells(table, {2, 2}, parseTabText("n1\tbinary\tc1\nn2\tANALOG\tc2\n"), shown, {});
+    const PasteResult pasted =
+        pasteCells(table, {2, 2}, parseTabText("n1\tbinary\tc1\nn2\tANALOG\tc2\n"), shown, {}, english());
     ASSERT_TRUE(pasted.refusal.isEmpty());
     EXPECT_EQ(table.rowTexts(2), (QStringList{"", "n1", "Binary", "kept", "c1"}));
     EXPECT_EQ(table.rowTexts(3), (QStringList{"", "n2", "Analog", "", "c2"}));
-    pasteCells(table, {1, 1}, parseTabText("true\nx\n0"), shown, {});
+    pasteCells(table, {1, 1}, parseTabText("true\nx\n0"), shown, {}, english());
     EXPECT_EQ(table.cell(1, 1), "Y");
     EXPECT_EQ(table.cell(2, 1), "Y");
     EXPECT_EQ(table.cell(3, 1), "N");
@@ -101,8 +110,9 @@ TEST(PasteCells, RefusesTheWholeBlockNamingRowAndColumn)
     for (const Case& c : cases) {
         RuleTable table = sampleTable();
         table.setCell(1, 2, "before");
-        const PasteResult pasted = pasteCells(table, c.start, parseTabText(c.text), shown,
-                                              [](int row, int column) { return !(row == 2 && column == 5); });
+        const PasteResult pasted = pasteCells(
+            table, c.start, parseTabText(c.text), shown,
+            [](int row, int column) { return !(row == 2 && column == 5); }, english());
         EXPECT_TRUE(pasted.refusal.startsWith("Nothing was pasted")) << c.name;
         EXPECT_TRUE(pasted.refusal.contains(c.message)) << c.name << ": " << pasted.refusal.toStdString();
         EXPECT_EQ(table.rowTexts(1), (QStringList{"", "before", "", "", ""})) << c.name << ": nothing changes";
@@ -192,6 +202,9 @@ TEST(CsvFileSteps, ExportWritesTheChosenFileAndImportReadsIt)
     }
     EXPECT_TRUE(boxes.shown.empty());
 
+    chooser.answerNext(dir.filePath("missing.csv"));
+    EXPECT_FALSE(chooseSheetFile(dir.path(), chooser, boxes, catalogue));
+    EXPECT_TRUE(boxes.lastText().startsWith("Nothing was imported")) << boxes.lastText().toStdString();
     chooser.answerNext(dir.filePath("no/such/folder/out.csv"));
     EXPECT_FALSE(exportSheetFile(records, "t", dir.filePath("out.csv"), dir.path(), chooser, boxes, catalogue));
     EXPECT_TRUE(boxes.lastText().startsWith("The table could not be exported")) << boxes.lastText().toStdString();

@@ -1,5 +1,4 @@
 #include "core/common/Helpers.h"
-#include "core/tables/RowFault.h"
 #include "core/tables/TableCsv.h"
 
 #include <gtest/gtest.h>
@@ -33,15 +32,15 @@ protected:
         rules.emptyRow = {"Y", "", "", "", ""};
         rules.keyColumn = Name;
         rules.capacity = 5;
-        rules.faultColumns = {{ValueFault, Value}};
+        rules.table = 1;
         rules.check = [this](const RuleTable& candidate) {
             ++checks;
-            if (!otherTableFault.isEmpty())
-                return TableFault{otherTableFault};
+            if (otherFault.failed())
+                return otherFault;
             for (int row = 1; row <= candidate.rowCount() && !candidate.cell(row, Name).isEmpty(); ++row) {
                 const int value = decimalOr(candidate.cell(row, Value), -1);
                 if (value < 0 || value > 65535)
-                    return TableFault{rowFaultMessage(QStringLiteral("Error row "), row, catalogue.text(ValueFault))};
+                    return TableFault{.row = row, .column = Value, .table = 1, .entry = ValueFault, .rowEntry = 2338};
             }
             return TableFault{};
         };
@@ -52,14 +51,14 @@ protected:
     Catalogue catalogue;
     RuleTable table = sampleTable();
     CsvTableRules rules;
-    QString otherTableFault;
+    TableFault otherFault;  // what the checks find outside the candidate, when set
     int checks = 0;
 };
 
 TEST_F(TableCsvTest, MapsColumnsByTitleInAnyOrderAndKeepsDefaultsOfMissingOnes)
 {
     const CsvImport result = import("value;NAME ; Access;Colour\n7;pump;write;red\n8;fan;;blue\n");
-    ASSERT_FALSE(result.fault.failed()) << result.fault.text().toStdString();
+    ASSERT_FALSE(result.fault.failed()) << result.fault.text(catalogue).toStdString();
     EXPECT_EQ(result.rows, (std::vector<QStringList>{{"Y", "pump", "Write", "7", ""}, {"Y", "fan", "", "8", ""}}));
     EXPECT_EQ(result.notes, QStringList{"line 1, column 4 (Colour): the table has no such column; it is ignored"});
 }
@@ -71,7 +70,7 @@ TEST_F(TableCsvTest, TakesTheCheckBoxAndListSpellingsOfSpreadsheets)
     rules.check = [](const RuleTable&) { return TableFault{}; };
     const CsvImport result =
         import("Name;Enable;Access\na;Y;read\nb;n;WRITE\nc;1;\nd;0;\ne;TRUE;\nf;false;\ng;x;\nh;;\ni; Yes ;\nj;NO;\n");
-    ASSERT_FALSE(result.fault.failed()) << result.fault.text().toStdString();
+    ASSERT_FALSE(result.fault.failed()) << result.fault.text(catalogue).toStdString();
     QStringList enables, accesses;
     for (const QStringList& row : result.rows) {
         enables << row[Enable - 1];
@@ -128,55 +127,38 @@ TEST_F(TableCsvTest, RefusesTheFirstBadLineNamingLineAndColumn)
     };
     for (const Case& test : cases) {
         const CsvImport result = import(test.csv);
-        EXPECT_EQ(result.fault.text(), test.fault) << test.csv.toStdString();
+        EXPECT_EQ(result.fault.text(catalogue), test.fault) << test.csv.toStdString();
         EXPECT_TRUE(result.rows.empty());
     }
 }
 
+// The check names the cell of its fault: one check, no search, the fault is on its row's line.
 TEST_F(TableCsvTest, PlacesAValidationFaultOnTheLineAndColumnOfItsCell)
 {
     // Row 3 fails; a line break inside row 1's note moves it to line 5 of the file.
     const CsvImport result = import("Note;Name;Value\n\"two\nlines\";a;1\n;b;2\n;c;70000\nd;x\n");
+    EXPECT_EQ(checks, 1);
     EXPECT_EQ(result.fault.line, 5);
     EXPECT_EQ(result.fault.column, 3);
     EXPECT_EQ(result.fault.title, QStringLiteral("Value"));
     EXPECT_EQ(result.fault.message.toStdString(), ("Error row 3" + catalogue.text(ValueFault)).toStdString());
     EXPECT_TRUE(result.rows.empty());
 
-    otherTableFault = QStringLiteral("the other table fails");
-    EXPECT_EQ(import("Name;Value\na;1\n").fault.text().toStdString(),
-              "the project fails the window's checks outside this table: the other table fails");
-}
-
-// A check that names the cell of its fault: no search, the fault is on its row's line.
-TEST_F(TableCsvTest, PlacesAFaultThatNamesItsCell)
-{
-    rules.faultColumns.clear();
-    rules.table = 1;
-    rules.check = [this](const RuleTable& candidate) {
-        ++checks;
-        if (!otherTableFault.isEmpty())
-            return TableFault{.row = 1, .column = Name, .table = 0, .entry = ValueFault};
-        for (int row = 1; row <= candidate.rowCount() && !candidate.cell(row, Name).isEmpty(); ++row) {
-            if (decimalOr(candidate.cell(row, Value), -1) < 0)
-                return TableFault{.row = row, .column = Value, .table = 1, .entry = ValueFault, .rowEntry = 2338};
-        }
-        return TableFault{};
-    };
-    const CsvImport result = import("Note;Name;Value\n\"two\nlines\";a;1\n;b;2\n;c;x\nd;x\n");
-    EXPECT_EQ(checks, 1) << "one check, no search";
-    EXPECT_EQ(result.fault.text().toStdString(),
-              ("line 5, column 3 (Value): Error row 3" + catalogue.text(ValueFault)).toStdString());
-
-    otherTableFault = QStringLiteral("the other table fails");
-    EXPECT_EQ(import("Name;Value\na;1\n").fault.text().toStdString(),
-              ("the project fails the window's checks outside this table: " + catalogue.text(ValueFault)).toStdString());
+    // A fault in another table, of another owner, or known only by its message is outside the file.
+    const TableFault outside[] = {{.row = 1, .column = Name, .table = 0, .entry = ValueFault},
+                                  {.row = 1, .column = Name, .table = 1, .owner = 2, .entry = ValueFault},
+                                  {.text = catalogue.text(ValueFault)}};
+    for (const TableFault& fault : outside) {
+        otherFault = fault;
+        EXPECT_EQ(import("Name;Value\na;1\n").fault.text(catalogue).toStdString(),
+                  ("the project fails the window's checks outside this table: " + catalogue.text(ValueFault)).toStdString());
+    }
 }
 
 TEST_F(TableCsvTest, SkipsBlankLinesAndLinesWithOnlyCheckBoxes)
 {
     const CsvImport result = import("Name;Enable;Value\n\na;Y;1\n;;\n;Y;\nb;N;2\n");
-    ASSERT_FALSE(result.fault.failed()) << result.fault.text().toStdString();
+    ASSERT_FALSE(result.fault.failed()) << result.fault.text(catalogue).toStdString();
     EXPECT_EQ(result.rows.size(), 2u);
     EXPECT_EQ(result.rows[1][Name - 1], QStringLiteral("b"));
 }
@@ -191,7 +173,7 @@ TEST_F(TableCsvTest, ExportsEveryColumnUpToTheLastUsedRowAndImportsItBack)
     EXPECT_EQ(csv.count("\r\n"), 4);  // the header, two rows and the line break inside the note
 
     const CsvImport result = import(csv);
-    ASSERT_FALSE(result.fault.failed()) << result.fault.text().toStdString();
+    ASSERT_FALSE(result.fault.failed()) << result.fault.text(catalogue).toStdString();
     RuleTable copy = sampleTable();
     replaceRows(copy, result.rows, rules.emptyRow);
     EXPECT_EQ(copy.rowTexts(1), table.rowTexts(1));

@@ -133,7 +133,7 @@ TEST(TableFaultPlace, ObjectLimitOfAnImportIsOnTheImportedRow)
     setColumnTitles(objects.write, BacnetSlaveObjects::record(BacnetSlaveObjects::WriteTable).titles(), catalogue);
     const CsvImport imported = importTableCsv("Data Type;Eng. Unit;Position;Length\nAnalog Out;62;0;4\nAnalog Out;62;0;4\nAnalog Out;62;0;4\n",
                                               objects.write, bacnetCsvRules(objects, true), catalogue);
-    EXPECT_EQ(imported.fault.text().toStdString(),
+    EXPECT_EQ(imported.fault.text(catalogue).toStdString(),
               "line 4, column 1 (Data Type): Error!! Too many Requests. Max requests 2000");
 }
 

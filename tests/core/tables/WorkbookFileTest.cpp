@@ -39,7 +39,7 @@ protected:
         testing::writeFile(path, bytes);
         return path;
     }
-    SheetText read() { return readWorkbook(testing::readFile(path), catalogue); }
+    SheetText read() { return readWorkbook(testing::readFile(path)); }
 
     QTemporaryDir dir;
     QString path = dir.filePath("table.xlsx");
@@ -50,7 +50,7 @@ TEST_F(WorkbookFile, EveryCellIsWrittenAsTextAndReadBackAsItWas)
 {
     write(tricky);
     const SheetText sheet = read();
-    ASSERT_EQ(sheet.fault, QString());
+    ASSERT_EQ(sheet.fault, 0);
     EXPECT_TRUE(sheet.cellNames);
     for (size_t r = 0; r < tricky.size(); ++r)
         EXPECT_EQ(fieldsOf(sheet).at(r).join('|').toStdString(), tricky[r].join('|').toStdString());
@@ -93,7 +93,7 @@ TEST_F(WorkbookFile, ReadsTypedNumbersAndBooleansAsTheyAreShown)
                          ["x", 3.0000000000000004, null, -12.25], ["big", 1e20, null, 123456789012]])"});
     ASSERT_TRUE(written.ok) << written.error.toStdString();
     const SheetText sheet = read();
-    ASSERT_EQ(sheet.fault, QString());
+    ASSERT_EQ(sheet.fault, 0);
     EXPECT_EQ(fieldsOf(sheet), (std::vector<QStringList>{{"Name", "Value", "Flag", "Note"},
                                                          {"pump", "7", "TRUE", "0.5"},
                                                          {"fan", "1000", "FALSE", "1E3"},
@@ -109,7 +109,7 @@ TEST_F(WorkbookFile, ReadsInlineAndRichStringsAndCellsWithoutNames)
     const testing::WorkbookToolRun written = testing::runWorkbookTool({"raw", path, QString::fromUtf8(parts)});
     ASSERT_TRUE(written.ok) << written.error.toStdString();
     const SheetText sheet = read();
-    ASSERT_EQ(sheet.fault, QString());
+    ASSERT_EQ(sheet.fault, 0);
     EXPECT_EQ(fieldsOf(sheet), (std::vector<QStringList>{{"Name", "", "Value"}, {" a\rb ", "", "shared"}}));
     EXPECT_EQ(sheet.records[0].line, 2);
     EXPECT_EQ(sheet.records[1].line, 3);
@@ -131,7 +131,7 @@ TEST_F(WorkbookFile, RefusesFormulasAndWhatIsNotAWorkbookNamingTheCell)
                                                             : TableFault{};
     };
     const auto importFault = [&](const QByteArray& bytes) {
-        return importTableSheet(readWorkbook(bytes, catalogue), table, rules, catalogue).fault.text().toStdString();
+        return importTableSheet(readWorkbook(bytes), table, rules, catalogue).fault.text(catalogue).toStdString();
     };
 
     ASSERT_TRUE(testing::runWorkbookTool({"write", path, R"([["Name", "Value"], ["a", 1], ["b", "=1+2"]])"}).ok);

@@ -118,11 +118,16 @@ const TextCase builtInCases[] = {
     {2708, "Select Engineering Unit"},
     {2800, "en"},
     {2804, "Confirm"},
+    {72, "MQTT Set Bridges"},
+    {331, "Software Lumicor "},
+    {2805, "Copy"},
+    {2831, " in \"%s\""},
+    {2856, " Nothing was imported."},
 };
 
 // Slots without a text: the rest of each block, hints never given a text, the unused blocks.
-const int blankIndexes[] = {72, 99, 111, 208, 299, 322, 867, 900, 1199, 1238, 1304, 1454, 1519, 1603, 1606,
-                            1709, 1866, 1874, 1951, 2050, 2131, 2220, 2345, 2404, 2525, 2530, 2663, 2709, 2799, 2805, 2879};
+const int blankIndexes[] = {89, 99, 111, 208, 299, 322, 870, 900, 1199, 1238, 1304, 1459, 1519, 1603, 1606, 1709,
+                            1866, 1874, 1951, 2099, 2131, 2240, 2345, 2406, 2525, 2530, 2670, 2709, 2799, 2891, 2894};
 
 TEST(TextsCommand, PrintsTheBuiltInTexts)
 {

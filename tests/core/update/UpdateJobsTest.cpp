@@ -259,7 +259,7 @@ TEST_F(UpdateJobsTest, BothJobsOrNeitherAreReplaced)
     const QString parameterJob = project + QStringLiteral("/bin/Ethernet_Update.xml");
     writeFile(parameterJob, "old job");
     testing::FailingFileSystem files;
-    files.failNext(testing::FailingFileSystem::Call::Rename, EIO, QStringLiteral("Ethernet_Update_Sitara.xml"));
+    files.failNext(testing::FailingFileSystem::Call::Rename, EIO, "Ethernet_Update_Sitara.xml");
     const JobWriteResult written = writeUpdateJobs(input(9, FirmwareAndConfiguration));
     EXPECT_FALSE(written.ok);
     EXPECT_EQ(written.error, QStringLiteral("cannot write %1: Input/output error")

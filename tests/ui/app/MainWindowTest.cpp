@@ -1,5 +1,7 @@
 #include "support/FakeMessageBoxes.h"
+#include "support/FakeOnlineServices.h"
 #include "support/FakeProcessLauncher.h"
+#include "support/KeyboardWalk.h"
 #include "support/TestFiles.h"
 #include "support/UiTestHelpers.h"
 #include "ui/app/MainWindow.h"
@@ -66,6 +68,34 @@ TEST_F(MainWindowTest, LayoutFollowsTheNumberOfSteps)
         EXPECT_EQ(window->stepButton(StepButton::CreateBin)->y(), updateTop) << variant;
         EXPECT_EQ(window->height(), height) << variant;
     }
+}
+
+// Without a mouse: the focus starts on "New Configuration"; Tab goes through the window as it
+// reads (the steps from the top, the vendor's link, then the buttons at the top) and Enter on
+// the link opens the vendor's page.
+TEST_F(MainWindowTest, TabFollowsTheWindowAsItReads)
+{
+    auto window = start(9);
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_EQ(QApplication::focusWidget(), window->stepButton(StepButton::New));
+    const testing::KeyboardWalk round = testing::walkTo();
+    ASSERT_TRUE(round.reached);
+    std::vector<QWidget*> readingOrder = round.passed;
+    std::sort(readingOrder.begin(), readingOrder.end(), [](const QWidget* a, const QWidget* b) {
+        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    });
+    std::rotate(readingOrder.begin(), std::find(readingOrder.begin(), readingOrder.end(), round.passed.front()),
+                readingOrder.end());
+    EXPECT_EQ(round.passed, readingOrder);
+    EXPECT_EQ(round.passed.size(), 14u);  // 9 steps, the link, data map, information, options, close
+
+    testing::FakeUrlOpener urls;
+    window->context().services.urlOpener = &urls;
+    window->L_Ombrix->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window->L_Ombrix, Qt::Key_Return);
+    ASSERT_EQ(urls.opened.size(), 1);
+    EXPECT_TRUE(urls.opened.first().contains(QStringLiteral("frompg=CF52M09"))) << urls.opened.first().toStdString();
 }
 
 TEST_F(MainWindowTest, VariantOutsideTheTableShowsOnlyTheFixedSteps)

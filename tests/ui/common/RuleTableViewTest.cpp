@@ -30,7 +30,7 @@ std::vector<TableColumn> columns()
 }
 
 struct RuleTableViewTest : ::testing::Test {
-    RuleTableViewTest() : table(columns(), 1024), view(table, context.state.settings)
+    RuleTableViewTest() : table(columns(), 1024), view(table, context)
     {
         context.services.messageBoxes = &boxes;
         view.resize(600, 300);

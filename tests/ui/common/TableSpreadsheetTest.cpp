@@ -379,15 +379,7 @@ void PrintTo(const FlatListCase& c, std::ostream* os)
 }
 
 struct FlatListExchangeTest : ::testing::TestWithParam<FlatListCase> {
-    FlatListExchangeTest()
-    {
-        context.services.messageBoxes = &boxes;
-        context.services.fileChooser = &files;
-        context.state.productVariant = 9;
-        context.state.variant = variantInfo(9);
-        context.state.projectFolder = dir.path();
-        context.state.files = projectFilesFor(dir.path());
-    }
+    FlatListExchangeTest() { openProject(context, 9, dir.path(), boxes, files); }
     QByteArray exported(const QString& name)
     {
         files.answerNext(dir.filePath(name));

@@ -6,6 +6,7 @@
 #include "core/fieldtables/HttpRestRules.h"
 #include "core/fieldtables/ModbusTcpMasterRules.h"
 #include "core/mqtt/SetTopicRules.h"
+#include "core/profinet/mapping/ProfinetMasterMapping.h"
 #include "support/FakeFileChooser.h"
 #include "support/FakeMessageBoxes.h"
 #include "support/RuleTableTestHelpers.h"
@@ -17,6 +18,7 @@
 #include "ui/mqtt/BridgesWindow.h"
 #include "ui/mqtt/BrokerWindow.h"
 #include "ui/mqtt/SetTopicWindow.h"
+#include "ui/profinet/MasterMappingWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -138,12 +140,21 @@ inline OpenedTableWindow openBridges(AppContext& context)
     return frame(std::move(window), view);
 }
 
+inline OpenedTableWindow openProfinetMapping(AppContext& context)
+{
+    auto window = std::make_unique<TFPROFINET_Master_Access>(context);
+    showActive(*window);
+    RuleTableView* view = window->ACG;
+    return frame(std::move(window), view);
+}
+
 // Every rule table of the windows, one case each.
 inline std::vector<TableWindowCase> tableWindowCases()
 {
     using B = BacnetSlaveObjects;
     using M = ModbusTcpMasterRules;
     using H = HttpRestRules;
+    using P = ProfinetMasterMapping;
     const QStringList bacnetRow = {"Analog Input", "95", "0", "", "4", "N", "N", "m"};
     const QStringList modbusRead = {"Y", "192.168.1.10", "502", "1", "Holding Register", "0", "10", "1000", "0",
                                     "0", "0", "N", "N", "", "m"};
@@ -172,6 +183,8 @@ inline std::vector<TableWindowCase> tableWindowCases()
         {"BridgeTopics", 9, 2, 2, true, [](AppContext& c) { return openBridges(c); },
          {"Y", "l", "r", "IN", "QoS0", "m"}, TopQoS, "",
          {"10.0.0.1", "1883", "MQTTV311", "N", "60", "N", "gw", "", "", "N", "N", "", "", "", ""}},
+        {"ProfinetMapping", 27, P::Mnemonic, P::IpAddress, false, [](AppContext& c) { return openProfinetMapping(c); },
+         {"Y", "192.168.1.10", "0", "4", "0", "4", "100", "io-1", "8", "4", "m"}, P::TimePoll, "0"},
     };
 }
 
@@ -185,17 +198,21 @@ inline std::string caseName(const ::testing::TestParamInfo<TableWindowCase>& inf
     return info.param.name;
 }
 
+// A context with the fakes, open on a project of the variant in folder.
+inline void openProject(AppContext& context, int variant, const QString& folder, FakeMessageBoxes& boxes,
+                        FakeFileChooser& files)
+{
+    context.services.messageBoxes = &boxes;
+    context.services.fileChooser = &files;
+    context.state.productVariant = variant;
+    context.state.variant = variantInfo(variant);
+    context.state.projectFolder = folder;
+    context.state.files = projectFilesFor(folder);
+}
+
 // A project of the case's variant in a temporary folder, the window not yet open.
 struct TableWindowTest : ::testing::TestWithParam<TableWindowCase> {
-    TableWindowTest()
-    {
-        context.services.messageBoxes = &boxes;
-        context.services.fileChooser = &files;
-        context.state.productVariant = GetParam().variant;
-        context.state.variant = variantInfo(GetParam().variant);
-        context.state.projectFolder = dir.path();
-        context.state.files = projectFilesFor(dir.path());
-    }
+    TableWindowTest() { openProject(context, GetParam().variant, dir.path(), boxes, files); }
     void open() { opened = GetParam().open(context); }
     RuleTableView& view() { return *opened.view; }
     RuleTable& table() { return opened.view->table(); }

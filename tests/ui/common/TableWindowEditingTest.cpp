@@ -123,7 +123,7 @@ TEST_P(TableWindowTest, OkWithAFaultyCellSelectsThatCell)
 {
     open();
     const TableWindowCase& c = GetParam();
-    constexpr int faultyRow = 300;
+    const int faultyRow = std::min(300, table().rowCount());
     for (int row = 1; row <= faultyRow; ++row)
         table().setRowTexts(row, c.validRow);
     table().setCell(faultyRow, c.faultColumn, c.faultText);

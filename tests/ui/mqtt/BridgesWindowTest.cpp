@@ -22,6 +22,8 @@ struct BridgesWindowTest : testing::MqttWindowFixture {
         testing::writeFile(context.state.files.mqttBridges, bridgesFile);
         open(window);
     }
+    // Closed before it goes: its grids read the window's tables while they hide.
+    ~BridgesWindowTest() override { window.hide(); }
     QByteArray savedFile() const { return testing::readFile(context.state.files.mqttBridges); }
 
     TFMQTT_Bridges window;

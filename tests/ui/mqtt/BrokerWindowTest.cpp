@@ -22,6 +22,8 @@ struct BrokerWindowTest : testing::MqttWindowFixture {
         testing::writeFile(context.state.files.mqttBroker, brokerFile);
         open(window);
     }
+    // Closed before it goes: its grids read the window's tables while they hide.
+    ~BrokerWindowTest() override { window.hide(); }
     void selectUserRow(int row)
     {
         testing::clickCell(*window.ACG_Users, {row, 2});

@@ -30,6 +30,8 @@ struct SetTopicWindowTest : testing::MqttWindowFixture {
         testing::writeFile(context.state.files.mqttBroker, brokerFile);
         open(window);
     }
+    // Closed before it goes: its grids read the window's tables while they hide.
+    ~SetTopicWindowTest() override { window.hide(); }
     QByteArray savedFile() const { return testing::readFile(context.state.files.mqttSetTopic); }
 
     TFMQTT_Set_Topic window;

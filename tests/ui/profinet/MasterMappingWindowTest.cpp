@@ -36,6 +36,7 @@ TEST_F(MasterMappingWindow, ValidationMessagesKeepTheWindowOpen)
     fillRow(table, 2, "192.168.1.11", "500");
     QTest::mouseClick(window.Btn_OK, Qt::LeftButton);
     EXPECT_EQ(boxes.lastText(), "Error!! The Total Number of Input Bytes must be between 0 and 1438");
+    EXPECT_EQ(table.currentCell(), (CellPosition{2, M::NumInput})) << "the row at which the total passes the area";
 
     typeInCell(table, {2, M::NumInput}, "400");
     typeInCell(table, {2, M::NameOfStation}, QString(32, 'n'));

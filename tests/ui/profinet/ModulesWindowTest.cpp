@@ -136,6 +136,53 @@ TEST_F(ModulesWindow, DiscreteParameterIsStoredAsItsValue)
     EXPECT_EQ(group.Parameters_List[1].FValue, "55");
 }
 
+// Esc, Cancel and the close button ask before discarding what was chosen or typed (a cell still
+// being edited too); without changes they just close. OK takes the choices into the device,
+// whose network window then asks before discarding them in turn.
+TEST_F(ModulesWindow, LeavingWithUnsavedChoicesAsksFirst)
+{
+    QTest::mouseClick(network.Btn_OK, Qt::LeftButton);  // the added device is saved
+    openNetwork();
+    boxes.shown.clear();
+    editModules([] {}, false);
+    EXPECT_TRUE(boxes.shown.empty()) << "nothing changed: Cancel just closes";
+
+    onNextModal([this](QWidget*) {
+        RuleTableView& grid = *modules.ASG_SlotModule;
+        grid.setFocus();
+        grid.setCurrentCell({slotRow("0", "1 - Head"), field(WC::Mnemonic)});
+        QTest::keyClicks(&grid, "h");
+        boxes.answerNext(MessageAnswer::Yes);
+        modules.close();
+    });
+    QTest::mouseClick(network.Btn_Modules, Qt::LeftButton);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].icon, MessageIcon::Question);
+    EXPECT_EQ(slotNumbered(device(), 0)->SubSlotList.front().FMnemonic, "");
+
+    onNextModal([this](QWidget*) {
+        chooseInCell(*modules.ASG_SlotModule, {slotRow("1"), field(WC::Module)}, "Mixed module (A-1)");
+        boxes.answerNext(MessageAnswer::No);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_EQ(boxes.shown.size(), 2u);
+        EXPECT_TRUE(modules.isVisible());
+        EXPECT_GT(slotRow("1", "1 - Channel 1"), 0) << "the choice is still shown";
+        QTest::mouseClick(modules.Btn_Cancel, Qt::LeftButton);
+    });
+    QTest::mouseClick(network.Btn_Modules, Qt::LeftButton);
+    EXPECT_EQ(boxes.shown.size(), 3u);
+    EXPECT_EQ(slotNumbered(device(), 1)->Selected_Module, nullptr);
+
+    editModules([this] { chooseInCell(*modules.ASG_SlotModule, {slotRow("1"), field(WC::Module)}, "Mixed module (A-1)"); },
+                true);
+    EXPECT_EQ(boxes.shown.size(), 3u) << "OK asks nothing";
+    ASSERT_NE(slotNumbered(device(), 1)->Selected_Module, nullptr);
+    boxes.answerNext(MessageAnswer::No);
+    QTest::mouseClick(network.Btn_Cancel, Qt::LeftButton);
+    EXPECT_EQ(boxes.shown.size(), 4u);
+    EXPECT_TRUE(network.isVisible());
+}
+
 TEST_F(ModulesWindow, ChoicesAreGroupedInfoTextsAreTipsAndColumnsFitTheirTexts)
 {
     auto categorised = networkTestDevice(categorisedTestGsdml());

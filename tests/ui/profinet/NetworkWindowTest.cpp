@@ -176,6 +176,114 @@ TEST_F(NetworkWindow, AnEntryCorrectedAfterARefusalIsStored)
     }
 }
 
+// A refused entry is never saved over: OK keeps the window open and tells the refusal once,
+// whether the entry was refused as the focus came to OK or before.
+TEST_F(NetworkWindow, OkWithARefusedEntryKeepsTheWindowOpen)
+{
+    QtMessageBoxes realBoxes;
+    context.services.messageBoxes = &realBoxes;
+    writeNetworkOf(1);
+    const QByteArray before = readFile(networkFile());
+    openNetwork();
+    QStringList shown;
+    const auto answerNextBox = [&shown] {
+        onNextModal([&shown](QWidget* modal) {
+            shown << qobject_cast<QMessageBox*>(modal)->text();
+            QTest::keyClick(modal->windowHandle(), Qt::Key_Return);
+        });
+    };
+    const struct {
+        QLineEdit* edit;
+        QString refused;
+        bool leftFirst;  // refused on Tab, then OK
+        QString corrected;
+    } cases[] = {
+        {network.E_Dev_DevProp_IPAddress, "192.168.1.256", false, "192.168.1.20"},
+        {network.E_Dev_DevProp_NameStation, QString(32, 'a'), true, "io-1"},
+    };
+    for (const auto& example : cases) {
+        shown.clear();
+        example.edit->setFocus();
+        pressInWindow(Qt::Key_A, Qt::ControlModifier);
+        typeIntoWindow(example.refused);
+        if (example.leftFirst) {
+            answerNextBox();
+            pressInWindow(Qt::Key_Tab);
+        }
+        answerNextBox();
+        QTest::mouseClick(network.Btn_OK, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(shown.size(), example.leftFirst ? 2 : 1) << shown.join('|').toStdString();
+        EXPECT_TRUE(network.isVisible()) << example.refused.toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), example.edit);
+        EXPECT_EQ(readFile(networkFile()), before);
+        example.edit->setText(example.corrected);
+    }
+    // Corrected but not left: OK takes the entries as shown.
+    shown.clear();
+    QTest::mouseClick(network.Btn_OK, Qt::LeftButton);
+    EXPECT_TRUE(shown.isEmpty()) << shown.join('|').toStdString();
+    EXPECT_FALSE(network.isVisible());
+    const QString saved = QString::fromUtf8(readFile(networkFile()));
+    EXPECT_TRUE(saved.contains(R"(NameOfStation="io-1")")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains(R"(IPAddress="192.168.1.20")")) << saved.toStdString();
+}
+
+// Esc, Cancel and the close button ask before discarding edits of any kind; without edits they
+// just close, and a discarded edit never reaches the file.
+TEST_F(NetworkWindow, LeavingWithUnsavedChangesAsksFirst)
+{
+    writeNetworkOf(2);
+    const QByteArray before = readFile(networkFile());
+    const struct {
+        const char* way;
+        std::function<void(NetworkWindow&)> leave;
+    } ways[] = {
+        {"Esc", [](NetworkWindow& test) { test.pressInWindow(Qt::Key_Escape); }},
+        {"Cancel", [](NetworkWindow& test) { QTest::mouseClick(test.network.Btn_Cancel, Qt::LeftButton); }},
+        {"close button", [](NetworkWindow& test) { test.network.close(); }},
+    };
+    const struct {
+        const char* edit;
+        std::function<void(NetworkWindow&)> make;
+    } edits[] = {
+        {"name typed, still in its field", [](NetworkWindow& test) {
+             test.network.E_Dev_DevProp_NameStation->setFocus();
+             test.pressInWindow(Qt::Key_A, Qt::ControlModifier);
+             test.typeIntoWindow("io-9");
+         }},
+        {"option ticked", [](NetworkWindow& test) {
+             QTest::mouseClick(test.network.CB_Dev_DevProp_Reset_Data, Qt::LeftButton);
+         }},
+        {"device copied", [](NetworkWindow& test) { QTest::mouseClick(test.network.Btn_Copy_Device, Qt::LeftButton); }},
+        {"device deleted", [](NetworkWindow& test) { QTest::mouseClick(test.network.Btn_Delete_Device, Qt::LeftButton); }},
+    };
+    for (const auto& way : ways) {
+        openNetwork();
+        boxes.shown.clear();
+        way.leave(*this);
+        EXPECT_TRUE(boxes.shown.empty()) << way.way << ": nothing changed, nothing asked";
+        EXPECT_FALSE(network.isVisible()) << way.way;
+    }
+    for (size_t i = 0; i < std::size(edits); ++i) {
+        const auto& way = ways[i % std::size(ways)];
+        SCOPED_TRACE(std::string(edits[i].edit) + ", " + way.way);
+        openNetwork();
+        edits[i].make(*this);
+        boxes.shown.clear();
+        boxes.answerNext(MessageAnswer::No);
+        way.leave(*this);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].icon, MessageIcon::Question);
+        EXPECT_TRUE(network.isVisible());
+        boxes.answerNext(MessageAnswer::Yes);
+        way.leave(*this);
+        EXPECT_EQ(boxes.shown.size(), 2u);
+        EXPECT_FALSE(network.isVisible());
+        EXPECT_EQ(readFile(networkFile()), before);
+    }
+}
+
 TEST_F(NetworkWindow, UpdateAndAnswerTimesAreCheckedAndTheAnswerTimeShown)
 {
     writeNetworkOf(1);

@@ -269,6 +269,26 @@ TEST_F(ParGenWindowTest, CancelDiscardsAndTheNextShowReloads)
     EXPECT_EQ(text(QStringLiteral("E_NTP_Server_URL")), QStringLiteral("pool.ntp.org"));
 }
 
+// Keys: Enter on a section header folds it (the window stays); Enter in a field presses OK.
+TEST_F(ParGenWindowTest, EnterFoldsAHeaderAndInAFieldPressesOk)
+{
+    open(9);
+    QApplication::setActiveWindow(window.get());
+    SectionHeader* header = panel(QStringLiteral("CP_NTP"))->header();
+    header->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(header, Qt::Key_Return);
+    EXPECT_FALSE(panel(QStringLiteral("CP_NTP"))->isExpanded());
+    EXPECT_TRUE(window->isVisible());
+    QTest::keyClick(header, Qt::Key_Return);
+    EXPECT_TRUE(panel(QStringLiteral("CP_NTP"))->isExpanded());
+
+    type(QStringLiteral("E_NTP_Server_URL"), QStringLiteral("time.example"));
+    QTest::keyClick(find<QLineEdit>(QStringLiteral("E_NTP_Server_URL")), Qt::Key_Return);
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.lastText().toStdString();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(readFile(settingsPath()).contains("time.example"));
+}
+
 TEST_F(ParGenWindowTest, Variant7ModbusTcpSlave)
 {
     open(7);
@@ -359,8 +379,8 @@ TEST_F(ParGenWindowTest, SeriesRServerPanelAndCertificates)
         startFolder = folder;
         return chosen;
     };
-    QTest::mouseClick(find<QToolButton>(QStringLiteral("Btn_HTTPREST_TLS_Cert")), Qt::LeftButton);
-    QTest::mouseClick(find<QToolButton>(QStringLiteral("Btn_HTTPREST_TLS_Key")), Qt::LeftButton);
+    QTest::mouseClick(find<QAbstractButton>(QStringLiteral("Btn_HTTPREST_TLS_Cert")), Qt::LeftButton);
+    QTest::mouseClick(find<QAbstractButton>(QStringLiteral("Btn_HTTPREST_TLS_Key")), Qt::LeftButton);
     EXPECT_EQ(startFolder, context.state.projectFolder + QStringLiteral("/Certificates"));
     EXPECT_EQ(text(QStringLiteral("RE_HTTPREST_TLS_Cert")), QStringLiteral("server.pem"));
     EXPECT_EQ(text(QStringLiteral("RE_HTTPREST_TLS_Key")), QStringLiteral("server.pem"));

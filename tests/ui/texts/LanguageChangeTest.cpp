@@ -33,6 +33,8 @@ TEST(LanguageChange, MainWindowAndDialogsShowTheNewTextsAtOnce)
     EXPECT_EQ(newButton->text(), QStringLiteral("Nuova configurazione"));
     EXPECT_EQ(newButton->toolTip(), QStringLiteral("Crea una nuova configurazione per il dispositivo"));
     EXPECT_EQ(window.stepButton(StepButton::PrmGen)->text(), QStringLiteral("Imposta comunicazione"));
+    EXPECT_EQ(window.stepButton(StepButton::MqttSetBridges)->text(), QStringLiteral("Imposta bridge MQTT"));
+    EXPECT_EQ(window.LLoadCat->text(), QStringLiteral("Caricamento catalogo..."));
     EXPECT_EQ(window.L_Step[0]->text(), QStringLiteral("Passo 1"));
     EXPECT_EQ(window.L_Name_Conf->text(), QStringLiteral("Nessuna configurazione aperta "));
     EXPECT_EQ(window.FNew_Project->windowTitle(), QStringLiteral("Crea nuova configurazione"));
@@ -42,6 +44,7 @@ TEST(LanguageChange, MainWindowAndDialogsShowTheNewTextsAtOnce)
               QStringLiteral("English"));
     window.Change_Language();
     EXPECT_EQ(newButton->text(), QStringLiteral("New Configuration"));
+    EXPECT_EQ(window.stepButton(StepButton::MqttSetBridges)->text(), QStringLiteral("MQTT Set Bridges"));
     EXPECT_EQ(window.FOpenConf->windowTitle(), QStringLiteral("Open Configuration"));
 }
 

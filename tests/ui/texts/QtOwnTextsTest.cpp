@@ -32,7 +32,7 @@ struct ShownBox {
 ShownBox pickLanguage(TFSoftOptions& options, const QString& language)
 {
     const auto slot = std::find_if(options.L_L.begin(), options.L_L.end(),
-                                   [&language](const QLabel* name) { return name->text() == language; });
+                                   [&language](const QAbstractButton* name) { return name->text() == language; });
     EXPECT_NE(slot, options.L_L.end()) << language.toStdString();
     ShownBox shown;
     if (slot == options.L_L.end())

@@ -4,6 +4,8 @@
 #include "support/TestFiles.h"
 #include "ui/update/TFSoftOptions.h"
 
+#include <QApplication>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -28,7 +30,7 @@ protected:
     QStringList visibleLanguages(const TFSoftOptions& window) const
     {
         QStringList names;
-        for (const QLabel* label : window.L_L) {
+        for (const QAbstractButton* label : window.L_L) {
             if (label->isVisible())
                 names << label->text();
         }
@@ -115,6 +117,34 @@ TEST_F(TFSoftOptionsTest, LanguageChangeAppliesTextsAndOkSavesIt)
     EXPECT_EQ(context.state.settings.languageName, QStringLiteral("English"));  // only OK commits it
 
     QTest::mouseClick(window.Btn_OK, Qt::LeftButton);
+    EXPECT_EQ(context.state.settings.languageName, QStringLiteral("Deutsch"));
+}
+
+// Without a mouse: Tab from the page tabs reaches the languages, Space or Enter chooses one,
+// Enter then presses OK.
+TEST_F(TFSoftOptionsTest, ALanguageIsChosenWithTheKeyboard)
+{
+    addLanguage(QStringLiteral("English"));
+    addLanguage(QStringLiteral("Deutsch"), "STR302 = Sprache\n");
+    TFSoftOptions window(context, [this] { ++languageChanges; });
+    window.show();
+    QApplication::setActiveWindow(&window);
+    window.pages->tabBar()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window.pages->tabBar(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), window.L_L[0]);
+    EXPECT_EQ(window.L_L[0]->text(), QStringLiteral("Deutsch"));
+    fakes.boxes.answerNext(MessageAnswer::No);
+    QTest::keyClick(window.L_L[0], Qt::Key_Space);
+    EXPECT_EQ(fakes.boxes.lastText(), QStringLiteral("Do you want to change the Language from English to Deutsch?"));
+    QTest::keyClick(window.L_L[0], Qt::Key_Return);  // the fake answers Yes
+    EXPECT_EQ(languageChanges, 1);
+    EXPECT_TRUE(window.isVisible()) << "Enter on a language chooses it, it does not press OK";
+
+    QTest::keyClick(window.L_L[0], Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), window.Btn_OK);
+    QTest::keyClick(window.Btn_OK, Qt::Key_Return);
+    EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(context.state.settings.languageName, QStringLiteral("Deutsch"));
 }
 

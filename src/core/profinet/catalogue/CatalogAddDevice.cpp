@@ -9,7 +9,7 @@ namespace lumicor::profinet {
 namespace {
 
 constexpr int notAddedMessage = 2208;
-const char* const overwriteQuestion = "File already present in Catalog. Do you wanto to overwrite?";
+constexpr int overwriteQuestion = 2222;
 
 void reportNotAdded(MessageBoxes& boxes, const Catalogue& texts, const QString& fileName, const QString& reason)
 {
@@ -41,7 +41,7 @@ AddDeviceResult addDeviceToCatalog(TCat_Root& Cat_Root, const QString& catalogFo
     // A file picked from the catalogue folder itself is read again, not copied onto itself.
     if (!isSameFile(chosen, target)) {
         if (target.exists()
-            && boxes.show(MessageIcon::Error, QLatin1String(overwriteQuestion), MessageButtons::YesNo)
+            && boxes.show(MessageIcon::Error, texts.text(overwriteQuestion), MessageButtons::YesNo)
                    != MessageAnswer::Yes)
             return AddDeviceResult::NotAdded;
         if (const SaveResult copied = copyFileAtomically(chosenPath, target.filePath(), readLimit::gsdml); !copied.ok) {

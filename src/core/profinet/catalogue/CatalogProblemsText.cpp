@@ -30,7 +30,7 @@ QString catalogProblemsList(const TCat_Root& Cat_Root, const Catalogue& catalogu
     if (!Cat_Root.problems.empty())
         lines << catalogue.text(2210);
     for (const CatalogProblem& problem : Cat_Root.problems)
-        lines << problem.fileName + QStringLiteral(": ") + problem.reason;
+        lines << problem.fileName + QStringLiteral(": ") + problem.text(catalogue);
     return lines.join(QLatin1Char('\n'));
 }
 

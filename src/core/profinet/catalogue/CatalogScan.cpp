@@ -1,17 +1,10 @@
 #include "core/profinet/catalogue/CatalogScan.h"
 
-#include <QDir>
-#include <QFile>
-#include <algorithm>
+#include "core/common/FileSystem.h"
+#include "core/common/LayerPath.h"
 
-#ifdef Q_OS_WIN
-#include <windows.h>
-#else
-#include <cerrno>
-#include <dirent.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
+#include <QDir>
+#include <algorithm>
 
 namespace lumicor::profinet {
 namespace {
@@ -22,85 +15,67 @@ bool scanOrder(const QString& left, const QString& right)
     return folded != 0 ? folded < 0 : left < right;
 }
 
-const QString readOnly = QStringLiteral("the file is read-only, and read-only files are not taken into the catalogue");
+// Why a file is not taken, as catalogue entries; a field takes the system's reason.
+constexpr int cannotReadBecause = 2224;
+constexpr int notRegular = 2225;
+constexpr int isFolder = 2226;
+constexpr int isLink = 2227;
+constexpr int readOnly = 2228;
+constexpr int nameNotUtf8 = 2229;
+constexpr int specialAttributes = 2230;
 
-#ifdef Q_OS_WIN
-// Hidden, system, archive, normal, sparse, not content-indexed and unpinned: an entry with any
-// other attribute (folder, read-only, temporary, compressed, encrypted, offline, link) is not taken.
-constexpr DWORD takenAttributes = 0x1022A6;
-
-void scanEntries(const QString& folder, CatalogScan& scan)
+// Why an entry is not taken (a problem without its file name); entry 0 when it is taken. Only an
+// entry all of whose attributes are those of an ordinary file is taken: not read-only, and
+// (Windows) not temporary, compressed, encrypted or offline. Links are judged as themselves.
+CatalogProblem entryRefusal(const files::FolderEntry& entry)
 {
-    const QDir directory(folder);
-    if (!directory.exists())
-        return;
-    const QStringList entries =
-        directory.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
-    for (const QString& name : entries) {
-        if (!isCatalogFileName(name))
-            continue;
-        const DWORD attributes = GetFileAttributesW(
-            reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(directory.filePath(name)).utf16()));
-        if (attributes == INVALID_FILE_ATTRIBUTES)
-            scan.problems.push_back({name, QStringLiteral("the file cannot be read")});
-        else if ((attributes & ~takenAttributes) == 0)
-            scan.fileNames.append(name);
-        else if (attributes & FILE_ATTRIBUTE_READONLY)
-            scan.problems.push_back({name, readOnly});
-        else
-            scan.problems.push_back({name, QStringLiteral("it is not a regular file")});
+    if (entry.unreadable)
+        return {{}, QString::fromStdString(entry.unreadable.reason), cannotReadBecause};
+    switch (entry.status.kind) {
+    case files::EntryKind::RegularFile:
+        break;
+    case files::EntryKind::Folder:
+        return {{}, {}, isFolder};
+    case files::EntryKind::Link:
+        return {{}, {}, isLink};
+    default:
+        return {{}, {}, notRegular};
     }
-}
-#else
-// Why an entry is not taken; empty when it is. Without file attributes a file counts as
-// read-only when its owner may not write it; links are judged as themselves, like reparse
-// points on Windows.
-QString entryRefusal(const QByteArray& path)
-{
-    struct stat status {};
-    if (lstat(path.constData(), &status) != 0)
-        return QStringLiteral("the file cannot be read: %1").arg(qt_error_string(errno));
-    if (S_ISDIR(status.st_mode))
-        return QStringLiteral("it is a folder, not a file");
-    if (S_ISLNK(status.st_mode))
-        return QStringLiteral("it is a link, and links are not taken into the catalogue");
-    if (!S_ISREG(status.st_mode))
-        return QStringLiteral("it is not a regular file");
-    if (access(path.constData(), R_OK) != 0)
-        return QStringLiteral("the file cannot be read: %1").arg(qt_error_string(errno));
-    if ((status.st_mode & S_IWUSR) == 0)
-        return readOnly;
+    if (entry.status.readOnly)
+        return {{}, {}, readOnly};
+    if (entry.status.specialAttributes)
+        return {{}, {}, specialAttributes};
     return {};
 }
 
 void scanEntries(const QString& folder, CatalogScan& scan)
 {
-    const QByteArray encodedFolder = QFile::encodeName(folder);
-    DIR* directory = opendir(encodedFolder.constData());
-    if (!directory) {
-        if (errno != ENOENT)
-            scan.folderError = QStringLiteral("the folder %1 cannot be read: %2").arg(folder, qt_error_string(errno));
+    std::vector<files::FolderEntry> entries;
+    if (const files::FileError error = files::fileSystem().list(layerPath(folder), entries)) {
+        if (error.fault != files::Fault::Missing) {
+            scan.folderError = QStringLiteral("the folder %1 cannot be read: %2")
+                                   .arg(QDir::toNativeSeparators(folder), QString::fromStdString(error.reason));
+        }
         return;
     }
-    while (const dirent* entry = readdir(directory)) {
-        const QByteArray raw(entry->d_name);
+    for (const files::FolderEntry& entry : entries) {
+        const QByteArray raw = QByteArray::fromStdString(entry.name);
         const QString name = QString::fromUtf8(raw);
         if (!isCatalogFileName(name))
             continue;
         if (name.toUtf8() != raw) {
-            scan.problems.push_back(
-                {escapedFileName(raw), QStringLiteral("its name is not valid UTF-8; rename the file to take it")});
+            scan.problems.push_back({escapedFileName(raw), {}, nameNotUtf8});
             continue;
         }
-        const QString refusal = entryRefusal(encodedFolder + '/' + raw);
-        if (refusal.isEmpty())
+        CatalogProblem refusal = entryRefusal(entry);
+        if (refusal.entry == 0) {
             scan.fileNames.append(name);
-        else
-            scan.problems.push_back({name, refusal});
+        } else {
+            refusal.fileName = name;
+            scan.problems.push_back(refusal);
+        }
     }
-    closedir(directory);
 }
-#endif
 
 }  // namespace
 

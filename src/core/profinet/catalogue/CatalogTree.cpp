@@ -1,5 +1,7 @@
 #include "core/profinet/catalogue/CatalogTree.h"
 
+#include "core/texts/FormatFields.h"
+
 #include <algorithm>
 
 namespace lumicor::profinet {
@@ -13,6 +15,11 @@ auto* findByKey(List& list, const QString& value, Key key)
 }
 
 }  // namespace
+
+QString CatalogProblem::text(const Catalogue& catalogue) const
+{
+    return entry == 0 ? reason : formatFields(catalogue.text(entry), {reason});
+}
 
 TCat_GSDML* TCat_ProductFamily::SearchGSDML(const QString& Name_GSDML)
 {

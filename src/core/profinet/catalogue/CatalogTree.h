@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/profinet/catalogue/CatalogFile.h"
+#include "core/texts/Catalogue.h"
 
 #include <QString>
 #include <vector>
@@ -33,11 +34,14 @@ struct TCat_MainFamily {
     TCat_Vendor* SearchVendor(const QString& Vendor);
 };
 
-// A catalogue file that could not be filed, and why.
+// A catalogue file that could not be filed, and why: the reason is the catalogue entry's text
+// with reason in its field, or (entry 0) the decoder's own text.
 struct CatalogProblem {
     QString fileName;
     QString reason;
+    int entry = 0;
     friend bool operator==(const CatalogProblem&, const CatalogProblem&) = default;
+    QString text(const Catalogue& catalogue) const;
 };
 
 enum class FilingResult { Added, Replaced };

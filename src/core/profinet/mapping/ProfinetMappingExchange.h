@@ -6,8 +6,8 @@
 namespace lumicor {
 
 // Spreadsheet exchange of the master data mapping table. The import rules run the window's OK
-// checks on the candidate; they refer to the mapping and the catalogue, which must outlive them.
-CsvTableRules profinetMappingCsvRules(const ProfinetMasterMapping& mapping, const Catalogue& catalogue);
+// checks on the candidate; they refer to the mapping, which must outlive them.
+CsvTableRules profinetMappingCsvRules(const ProfinetMasterMapping& mapping);
 
 // The project's PROFINET_Master.xml, loaded as its window loads it; an import saves the file only
 // when the whole CSV file passes.

@@ -1,47 +1,12 @@
 #include "core/profinet/mapping/ProfinetMasterMapping.h"
 
 #include "core/common/Helpers.h"
-#include "core/tables/RowFault.h"
 #include "core/tables/RowGap.h"
 
 namespace lumicor {
 namespace {
 
-std::vector<TableColumn> columns()
-{
-    std::vector<TableColumn> result(11);
-    result[0].kind = ColumnKind::CheckBox;
-    result[0].width = 50;
-    const int widths[] = {110, 75, 75, 75, 75, 75, 200, 75, 75, 200};
-    for (int index = 1; index < 11; ++index)
-        result[size_t(index)].width = widths[index - 1];
-    return result;
-}
-
-// Every attribute may be absent: it then gives an empty cell.
-const std::vector<RowAttribute>& attributes()
-{
-    using M = ProfinetMasterMapping;
-    static const std::vector<RowAttribute> list = {
-        // The checks take "Y" in any letter case as enabled; the window shows so.
-        {"Enable", M::Enable, false, {},
-         [](const QString& text) {
-             return readsAsTicked(text, CellReading::IgnoringCase) ? QStringLiteral("Y") : QStringLiteral("N");
-         },
-         {}},
-        {"IP_Address", M::IpAddress, false, {}, {}, {}},
-        {"Start_Input", M::StartInput, false, {}, {}, {}},
-        {"Num_Input", M::NumInput, false, {}, {}, {}},
-        {"Start_Output", M::StartOutput, false, {}, {}, {}},
-        {"Num_Output", M::NumOutput, false, {}, {}, {}},
-        {"Time_Poll", M::TimePoll, false, {}, {}, {}},
-        {"PROFINET_Name_of_Station", M::NameOfStation, false, {}, {}, {}},
-        {"PROFINET_Num_Input", M::ProfinetNumInput, false, {}, {}, {}},
-        {"PROFINET_Num_Output", M::ProfinetNumOutput, false, {}, {}, {}},
-        {"Mnemonic", M::Mnemonic, false, {}, {}, {}},
-    };
-    return list;
-}
+using M = ProfinetMasterMapping;
 
 bool inRange(const QString& text, int low, int high)
 {
@@ -49,35 +14,57 @@ bool inRange(const QString& text, int low, int high)
     return value >= low && value <= high;
 }
 
-// The fault text of one enabled row, or empty when it passes.
-QString rowFault(const RuleTable& table, int row, const Catalogue& catalogue)
+// The first fault of one enabled row: "Error row N" and the fault text of its cell.
+TableFault rowFault(const RuleTable& table, int row)
 {
-    using M = ProfinetMasterMapping;
     const auto cell = [&](int column) { return table.cell(row, column); };
+    const auto fault = [row](int column, int entry) {
+        return TableFault{.row = row, .column = column, .entry = entry, .rowEntry = 1937};
+    };
     if (!splitIpv4(cell(M::IpAddress)).valid)
-        return catalogue.text(1938);
+        return fault(M::IpAddress, 1938);
     const struct {
         int column, low, high, entry;
     } ranges[] = {{M::StartInput, 0, 65535, 1939}, {M::NumInput, 0, 65535, 1940}, {M::StartOutput, 0, 65535, 1941},
                   {M::NumOutput, 0, 65535, 1942}, {M::TimePoll, 1, 100000000, 1943}};
     for (const auto& range : ranges) {
         if (!inRange(cell(range.column), range.low, range.high))
-            return catalogue.text(range.entry);
+            return fault(range.column, range.entry);
     }
     if (cell(M::NameOfStation).trimmed().isEmpty())
-        return catalogue.text(1944);
+        return fault(M::NameOfStation, 1944);
     if (cell(M::NameOfStation).size() >= 32)
-        return catalogue.text(1945);
+        return fault(M::NameOfStation, 1945);
     if (!inRange(cell(M::ProfinetNumInput), 0, 65535))
-        return catalogue.text(1946);
+        return fault(M::ProfinetNumInput, 1946);
     if (!inRange(cell(M::ProfinetNumOutput), 0, 65535))
-        return catalogue.text(1947);
+        return fault(M::ProfinetNumOutput, 1947);
     return {};
 }
 
 }  // namespace
 
-ProfinetMasterMapping::ProfinetMasterMapping() : table(columns(), Rows) {}
+const TableRecord& ProfinetMasterMapping::record()
+{
+    // Every attribute may be absent: it then gives an empty cell (Enable too, an unticked box).
+    // The checks take "Y" in any letter case as enabled; the window shows so.
+    static const TableRecord record{1914, {
+        {.title = 1915, .hint = 1926, .kind = ColumnKind::CheckBox, .reading = CellReading::IgnoringCase, .width = 50, .attribute = "Enable", .missing = ""},
+        {.title = 1916, .hint = 1927, .width = 110, .attribute = "IP_Address", .missing = ""},
+        {.title = 1917, .hint = 1928, .width = 75, .attribute = "Start_Input", .missing = ""},
+        {.title = 1918, .hint = 1929, .width = 75, .attribute = "Num_Input", .missing = ""},
+        {.title = 1919, .hint = 1930, .width = 75, .attribute = "Start_Output", .missing = ""},
+        {.title = 1920, .hint = 1931, .width = 75, .attribute = "Num_Output", .missing = ""},
+        {.title = 1921, .hint = 1932, .width = 75, .attribute = "Time_Poll", .missing = ""},
+        {.title = 1922, .hint = 1933, .width = 200, .attribute = "PROFINET_Name_of_Station", .missing = ""},
+        {.title = 1923, .hint = 1934, .width = 75, .attribute = "PROFINET_Num_Input", .missing = ""},
+        {.title = 1924, .hint = 1935, .width = 75, .attribute = "PROFINET_Num_Output", .missing = ""},
+        {.title = 1925, .hint = 1936, .width = 200, .attribute = "Mnemonic", .missing = ""},
+    }};
+    return record;
+}
+
+ProfinetMasterMapping::ProfinetMasterMapping() : table(record().newTable(Rows)) {}
 
 void ProfinetMasterMapping::load(const QString& path)
 {
@@ -86,43 +73,49 @@ void ProfinetMasterMapping::load(const QString& path)
         table.setCell(row, Enable, QStringLiteral("Y"));
     pugi::xml_document document;
     if (file.open(path, document))
-        file.readRows(rootElement(document), "row", table, attributes());
+        file.readRows(rootElement(document), "row", table, record().attributes());
 }
 
-QString ProfinetMasterMapping::validate(const Catalogue& catalogue) const
+TableFault ProfinetMasterMapping::firstFault() const
 {
-    if (const RowGap gap = findRowGap(table, IpAddress))
-        return rowGapMessage(gap, catalogue.text(Titles[IpAddress]));
-    int inputTotal = 0;
-    int outputTotal = 0;
+    if (const TableFault gap = rowGapFault(table, record(), IpAddress); gap.failed())
+        return gap;
+    // The input and output totals of the enabled rows, each with the row at which it first
+    // passes its data area (the cell the user changes to bring it back).
+    struct Total {
+        int column, entry, limit, sum = 0, overRow = 0;
+    } totals[] = {{NumInput, 1948, Num_Byte_In}, {NumOutput, 1949, Num_Byte_Out}};
     for (int row = 1; row <= table.rowCount(); ++row) {
         if (table.cell(row, Enable).toUpper() != QLatin1String("Y"))
             continue;
         if (table.cell(row, IpAddress).trimmed().isEmpty())
             break;
-        const QString fault = rowFault(table, row, catalogue);
-        if (!fault.isEmpty())
-            return rowFaultMessage(catalogue.text(1937), row, fault);
-        inputTotal += decimalOr(table.cell(row, NumInput), 0);
-        outputTotal += decimalOr(table.cell(row, NumOutput), 0);
+        if (const TableFault fault = rowFault(table, row); fault.failed())
+            return fault;
+        for (Total& total : totals) {
+            total.sum += decimalOr(table.cell(row, total.column), 0);
+            if (total.sum > total.limit && total.overRow == 0)
+                total.overRow = row;
+        }
     }
-    if (inputTotal > Num_Byte_In)
-        return catalogue.text(1948) + QString::number(Num_Byte_In);
-    if (outputTotal > Num_Byte_Out)
-        return catalogue.text(1949) + QString::number(Num_Byte_Out);
+    for (const Total& total : totals) {
+        if (total.overRow > 0)
+            return {.row = total.overRow, .column = total.column, .entry = total.entry,
+                    .suffix = QString::number(total.limit)};
+    }
     return {};
 }
 
 void ProfinetMasterMapping::buildDocument(pugi::xml_document& document) const
 {
-    writeRows(startTableDocument(document, "EtherNetIP_Master_Access"), table, attributes(), IpAddress);
+    writeRows(startTableDocument(document, "EtherNetIP_Master_Access"), table, record().attributes(), IpAddress);
 }
 
 QString checkProfinetMasterFile(const QString& path, const Catalogue& catalogue)
 {
     ProfinetMasterMapping mapping;
     mapping.load(path);
-    return mapping.file.checkMessage(mapping.validate(catalogue));
+    return mapping.file.checkMessage(mapping.validate(catalogue), catalogue);
 }
 
 }  // namespace lumicor

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/tables/ColumnRecord.h"
 #include "core/tables/RuleTable.h"
+#include "core/tables/TableFault.h"
 #include "core/tables/TableFile.h"
 #include "core/texts/Catalogue.h"
 
@@ -19,17 +21,16 @@ public:
 
     enum Column { Enable = 1, IpAddress, StartInput, NumInput, StartOutput, NumOutput, TimePoll, NameOfStation,
                   ProfinetNumInput, ProfinetNumOutput, Mnemonic };
-
-    // The catalogue entries of the column titles, the row number's first.
-    inline static const std::vector<int> Titles = {1914, 1915, 1916, 1917, 1918, 1919,
-                                                   1920, 1921, 1922, 1923, 1924, 1925};
+    static const TableRecord& record();
 
     ProfinetMasterMapping();
 
     // The window's show: every row reset (Enable "Y", the rest empty), then the file if it exists.
     void load(const QString& path);
-    // Controllo_dati: empty when the table passes, else the message of the first fault.
-    QString validate(const Catalogue& catalogue) const;
+    // Controllo_dati: the first fault of the table; none when it passes. A total over its data
+    // area is about the row at which the enabled rows' total passes it.
+    TableFault firstFault() const;
+    QString validate(const Catalogue& catalogue) const { return firstFault().message(catalogue); }
     void buildDocument(pugi::xml_document& document) const;
 
     RuleTable table;

@@ -18,6 +18,41 @@ bool validIndex(int index, size_t size)
 
 }  // namespace
 
+const TableRecord& TModulesWorkingCopy::slotRecord()
+{
+    // The addresses and quantities are kept but not shown.
+    static const TableRecord record{0, {
+        {.title = 2106, .width = 50, .readOnly = true},
+        {.title = 2107, .width = 60, .readOnly = true},
+        {.title = 2108, .width = 150},
+        {.title = 2109, .width = 200, .readOnly = true},
+        {.title = 2110, .width = 200},
+        {.title = 2111, .width = 70, .readOnly = true},
+        {.title = 2112, .width = 70, .hidden = true},
+        {.title = 2113, .width = 70, .hidden = true},
+        {.title = 2114, .width = 70, .hidden = true},
+        {.title = 2115, .width = 100, .hidden = true},
+        {.title = 2124, .kind = ColumnKind::CheckBox, .width = 90},
+        {.title = 2125, .kind = ColumnKind::CheckBox, .width = 90},
+        {.title = 2122, .width = 50, .readOnly = true},
+        {.title = 2123, .width = 50, .readOnly = true},
+        {.title = 2116, .width = 100},
+    }};
+    return record;
+}
+
+const TableRecord& TModulesWorkingCopy::parameterRecord()
+{
+    static const TableRecord record{0, {
+        {.title = 2117, .width = 250, .readOnly = true},
+        {.title = 2118, .width = 250},
+        {.title = 2119, .width = 150, .readOnly = true},
+        {.title = 2120, .width = 150, .readOnly = true},
+        {.title = 2121, .width = 250},
+    }};
+    return record;
+}
+
 void TModulesWorkingCopy::Prepare_Temp_Data(const TPROFINET_Device& device)
 {
     SlotList = device.SlotList;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/profinet/network/ProfinetDevice.h"
+#include "core/tables/ColumnRecord.h"
 #include "core/texts/Catalogue.h"
 
 #include <QString>
@@ -20,6 +21,10 @@ public:
                       QuantityOut, MapOnlyData, DifferentWord, Input, Output, Mnemonic, SlotColumnCount };
     // Parameter table columns.
     enum ParameterColumn { ParameterName, Value, AllowValues, DefaultValue, ParameterMnemonic, ParameterColumnCount };
+    // The columns of the two tables, in the order above (field column = column + 1). The tables
+    // show no row numbers; which cells take an edit or offer choices differs by row.
+    static const TableRecord& slotRecord();
+    static const TableRecord& parameterRecord();
 
     // One row of the slot table: a slot without a module, or one subslot of a slot.
     struct SlotRow {

@@ -15,7 +15,7 @@ void addParameterFaults(const TPROFINET_Device& device, int number, const Catalo
                     const QString fault = storedValueFault(parameter, catalogue);
                     if (!fault.isEmpty())
                         faults << QStringLiteral("The %1, slot %2, subslot %3: %4")
-                                      .arg(networkDeviceLabel(number, device.FNameOfStation))
+                                      .arg(networkDeviceLabel(number, device.FNameOfStation, catalogue))
                                       .arg(slot.FSlotNum)
                                       .arg(subslot.FSubslotNum)
                                       .arg(fault);
@@ -31,7 +31,7 @@ QStringList networkFaults(const ProfinetNetwork& devices, const Catalogue& catal
 {
     QStringList faults;
     for (size_t number = 0; number < devices.size(); ++number) {
-        const QString label = networkDeviceLabel(int(number), devices[number]->FNameOfStation);
+        const QString label = networkDeviceLabel(int(number), devices[number]->FNameOfStation, catalogue);
         for (const QString& warning : nameOfStationWarnings(devices, int(number), catalogue)
                                           + ipAddressWarnings(devices, int(number), catalogue))
             faults << QStringLiteral("The %1: %2").arg(label, warning);

@@ -10,6 +10,21 @@
 
 namespace lumicor::profinet {
 
+const TableRecord& deviceListRecord()
+{
+    static const TableRecord record{0, {
+        {.title = 2002, .width = 60, .readOnly = true},
+        {.title = 2003, .width = 130, .readOnly = true},
+        {.title = 2004, .width = 100, .readOnly = true},
+        {.title = 2005, .width = 100, .readOnly = true},
+        {.title = 2006, .width = 110, .readOnly = true},
+        {.title = 2007, .width = 70, .readOnly = true},
+        {.title = 2048, .width = 75, .readOnly = true},
+        {.title = 2049, .width = 75, .readOnly = true},
+    }};
+    return record;
+}
+
 QStringList deviceListRow(const TPROFINET_Device& device, int index)
 {
     QStringList cells = {QString::number(index), {}, {}, {}, device.FNameOfStation, {},

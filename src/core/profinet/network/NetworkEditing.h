@@ -2,6 +2,7 @@
 
 #include "core/profinet/catalogue/CatalogFile.h"
 #include "core/profinet/network/NetworkFile.h"
+#include "core/tables/ColumnRecord.h"
 #include "core/texts/Catalogue.h"
 
 #include <QString>
@@ -13,6 +14,8 @@
 // properties. Each returns the message the window shows (empty when the edit is taken).
 namespace lumicor::profinet {
 
+// The columns of the device list (read only; no row numbers shown).
+const TableRecord& deviceListRecord();
 // The cells of the device list's row for device index (counting from 0): number, vendor, main
 // family, product family, name of station, an empty mnemonic, total input and output bytes.
 QStringList deviceListRow(const TPROFINET_Device& device, int index);

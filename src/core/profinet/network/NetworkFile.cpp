@@ -4,6 +4,7 @@
 #include "core/common/Xml.h"
 #include "core/profinet/network/NetworkChecks.h"
 #include "core/profinet/network/ProjectGsdml.h"
+#include "core/texts/FormatFields.h"
 
 #include <QFileInfo>
 #include <limits>
@@ -74,6 +75,25 @@ void writeSubslot(pugi::xml_node subslots, const TPROFINET_Subslot& subslot)
     writeParameters(element, subslot.ParametersList);
 }
 
+// The slots with the chosen modules and their subslots; nothing for a device without slots.
+void writeSlots(pugi::xml_node device, const TSlotList& slotList)
+{
+    if (slotList.empty())
+        return;
+    pugi::xml_node slotsElement = device.append_child("Slots");
+    for (const TPROFINET_Slot& slot : slotList) {
+        pugi::xml_node slotElement = slotsElement.append_child("Slot");
+        setText(slotElement, "Module_ID", slot.Selected_Module ? slot.Selected_Module->FID : QString());
+        setNumber(slotElement, "ModuleIdentNumber", slot.Selected_Module ? slot.Selected_Module->FModuleIdentNumber : 0);
+        setNumber(slotElement, "SlotNumber", slot.FSlotNum);
+        if (!slot.Selected_Module || slot.SubSlotList.empty())
+            continue;
+        pugi::xml_node subslots = slotElement.append_child("Subslots");
+        for (const TPROFINET_Subslot& subslot : slot.SubSlotList)
+            writeSubslot(subslots, subslot);
+    }
+}
+
 void writeDevice(pugi::xml_node network, const TPROFINET_Device& device)
 {
     pugi::xml_node element = network.append_child("Device");
@@ -92,20 +112,16 @@ void writeDevice(pugi::xml_node network, const TPROFINET_Device& device)
     const gsdml::TDeviceAccessPointItem* accessPoint = device.accessPoint();
     setNumber(element, "ObjectUUID_LocalIndex", accessPoint ? accessPoint->FObjectUUID_LocalIndex : 1);
     setText(element, "DeviceAccessPointID", device.FDeviceAccessPointID);
-    if (device.SlotList.empty())
-        return;
-    pugi::xml_node slotsElement = element.append_child("Slots");
-    for (const TPROFINET_Slot& slot : device.SlotList) {
-        pugi::xml_node slotElement = slotsElement.append_child("Slot");
-        setText(slotElement, "Module_ID", slot.Selected_Module ? slot.Selected_Module->FID : QString());
-        setNumber(slotElement, "ModuleIdentNumber", slot.Selected_Module ? slot.Selected_Module->FModuleIdentNumber : 0);
-        setNumber(slotElement, "SlotNumber", slot.FSlotNum);
-        if (!slot.Selected_Module || slot.SubSlotList.empty())
-            continue;
-        pugi::xml_node subslots = slotElement.append_child("Subslots");
-        for (const TPROFINET_Subslot& subslot : slot.SubSlotList)
-            writeSubslot(subslots, subslot);
-    }
+    writeSlots(element, device.SlotList);
+}
+
+void buildNetworkDocument(const ProfinetNetwork& devices, pugi::xml_document& document)
+{
+    pugi::xml_node root = document.append_child("PROFINET_Master_Network");
+    document.append_child(pugi::node_comment).set_value("SW_VERSION = 1.000");
+    pugi::xml_node network = root.append_child("Network");
+    for (const auto& device : devices)
+        writeDevice(network, *device);
 }
 
 std::vector<pugi::xml_node> childElements(const pugi::xml_node& parent)
@@ -266,11 +282,6 @@ private:
     QString fault_;
 };
 
-QString deviceLabel(int number, const pugi::xml_node& element)
-{
-    return networkDeviceLabel(number, attributeText(element, "NameOfStation"));
-}
-
 // A device rebuilt from model with the access point the Device element names, and the element's
 // settings and choices laid over it. Null, with the fault, when a required number is missing or
 // not a number.
@@ -293,10 +304,10 @@ std::unique_ptr<TPROFINET_Device> rebuiltDevice(const pugi::xml_node& element,
 
 }  // namespace
 
-QString networkDeviceLabel(int number, const QString& nameOfStation)
+QString networkDeviceLabel(int number, const QString& nameOfStation, const Catalogue& catalogue)
 {
-    return nameOfStation.isEmpty() ? QStringLiteral("device #%1").arg(number)
-                                   : QStringLiteral("device #%1 (\"%2\")").arg(number).arg(nameOfStation);
+    return nameOfStation.isEmpty() ? formatFields(catalogue.text(2051), {QString::number(number)})
+                                   : formatFields(catalogue.text(2052), {QString::number(number), nameOfStation});
 }
 
 QString networkFilePath(const QString& projectFolder)
@@ -304,24 +315,22 @@ QString networkFilePath(const QString& projectFolder)
     return projectFolder + QLatin1Char('/') + networkFileName;
 }
 
-QStringList NetworkLoad::problems() const
+QStringList NetworkLoad::problems(const Catalogue& catalogue) const
 {
     QStringList messages;
     if (!error.isEmpty())
-        messages << error;
-    for (const SkippedDevice& device : skipped)
-        messages << device.message;
+        messages << formatFields(catalogue.text(2859), {networkFileName, error});
+    for (const SkippedDevice& device : skipped) {
+        const QString label = networkDeviceLabel(device.number, device.nameOfStation, catalogue);
+        messages << formatFields(catalogue.text(2050), {label, networkFileName, device.reason});
+    }
     return messages;
 }
 
 SaveResult Save_PROFINET_Netword_Project(const ProfinetNetwork& devices, const QString& projectFolder)
 {
     pugi::xml_document document;
-    pugi::xml_node root = document.append_child("PROFINET_Master_Network");
-    document.append_child(pugi::node_comment).set_value("SW_VERSION = 1.000");
-    pugi::xml_node network = root.append_child("Network");
-    for (const auto& device : devices)
-        writeDevice(network, *device);
+    buildNetworkDocument(devices, document);
     QString error;
     const bool saved = saveXmlFile(document, networkFilePath(projectFolder), &error);
     return {saved, error};
@@ -337,8 +346,7 @@ NetworkLoad Load_PROFINET_Network_Project(const QString& projectFolder)
     const XmlLoadResult loaded = loadXmlFile(path, document);
     const pugi::xml_node network = document.child("PROFINET_Master_Network").child("Network");
     if (!loaded.ok || !network) {
-        result.error = QStringLiteral("The file %1 cannot be read: %2.")
-                           .arg(networkFileName, loaded.ok ? QStringLiteral("it holds no network") : loaded.error);
+        result.error = loaded.ok ? QStringLiteral("it holds no network") : loaded.error;
         return result;
     }
     ProjectGsdmlCache copies(projectFolder);
@@ -346,10 +354,7 @@ NetworkLoad Load_PROFINET_Network_Project(const QString& projectFolder)
     for (const pugi::xml_node& element : childElements(network)) {
         const QString fileName = attributeText(element, "GSDML_FileName");
         const auto leaveOut = [&](const QString& reason) {
-            result.skipped.push_back(
-                {number, fileName,
-                 QStringLiteral("The %1 of %2 is left out: %3.").arg(deviceLabel(number, element), networkFileName,
-                                                                       reason)});
+            result.skipped.push_back({number, fileName, attributeText(element, "NameOfStation"), reason});
         };
         const ProjectGsdml& copy = copies.get(fileName);
         QString fault;
@@ -364,6 +369,20 @@ NetworkLoad Load_PROFINET_Network_Project(const QString& projectFolder)
     return result;
 }
 
+QString networkText(const ProfinetNetwork& devices)
+{
+    pugi::xml_document document;
+    buildNetworkDocument(devices, document);
+    return QString::fromUtf8(serializeXml(document, XmlLayout::Compact));
+}
+
+QString slotsText(const TSlotList& slotList)
+{
+    pugi::xml_document document;
+    writeSlots(document, slotList);
+    return QString::fromUtf8(serializeXml(document, XmlLayout::Compact));
+}
+
 std::unique_ptr<TPROFINET_Device> copyOfDevice(const TPROFINET_Device& device)
 {
     pugi::xml_document document;
@@ -375,7 +394,7 @@ std::unique_ptr<TPROFINET_Device> copyOfDevice(const TPROFINET_Device& device)
 QString checkNetworkFile(const QString& path, const Catalogue& catalogue)
 {
     const NetworkLoad load = Load_PROFINET_Network_Project(QFileInfo(path).path());
-    return (load.problems() + networkFaults(load.devices, catalogue)).join(QLatin1Char('\n'));
+    return (load.problems(catalogue) + networkFaults(load.devices, catalogue)).join(QLatin1Char('\n'));
 }
 
 }  // namespace lumicor::profinet

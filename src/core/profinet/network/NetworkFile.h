@@ -23,14 +23,15 @@ QString networkFilePath(const QString& projectFolder);
 
 // How messages name a device: "device #2" and its name of station in quotes when it has one.
 // Devices are numbered from 0, as the network window's list numbers them.
-QString networkDeviceLabel(int number, const QString& nameOfStation);
+QString networkDeviceLabel(int number, const QString& nameOfStation, const Catalogue& catalogue);
 
 // A device of the file that could not be rebuilt (its GSDML copy is missing or unreadable, a
 // required number is missing or not a number) and is left out; the devices after it still load.
 struct SkippedDevice {
     int number = 0;  // of its Device element, from 0 as the network window numbers devices
     QString gsdmlFileName;
-    QString message;  // names the device and the reason
+    QString nameOfStation;
+    QString reason;
 };
 
 struct NetworkLoad {
@@ -40,14 +41,19 @@ struct NetworkLoad {
     // otherwise.
     QString error;
     // Everything the user should hear before a save would drop something: the stop, then each
-    // device left out.
-    QStringList problems() const;
+    // device left out with the reason.
+    QStringList problems(const Catalogue& catalogue) const;
 };
 
 // Writes the whole file from the device list through the atomic save.
 SaveResult Save_PROFINET_Netword_Project(const ProfinetNetwork& devices, const QString& projectFolder);
 // Reads the file of the project; a missing file gives an empty network.
 NetworkLoad Load_PROFINET_Network_Project(const QString& projectFolder);
+
+// The network, and one device's slots, as the file holds them: what the network and modules
+// windows compare to tell unsaved changes.
+QString networkText(const ProfinetNetwork& devices);
+QString slotsText(const TSlotList& slotList);
 
 // A device built as the file would give it back: the same description, access point, settings
 // and choices, with its own slots.

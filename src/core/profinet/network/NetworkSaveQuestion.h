@@ -14,6 +14,6 @@ QString unloadedDevicesMessage(const NetworkLoad& load, const Catalogue& catalog
 // load: the message above and entry 2041. Empty when the load lost nothing.
 QString droppedDevicesQuestion(const NetworkLoad& load, const Catalogue& catalogue);
 // The error shown when the save failed (the window stays open): the file name and the reason.
-QString networkSaveFailedMessage(const QString& error);
+QString networkSaveFailedMessage(const QString& error, const Catalogue& catalogue);
 
 }  // namespace lumicor::profinet

@@ -1,5 +1,6 @@
 #include "core/profinet/catalogue/CatalogScan.h"
 
+#include "support/FailingFileSystem.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
@@ -53,7 +54,7 @@ TEST(CatalogScan, TakesWritableRegularFilesSortedIgnoringCaseAndNamesTheOthers)
               QStringList({"GSDML-a.xml", "gsdml-B.XML", "GSDML-C.xml", "GSDML-x.xml", "gsdml-X.xml", "GSDML.xml"}));
     QStringList problems;
     for (const profinet::CatalogProblem& problem : scan.problems)
-        problems << problem.fileName + QStringLiteral(": ") + problem.reason.section(QLatin1Char(','), 0, 0);
+        problems << problem.fileName + QStringLiteral(": ") + problem.text(Catalogue()).section(QLatin1Char(','), 0, 0);
     EXPECT_EQ(problems, QStringList({
                             "GSDML-caf\\xE9.xml: its name is not valid UTF-8; rename the file to take it",
                             "GSDML-fifo.xml: it is not a regular file",
@@ -78,6 +79,32 @@ TEST(CatalogScan, AFolderThatCannotBeReadIsAnError)
 }
 
 #endif
+
+// Windows attributes beyond those of ordinary files (temporary, compressed, encrypted, offline)
+// keep a file out, as the listing of the file layer marks them.
+TEST(CatalogScan, FilesWithSpecialAttributesAreNotTaken)
+{
+    class MarkingCompressed : public testing::FailingFileSystem {
+    public:
+        files::FileError list(const std::string& folder, std::vector<files::FolderEntry>& entries) override
+        {
+            const files::FileError error = FailingFileSystem::list(folder, entries);
+            for (files::FolderEntry& entry : entries)
+                entry.status.specialAttributes = entry.name == "GSDML-compressed.xml";
+            return error;
+        }
+    };
+    QTemporaryDir folder;
+    for (const char* name : {"GSDML-plain.xml", "GSDML-compressed.xml"})
+        testing::writeFile(folder.filePath(QString::fromUtf8(name)), "<ISO15745Profile/>");
+    const MarkingCompressed files;
+    const profinet::CatalogScan scan = scanCatalogFolder(folder.path());
+    EXPECT_EQ(scan.fileNames, QStringList{QStringLiteral("GSDML-plain.xml")});
+    ASSERT_EQ(scan.problems.size(), 1u);
+    EXPECT_EQ(scan.problems[0].fileName, QStringLiteral("GSDML-compressed.xml"));
+    EXPECT_TRUE(scan.problems[0].text(Catalogue()).startsWith(QStringLiteral("the file is temporary, compressed, encrypted or offline")))
+        << scan.problems[0].text(Catalogue()).toStdString();
+}
 
 TEST(CatalogScan, UndecodableBytesOfANameAreShownEscaped)
 {
