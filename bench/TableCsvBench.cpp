@@ -155,7 +155,7 @@ static void BM_ImportBacnetRead2000RowsFromFile(benchmark::State& state)
                                       QStringLiteral("bacnet-read"), error));
     for (auto _ : state) {
         const FileRead file = readRegularFile(exchangeFile(format), readLimit::csv);
-        const SheetText sheet = readSheetFile(file.bytes, format, tables.catalogue);
+        const SheetText sheet = readSheetFile(file.bytes, format);
         skipOnError(state, importBacnetTable(tables.folder.path(), false, sheet, tables.catalogue));
     }
 }

@@ -49,8 +49,8 @@ int importTable(const ProjectTable& table, const ParsedArguments& parsed, Report
         return report.failure(QStringLiteral("cannot read %1: %2").arg(inFile, read.error));
     const Catalogue catalogue;
     const CsvImportOptions options{parsed.options.contains(QStringLiteral("--allow-empty"))};
-    const CsvExchange result = table.importCsv(folder, parsed.variant,
-                                               readSheetFile(read.bytes, sheetFormatOf(inFile), catalogue), catalogue, options);
+    const CsvExchange result =
+        table.importCsv(folder, parsed.variant, readSheetFile(read.bytes, sheetFormatOf(inFile)), catalogue, options);
     printNotes(report, result.notes);
     if (result.refusedEmpty)
         return report.failure(inFile + QStringLiteral(": ") + result.error + QStringLiteral(" (--allow-empty empties it)"));

@@ -251,7 +251,7 @@ TEST_F(BacnetEde, WhatAReaderWouldGetWrongIsToldAfterWriting)
         SCOPED_TRACE(test.rows.toStdString());
         objects(test.rows, "");
         std::vector<EdeFinding> findings;
-        ASSERT_EQ(exportEdeFile({folder, "Plant1", 9, "14:05:09 03/03/2025"}, dir.filePath("out.csv"), &findings), "");
+        ASSERT_EQ(exportEdeFile({folder, "Plant1", 9, "14:05:09 03/03/2025"}, dir.filePath("out.csv"), catalogue, &findings), "");
         EXPECT_EQ(edeFindingLines(findings, catalogue), test.warning.isEmpty() ? QStringList() : QStringList{test.warning});
         const testing::CliRun run = testing::runCli({"ede", "--variant", "9", folder, dir.filePath("cli.csv")});
         EXPECT_EQ(run.status, 0);
@@ -259,7 +259,7 @@ TEST_F(BacnetEde, WhatAReaderWouldGetWrongIsToldAfterWriting)
     }
     objects(many, "");
     std::vector<EdeFinding> findings;
-    ASSERT_EQ(exportEdeFile({folder, "Plant1", 9, "14:05:09 03/03/2025"}, dir.filePath("out.csv"), &findings), "");
+    ASSERT_EQ(exportEdeFile({folder, "Plant1", 9, "14:05:09 03/03/2025"}, dir.filePath("out.csv"), catalogue, &findings), "");
     EXPECT_TRUE(edeFindingLines(findings, catalogue).value(0).endsWith("\"7__9\" and 2 more"));
 
     AppState state;

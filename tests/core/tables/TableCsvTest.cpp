@@ -99,7 +99,7 @@ TEST_F(TableCsvTest, AListCellBecomesAnItemOnlyWhereItReadsAsOne)
     for (const Case& test : cases) {
         table.column(Access).reading = test.reading;
         const CsvImport result = import("Name;Access\na;\"" + test.cell.toUtf8() + "\"\n");
-        ASSERT_FALSE(result.fault.failed()) << result.fault.text().toStdString();
+        ASSERT_FALSE(result.fault.failed()) << result.fault.text(catalogue).toStdString();
         EXPECT_EQ(result.rows.at(0).at(Access - 1), test.taken) << test.cell.toStdString();
     }
 }

@@ -284,7 +284,7 @@ TEST_P(TableExchangeTest, ExportThenImportRestoresTheTableAndAFaultyFileChangesN
         SCOPED_TRACE(name);
         const QString file = dir.filePath(name);
         files.answerNext(file);
-        chooseFromMenu(view(), context.text(2888));
+        chooseFromMenu(view(), context.text(2811));
         ASSERT_TRUE(QFile::exists(file));
         EXPECT_TRUE(files.proposed.last().endsWith(".csv"));
         EXPECT_TRUE(boxes.shown.empty()) << boxes.lastText().toStdString();
@@ -294,7 +294,7 @@ TEST_P(TableExchangeTest, ExportThenImportRestoresTheTableAndAFaultyFileChangesN
         QTest::keyClick(&view(), Qt::Key_Delete);
         ASSERT_NE(tableContents(table()), loaded);
         files.answerNext(file);
-        chooseFromMenu(view(), context.text(2889));
+        chooseFromMenu(view(), context.text(2812));
         EXPECT_TRUE(boxes.shown.empty()) << boxes.lastText().toStdString();
         EXPECT_EQ(tableContents(table()), loaded);
     }
@@ -304,7 +304,7 @@ TEST_P(TableExchangeTest, ExportThenImportRestoresTheTableAndAFaultyFileChangesN
     const QStringList edited = tableContents(table());
     boxes.answerNext(MessageAnswer::No);
     files.answerNext(dir.filePath("exported.csv"));
-    chooseFromMenu(view(), context.text(2889));
+    chooseFromMenu(view(), context.text(2812));
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].icon, MessageIcon::Question);
     EXPECT_EQ(boxes.lastText(), QStringLiteral("The table holds %1 rows. Replace them with the %1 rows of %2?")
@@ -321,7 +321,7 @@ TEST_P(TableExchangeTest, ExportThenImportRestoresTheTableAndAFaultyFileChangesN
     table().setCell(1, GetParam().textColumn, "changed before");
     const QStringList before = tableContents(table());
     files.answerNext(faulty.fileName());
-    chooseFromMenu(view(), context.text(2889));
+    chooseFromMenu(view(), context.text(2812));
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_TRUE(boxes.lastText().contains("line 2, column ")) << boxes.lastText().toStdString();
     EXPECT_EQ(tableContents(table()), before);
@@ -337,27 +337,27 @@ TEST_P(TableExchangeTest, AnImportWithoutRowsAsksFirstAndAnExportKeepsOffTheProj
     ASSERT_GE(lastUsedRow(table()), 2);
     const QString file = dir.filePath("titles.csv");
     files.answerNext(file);
-    chooseFromMenu(view(), context.text(2888));
+    chooseFromMenu(view(), context.text(2811));
     QByteArray titles = testing::readFile(file);
     titles.truncate(titles.indexOf("\r\n") + 2);
     testing::writeFile(file, titles);
 
     boxes.answerNext(MessageAnswer::No);
     files.answerNext(file);
-    chooseFromMenu(view(), context.text(2889));
+    chooseFromMenu(view(), context.text(2812));
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].icon, MessageIcon::Question);
     EXPECT_EQ(boxes.lastText(), context.text(1306));
     EXPECT_EQ(tableContents(table()), loaded);
     boxes.answerNext(MessageAnswer::Yes);
     files.answerNext(file);
-    chooseFromMenu(view(), context.text(2889));
+    chooseFromMenu(view(), context.text(2812));
     EXPECT_EQ(lastUsedRow(table()), 0);
 
     const QString parGen = dir.filePath("ParGen.xml");
     const QByteArray settings = testing::readFile(parGen);
     files.answerNext(parGen);
-    chooseFromMenu(view(), context.text(2888));
+    chooseFromMenu(view(), context.text(2811));
     EXPECT_EQ(boxes.lastText(), "The file was not written: it is the project's own file ParGen.xml\n" + parGen);
     EXPECT_EQ(testing::readFile(parGen), settings);
 }
@@ -383,7 +383,7 @@ struct FlatListExchangeTest : ::testing::TestWithParam<FlatListCase> {
     QByteArray exported(const QString& name)
     {
         files.answerNext(dir.filePath(name));
-        chooseFromMenu(*list, context.text(2888));
+        chooseFromMenu(*list, context.text(2811));
         QFile file(dir.filePath(name));
         EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
         return file.readAll();
@@ -395,7 +395,7 @@ struct FlatListExchangeTest : ::testing::TestWithParam<FlatListCase> {
         file.write(bytes);
         file.close();
         files.answerNext(file.fileName());
-        chooseFromMenu(*list, context.text(2889));
+        chooseFromMenu(*list, context.text(2812));
     }
 
     QTemporaryDir dir;

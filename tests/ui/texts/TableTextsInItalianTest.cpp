@@ -47,27 +47,27 @@ TEST(TableTextsInItalian, MenuRefusalsQuestionsAndImportFaults)
     RuleTableView& view = *opened.view;
 
     EXPECT_EQ(useMenu(view), QStringList({"Copia", "Incolla", "Cancella", "Annulla", "Trova...", "Trova successivo",
-                                              "Esporta CSV...", "Importa CSV..."}));
+                                              "Esporta in CSV o Excel...", "Importa da CSV o Excel..."}));
 
-    view.setCurrentCell({1, H::Method});
-    view.pasteText(QStringLiteral("PATCH"));
-    EXPECT_EQ(boxes.lastText(), "Non è stato incollato nulla: riga 1, colonna \"Metodo\": \"PATCH\" non è una delle "
-                                "voci della colonna (GET, POST)");
+    view.setCurrentCell({1, H::Enable});
+    view.pasteText(QStringLiteral("forse"));
+    EXPECT_EQ(boxes.lastText(), "Non è stato incollato nulla: riga 1, colonna \"Abilita\": \"forse\" non è un valore di "
+                                "casella di spunta (Y/N, yes/no, 1/0, true/false, X o vuoto)");
     view.findText(QStringLiteral("/nowhere"));
     EXPECT_EQ(boxes.lastText(), "\"/nowhere\" non è presente nella tabella.");
 
     const QString csv = dir.filePath(QStringLiteral("rules.csv"));
-    writeFile(csv, "Abilita;Endpoint;Metodo\nY;/a;GET\nY;/b;PATCH\n");
+    writeFile(csv, "Abilita;Endpoint;Metodo\nY;/a;GET\nforse;/b;GET\n");
     files.answerNext(csv);
-    useMenu(view, QStringLiteral("Importa CSV..."));
+    useMenu(view, QStringLiteral("Importa da CSV o Excel..."));
     EXPECT_EQ(boxes.lastText(), QStringLiteral("Non è stato importato nulla da %1, la tabella è rimasta com'era.\n"
-                                               "riga 3, colonna 3 (Metodo): \"PATCH\" non è una delle voci della "
-                                               "colonna (GET, POST)")
+                                               "riga 3, colonna 1 (Abilita): \"forse\" non è un valore di casella di "
+                                               "spunta (Y/N, yes/no, 1/0, true/false, X o vuoto)")
                                     .arg(QDir::toNativeSeparators(csv)));
 
     view.table().setCell(2, H::Endpoint, QStringLiteral("/b"));
     QTest::mouseClick(opened.ok, Qt::LeftButton);
-    EXPECT_EQ(boxes.lastText(), "La riga 1 è vuota: nulla dopo di essa verrebbe salvato (la riga compilata). "
+    EXPECT_EQ(boxes.lastText().toStdString(), "La riga 1 è vuota: nulla dopo di essa verrebbe salvato (la riga compilata). "
                                 "Compilare o eliminare la riga 1.");
     boxes.answerNext(MessageAnswer::No);
     QTest::mouseClick(opened.cancel, Qt::LeftButton);
