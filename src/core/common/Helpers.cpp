@@ -47,6 +47,19 @@ bool isOctetInput(const QString& text)
     return text.isEmpty() || text.toInt() <= 255;
 }
 
+bool isOverOctet(const QString& text)
+{
+    if (text.isEmpty())
+        return false;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    // More than three digits are over 255 whatever they are worth ("0300" included: an octet
+    // holds up to three).
+    return text.size() > 3 || text.toInt() > 255;
+}
+
 bool isTrueAsWritten(const QString& text)
 {
     return text.toUpper() == QLatin1String("TRUE");

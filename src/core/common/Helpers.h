@@ -19,6 +19,9 @@ Ipv4Split splitIpv4(const QString& text);
 
 // What an octet field may hold while it is typed: nothing, or up to three digits worth 0..255.
 bool isOctetInput(const QString& text);
+// Digits worth more than 255 ("300"): an octet refuses them and says why; other text it refuses
+// without a word, as a field for digits does.
+bool isOverOctet(const QString& text);
 
 // The true form of the boolean texts in files: "TRUE" in any letter case. isTrueAsWritten takes
 // the text as it stands (MQTTBroker.xml); isTrueText takes blanks around it too (GSDML files,

@@ -23,7 +23,7 @@ const TableRecord& HttpRestRules::record()
          .toFile = [](const QString& cell) { return cell.trimmed(); }},
         {.title = 2517, .hint = 2522, .kind = ColumnKind::FixedList, .width = 80, .choices = {"GET", "POST"},
          .attribute = "Method"},
-        {.title = 2518, .hint = 2523, .width = 450, .attribute = "Template"},
+        {.title = 2518, .hint = 2523, .width = 450, .takesLineBreaks = true, .attribute = "Template"},
         {.title = 2519, .hint = 2524, .width = 200, .attribute = "Mnemonic"},
     }};
     return record;

@@ -1,5 +1,6 @@
 #include "core/tables/CellBlock.h"
 
+#include "core/tables/CellEntry.h"
 #include "core/tables/SpreadsheetCells.h"
 #include "core/texts/FormatFields.h"
 
@@ -118,6 +119,10 @@ PasteResult pasteCells(RuleTable& table, CellPosition start, const std::vector<Q
                     continue;  // a copied read-only cell that stays as it is
                 return {refused(row, definition, catalogue.text(2827), catalogue), {}, {}};
             }
+            // Typed or pasted, a line break belongs only in a template; a file may hold one anywhere.
+            if (definition.kind != ColumnKind::FixedList && definition.kind != ColumnKind::CheckBox
+                && refusesTabOrLineBreak(definition, block[r][k]))
+                return {refused(row, definition, catalogue.text(2891), catalogue), {}, {}};
             QString reason;
             const std::optional<QString> text = cells.take(column, block[r][k], reason);
             if (!text)
@@ -127,6 +132,8 @@ PasteResult pasteCells(RuleTable& table, CellPosition start, const std::vector<Q
     }
     for (const auto& [cell, text] : changes)
         table.setCell(cell.row, cell.column, text);
+    for (int row = start.row; row < start.row + static_cast<int>(block.size()); ++row)
+        fillHiddenDefaults(table, row);
     qsizetype widest = 0;
     for (const QStringList& row : block)
         widest = std::max(widest, row.size());

@@ -33,6 +33,7 @@ struct PasteResult {
 // Pastes the block with its top left cell at start: block column k goes to the k-th of
 // columns (the visible field columns, in order) from start's column on. Every cell is checked
 // first (inside the table, editable, a text the column takes); one refusal and nothing changes.
+// The hidden cells of a pasted row that holds something and left them empty take their defaults.
 PasteResult pasteCells(RuleTable& table, CellPosition start, const std::vector<QStringList>& block,
                        const std::vector<int>& columns, const CellEditable& editable, const Catalogue& catalogue);
 

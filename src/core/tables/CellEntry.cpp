@@ -49,6 +49,11 @@ CellEntry checkListEntry(const TableColumn& column, const QString& typed, const 
         if (choice.compare(text, Qt::CaseInsensitive) == 0)
             return {true, choice, {}};
     }
+    // The start of an item completes it, as the open list's search does: the first that starts so.
+    for (const QString& choice : column.choices) {
+        if (!range && choice.startsWith(text, Qt::CaseInsensitive))
+            return {true, choice, {}};
+    }
     const QString name = inColumn(column, catalogue);
     if (range)
         return {false, {}, formatFields(catalogue.text(2828), {typed, name, QString::number(range->minimum),
@@ -56,10 +61,22 @@ CellEntry checkListEntry(const TableColumn& column, const QString& typed, const 
     return {false, {}, formatFields(catalogue.text(2829), {typed, name, column.choices.join(QStringLiteral(", "))})};
 }
 
+bool holdsTabOrLineBreak(const QString& text)
+{
+    return text.contains(QLatin1Char('\t')) || text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+}
+
+bool refusesTabOrLineBreak(const TableColumn& column, const QString& text)
+{
+    return !column.takesLineBreaks && holdsTabOrLineBreak(text);
+}
+
 CellEntry checkTypedEntry(const TableColumn& column, const QString& typed, const Catalogue& catalogue)
 {
     if (column.kind == ColumnKind::FixedList)
         return checkListEntry(column, typed, catalogue);
+    if (refusesTabOrLineBreak(column, typed))
+        return {false, {}, formatFields(catalogue.text(2892), {inColumn(column, catalogue)})};
     const QString character = characterXmlCannotHold(typed);
     if (character.isEmpty())
         return {true, typed, {}};

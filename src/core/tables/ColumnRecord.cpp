@@ -13,6 +13,7 @@ std::vector<TableColumn> TableRecord::tableColumns() const
         column.choices = record.choices;
         column.hidden = record.hidden;
         column.readOnly = record.readOnly;
+        column.takesLineBreaks = record.takesLineBreaks;
         column.defaultText = record.missing.value_or(QString());
         result.push_back(column);
     }

@@ -44,6 +44,7 @@ struct ColumnRecord {
     QStringList choices = {};  // for the two list kinds
     bool hidden = false;
     bool readOnly = false;
+    bool takesLineBreaks = false;  // a text laid out over lines (a template)
     const char* attribute = nullptr;   // the row element's attribute; null when the file has none
     std::optional<QString> missing = {};  // the cell of an absent attribute; none: the attribute is required
     std::function<QString(const QString& attribute)> fromFile = {};

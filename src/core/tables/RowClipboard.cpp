@@ -36,7 +36,18 @@ bool pasteRow(RuleTable& table, int row, bool copied, const QStringList& clipboa
     if (rowIsUsed(table, row) && !boxes.confirm(catalogue.text(1300)))
         return false;
     table.setRowTexts(row, clipboard);
+    fillHiddenDefaults(table, row);
     return true;
+}
+
+void fillHiddenDefaults(RuleTable& table, int row)
+{
+    if (!rowIsUsed(table, row))
+        return;
+    for (int c = 1; c <= table.fieldCount(); ++c) {
+        if (table.column(c).hidden && table.cell(row, c).isEmpty())
+            table.setCell(row, c, table.column(c).defaultText);
+    }
 }
 
 CellPosition enterJumpTarget(const RuleTable& table, CellPosition current)

@@ -29,12 +29,17 @@ void copyRow(const RuleTable& table, int row, QStringList& clipboard);
 
 // Paste_Row with the window's copied flag for the table. Refuses with 1302 when nothing was
 // copied from this table and with 1301 when the clipboard does not fit the table; asks 1300
-// before overwriting a used row. True when the row was pasted. The clipboard keeps its texts.
+// before overwriting a used row; hidden cells the clipboard left empty take their defaults.
+// True when the row was pasted. The clipboard keeps its texts.
 bool pasteRow(RuleTable& table, int row, bool copied, const QStringList& clipboard, MessageBoxes& boxes,
               const Catalogue& catalogue);
 
 // A row is used when a field column that is not a check box holds a text other than blanks.
 bool rowIsUsed(const RuleTable& table, int row);
+
+// In a used row, each empty hidden cell takes its column's default: a pasted row that did not
+// carry the cells the user cannot see holds what a project file's row without them reads as.
+void fillHiddenDefaults(RuleTable& table, int row);
 
 struct CellPosition {
     int row = 0;

@@ -41,6 +41,9 @@ struct TableColumn {
     CellReading reading = CellReading::AsWritten;
     // What a new row holds in the column where the user sets nothing (a hidden column).
     QString defaultText;
+    // A text laid out over lines (a template): the only kind of cell that takes a tab or a line
+    // break from typing or pasting.
+    bool takesLineBreaks = false;
     // The title files of an older program gave the column, the same as another column's: read
     // only where the file's columns stand in the table's order, which tells them apart.
     QString formerTitle;

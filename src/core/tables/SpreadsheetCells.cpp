@@ -1,6 +1,7 @@
 #include "core/tables/SpreadsheetCells.h"
 
 #include "core/common/Xml.h"
+#include "core/tables/CellEntry.h"
 #include "core/texts/FormatFields.h"
 
 namespace lumicor {
@@ -29,11 +30,6 @@ std::optional<QString> itemKey(const QString& text, CellReading reading)
     case CellReading::IgnoringCaseAndBlanks: return text.trimmed().toCaseFolded();
     }
     return std::nullopt;
-}
-
-bool holdsTabOrLineBreak(const QString& text)
-{
-    return text.contains(QLatin1Char('\t')) || text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
 }
 
 }  // namespace

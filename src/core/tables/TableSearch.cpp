@@ -4,7 +4,7 @@
 
 namespace lumicor {
 
-CellPosition findInTable(const RuleTable& table, const QString& text, CellPosition after)
+FoundCell findInTable(const RuleTable& table, const QString& text, CellPosition after)
 {
     if (text.isEmpty())
         return {};
@@ -29,7 +29,7 @@ CellPosition findInTable(const RuleTable& table, const QString& text, CellPositi
         const int index = ((start + step) % cells + cells) % cells;
         const CellPosition cell{index / width + 1, columns[static_cast<size_t>(index % width)]};
         if (table.cell(cell.row, cell.column).contains(text, Qt::CaseInsensitive))
-            return cell;
+            return {cell, start + step >= cells};
     }
     return {};
 }

@@ -10,7 +10,10 @@ namespace lumicor {
 // Find in a rule table: the next cell after `after`, row by row and left to right over the
 // shown columns, whose text holds `text` ignoring letter case; the search wraps past the last
 // row to row 1 and ends at `after` itself. Check boxes show no text and are not searched.
-// An empty position when no cell holds the text.
-CellPosition findInTable(const RuleTable& table, const QString& text, CellPosition after);
+struct FoundCell {
+    CellPosition cell;     // empty when no cell holds the text
+    bool wrapped = false;  // the search went past the last row and on from row 1
+};
+FoundCell findInTable(const RuleTable& table, const QString& text, CellPosition after);
 
 }  // namespace lumicor

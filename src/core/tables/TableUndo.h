@@ -1,28 +1,48 @@
 #pragma once
 
+#include "core/tables/RowClipboard.h"
 #include "core/tables/RuleTable.h"
 
 #include <QStringList>
+#include <deque>
 #include <vector>
 
 namespace lumicor {
 
-// The one undo step of a window: the cells of one of its tables as they were before the last
-// paste, clear, insert, delete or import. A user's edit of a cell afterwards ends the step, so
-// taking it back never undoes typing unseen.
+// The undo steps of a window, shared by its tables, latest last: each holds the cells of one
+// table as they were before a typed edit, a paste, clear, row insert or delete, or an import.
+// A step keeps the whole table until the next step starts or an undo comes; then only the cells
+// the change touched are kept, and a step that changed nothing is dropped.
 class TableUndo {
 public:
     // Keeps the table's cells before a change.
     void record(RuleTable& table);
-    // Puts the kept cells back; false when there is nothing to take back.
+    // Puts back the cells of the latest step that changed something; false when none did.
     bool undo();
-    void clear() { table_ = nullptr; }
-    bool holds(const RuleTable& table) const { return table_ == &table; }
-    bool canUndo() const { return table_ != nullptr; }
+    void clear() { steps_.clear(); }
+    // Drops the steps of a table whose rows now stand for something else.
+    void forget(const RuleTable& table);
+    // Whether an undo would change something.
+    bool canUndo();
+
+    // The oldest steps go beyond this many.
+    static constexpr size_t maximumSteps = 100;
 
 private:
-    RuleTable* table_ = nullptr;
-    std::vector<QStringList> rows_;
+    struct CellText {
+        CellPosition cell;
+        QString text;
+    };
+    struct Step {
+        RuleTable* table = nullptr;
+        int rowCount = 0;
+        std::vector<QStringList> rows;  // the whole table, until the step is settled
+        std::vector<CellText> cells;    // the cells the change touched, once settled
+    };
+    // Keeps only what the latest step changed; drops it when that is nothing.
+    void settleLatest();
+
+    std::deque<Step> steps_;
 };
 
 }  // namespace lumicor

@@ -1,12 +1,14 @@
 #include "ui/common/OctetEdit.h"
 
 #include "core/common/Helpers.h"
+#include "core/texts/FormatFields.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QToolTip>
 #include <QValidator>
 
 namespace lumicor {
@@ -14,15 +16,28 @@ namespace {
 
 class OctetValidator final : public QValidator {
 public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override { return isOctetInput(input) ? Acceptable : Invalid; }
+    OctetValidator(std::function<void(const QString&)> refused, QObject* parent)
+        : QValidator(parent), refused_(std::move(refused))
+    {
+    }
+    State validate(QString& input, int&) const override
+    {
+        if (isOctetInput(input))
+            return Acceptable;
+        if (isOverOctet(input))
+            refused_(input);
+        return Invalid;
+    }
+
+private:
+    std::function<void(const QString&)> refused_;
 };
 
 }  // namespace
 
 OctetEdit::OctetEdit(QWidget* parent) : QLineEdit(parent)
 {
-    setValidator(new OctetValidator(this));
+    setValidator(new OctetValidator([this](const QString& refused) { tellRefused(refused); }, this));
     next = [this]() -> QLineEdit* {
         for (size_t n = 0; n + 1 < address_.size(); ++n) {
             if (address_[n] == this)
@@ -36,6 +51,17 @@ void OctetEdit::makeAddress(const std::array<OctetEdit*, 4>& octets)
 {
     for (OctetEdit* octet : octets)
         octet->address_ = octets;
+}
+
+void OctetEdit::tellRefused(const QString& refused)
+{
+    // Only what the user typed or pasted is told; the field keeps what it held.
+    if (!catalogue_ || !hasFocus())
+        return;
+    // Long enough to be read after typing on into the next octets.
+    constexpr int shownMilliseconds = 6000;
+    QToolTip::showText(mapToGlobal(QPoint(0, height())), formatFields(catalogue_->text(2897), {refused}), this, {},
+                       shownMilliseconds);
 }
 
 void OctetEdit::enter()

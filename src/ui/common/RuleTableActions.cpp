@@ -117,11 +117,9 @@ void RuleTableActions::pasteRow()
     const int row = view->currentRow();
     if (row < 1)
         return;
-    TableUndo before;
-    before.record(view->table());
-    if (lumicor::pasteRow(view->table(), row, flags_.copied(activeTable()), context_.state.rowClipboard,
-                          context_.boxes(), context_.catalogue))
-        undo_ = before;
+    undo_.record(view->table());  // a refused paste changes nothing, and its step goes
+    lumicor::pasteRow(view->table(), row, flags_.copied(activeTable()), context_.state.rowClipboard,
+                      context_.boxes(), context_.catalogue);
     view->setFocus();
 }
 

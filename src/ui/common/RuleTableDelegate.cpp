@@ -7,7 +7,9 @@
 #include "ui/common/RuleTableView.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QCompleter>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -54,6 +56,16 @@ void addGroupTitles(QComboBox* combo, const QVariantList& groups)
         bold.setBold(true);
         title->setFont(bold);
     }
+}
+
+// Typing into a fixed-list cell shows the first item that begins with the typed text, the rest
+// selected, as the committed entry takes it (group titles are not items).
+QCompleter* itemCompleter(QComboBox* combo, const QModelIndex& index)
+{
+    auto* completer = new QCompleter(index.data(RuleTableModel::ChoicesRole).toStringList(), combo);
+    completer->setCompletionMode(QCompleter::InlineCompletion);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    return completer;
 }
 
 QRect centredIndicator(const QStyleOptionViewItem& option)
@@ -114,9 +126,16 @@ bool RuleTableDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, co
 
 bool RuleTableDelegate::eventFilter(QObject* object, QEvent* event)
 {
-    auto* view = qobject_cast<QWidget*>(parent());
-    if (event->type() == QEvent::KeyPress && view && leaveOnCtrlTab(view, *static_cast<QKeyEvent*>(event)))
-        return true;
+    auto* view = qobject_cast<RuleTableView*>(parent());
+    if (event->type() == QEvent::KeyPress && view) {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (leaveOnCtrlTab(view, key))
+            return true;
+        auto* editor = qobject_cast<QWidget*>(object);
+        if (key.matches(QKeySequence::Paste) && editor
+            && view->pasteIntoEditor(editor, QApplication::clipboard()->text()))
+            return true;
+    }
     return QStyledItemDelegate::eventFilter(object, event);
 }
 
@@ -138,7 +157,7 @@ QWidget* RuleTableDelegate::createEditor(QWidget* parent, const QStyleOptionView
     if (kind == ColumnKind::EditableList || typedEntry_) {
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
-        combo->setCompleter(nullptr);
+        combo->setCompleter(kind == ColumnKind::FixedList ? itemCompleter(combo, index) : nullptr);
         connect(combo->lineEdit(), &QLineEdit::textEdited, combo,
                 [combo](const QString& text) { combo->setProperty(typedTextProperty, text); });
     } else {

@@ -9,8 +9,9 @@ namespace lumicor {
 // One delegate for every column of a rule table, chosen by the column's kind: a centred check
 // box that toggles on a click or the space bar, a combo box for the two list kinds, a line edit
 // for plain text and for long lists of numbers. Editors exist only while a cell is edited.
-// Typed text is kept as typed (no completion); a fixed-list cell takes it only when it matches
-// an entry, else the entry is refused with what the cell allows.
+// Typed text is kept as typed, except in a fixed-list cell, which completes the start of an item
+// as it is typed and takes the text only when it matches or begins an entry, else the entry is
+// refused with what the cell allows.
 class RuleTableDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -36,6 +37,7 @@ public:
 
 protected:
     // Ctrl+Tab in a cell editor leaves the grid as it does from a cell; the edit is stored.
+    // Ctrl+V pastes as the view says (a block of cells into the grid).
     bool eventFilter(QObject* object, QEvent* event) override;
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                      const QModelIndex& index) override;

@@ -89,15 +89,18 @@ bool RuleTableModel::setData(const QModelIndex& index, const QVariant& value, in
         return false;
     const int row = index.row() + 1;
     const int column = index.column() + 1;
-    const QString before = table_.cell(row, column);
+    QString text;
     if (role == Qt::CheckStateRole)
-        table_.setChecked(row, column, value.toInt() == Qt::Checked);
+        text = value.toInt() == Qt::Checked ? QStringLiteral("Y") : QStringLiteral("N");
     else if (role == Qt::EditRole)
-        table_.setCell(row, column, value.toString());
+        text = value.toString();
     else
         return false;
-    if (table_.cell(row, column) != before)
-        emit cellEdited(row, column);
+    if (table_.cell(row, column) == text)
+        return true;
+    emit aboutToEdit();
+    table_.setCell(row, column, text);
+    emit cellEdited(row, column);
     return true;
 }
 

@@ -64,6 +64,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 signals:
+    // The user is about to change a cell's text through the view (its undo step starts here).
+    void aboutToEdit();
     // The user changed a cell's text through the view (not emitted for changes made by code).
     void cellEdited(int row, int column);
 

@@ -44,10 +44,16 @@ RuleTableView::RuleTableView(RuleTable& table, const AppContext& context, QWidge
     numbers->setDefaultAlignment(Qt::AlignCenter);
     // A click on a row number selects the row (with Shift and Ctrl as on cells).
     numbers->setSectionsClickable(true);
-    // A typed change ends the undo step of this table: taking it back would drop the typing.
+    // A typed change is a step of its own in a rule table. A list grid's rows stand for items the
+    // window keeps elsewhere: there typing ends the grid's steps, as taking them back would mix
+    // the items.
+    connect(model_, &RuleTableModel::aboutToEdit, this, [this] {
+        if (usesOptions_)
+            undo_->record(table_);
+    });
     connect(model_, &RuleTableModel::cellEdited, this, [this] {
-        if (undo_->holds(table_))
-            undo_->clear();
+        if (!usesOptions_)
+            undo_->forget(table_);
     });
 
     horizontalHeader()->setHighlightSections(false);

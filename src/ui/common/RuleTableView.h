@@ -30,9 +30,9 @@ namespace lumicor {
 // search, and a click never scrolls the grid under the pointer.
 // Spreadsheet editing: click, Shift- and Ctrl-click on cells and row numbers and Ctrl+A select;
 // Ctrl+C copies the selected cells as tab-separated text, Ctrl+V pastes such text at the
-// current cell (all or nothing), Delete clears the selected cells, Ctrl+Z takes back the last
-// paste, clear, row insert or delete, import of the window (one step), Ctrl+F finds a text and
-// F3 the next. The context menu holds the same, and the CSV export and import when the window
+// current cell (all or nothing), also from an open cell editor, Delete clears the selected cells,
+// Ctrl+Z takes back the window's changes one by one (each typed cell, paste, clear, row insert or
+// delete, import), Ctrl+F finds a text and F3 the next (saying when it went on from row 1). The context menu holds the same, and the CSV export and import when the window
 // gives them.
 class RuleTableView : public QTableView {
     Q_OBJECT
@@ -73,13 +73,18 @@ public:
     std::vector<int> visibleColumns() const;
     void copySelection();
     // Pastes tab-separated text at the current cell; a refusal is reported and changes nothing.
-    void pasteText(const QString& text);
+    // True when pasted.
+    bool pasteText(const QString& text);
+    // Ctrl+V in the current cell's editor: a block of cells is pasted into the grid (the editor
+    // closes without storing its text), one cell's text goes into the editor. False when the
+    // editor should paste it itself (nothing to paste, or an editor without a text field).
+    bool pasteIntoEditor(QWidget* editor, const QString& text);
     void clearSelectedCells();
     void undo();
     // Moves to the next cell holding the text (from the current cell on); says so when none does.
     void findText(const QString& text);
 
-    // The window's one undo step, shared by its tables; a view starts with its own.
+    // The window's undo steps, shared by its tables; a view starts with its own.
     void shareUndo(TableUndo* undo) { undo_ = undo; }
     TableUndo& undoStep() { return *undo_; }
     // The export and import of this table as a CSV file or workbook, offered in the context menu.
@@ -89,7 +94,7 @@ public:
     void setDataMapAction(std::function<QString()> caption, std::function<void()> open);
 
     // Grids that are not rule tables (one row per list item) take neither Enter jump nor
-    // title auto-size.
+    // title auto-size, and typing in them is no undo step (it ends the grid's steps).
     void setUsesTableOptions(bool uses) { usesOptions_ = uses; }
 
     // Table_Double_Click on a title: fits the column to its widest text when the option is on.

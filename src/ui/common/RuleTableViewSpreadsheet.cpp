@@ -1,14 +1,17 @@
 #include "ui/common/RuleTableView.h"
 
 #include "core/tables/CellBlock.h"
+#include "core/tables/CellEntry.h"
 #include "core/tables/TableSearch.h"
 #include "core/texts/FormatFields.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <algorithm>
 #include <set>
@@ -111,25 +114,54 @@ std::optional<CellPosition> RuleTableView::selectedBlockStart(std::vector<QStrin
     return CellPosition{rows.front(), *columns.begin()};
 }
 
-void RuleTableView::pasteText(const QString& text)
+bool RuleTableView::pasteText(const QString& text)
 {
     std::vector<QStringList> block = parseTabText(text);
     if (block.empty() || currentCell().row < 1)
-        return;
+        return false;
     // One value pasted over a selected block fills each of its cells, as spreadsheets do.
     const CellPosition start = selectedBlockStart(block).value_or(currentCell());
-    TableUndo before;
-    before.record(table_);
+    undo_->record(table_);  // a refused paste changes nothing, and its step goes
     const PasteResult pasted = pasteCells(
         table_, start, block, visibleColumns(), [this](int row, int column) { return cellEditable(row, column); },
         catalogue_);
     if (!pasted.refusal.isEmpty()) {
         if (boxes_)
             boxes_->error(pasted.refusal);
-        return;
+        return false;
     }
-    *undo_ = before;
     selectCells(pasted.first, pasted.last);
+    return true;
+}
+
+bool RuleTableView::pasteIntoEditor(QWidget* editor, const QString& text)
+{
+    const std::vector<QStringList> block = parseTabText(text);
+    if (block.empty())
+        return false;
+    if (block.size() > 1 || block[0].size() > 1) {
+        // A block of cells goes to the grid from the edited cell, which it replaces.
+        if (pasteText(text))
+            closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+        return true;
+    }
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    if (auto* combo = qobject_cast<QComboBox*>(editor))
+        line = combo->lineEdit();
+    if (!line)
+        return false;
+    // One cell: its text without the line break a spreadsheet ends it with, and without the
+    // quotes it puts around a tab or line break, which only a template takes.
+    const CellPosition cell = currentCell();
+    const TableColumn& column = table_.column(cell.column);
+    if (refusesTabOrLineBreak(column, block[0][0])) {
+        if (boxes_)
+            boxes_->error(formatFields(catalogue_.text(2824),
+                                       {QString::number(cell.row), column.title, catalogue_.text(2891)}));
+        return true;
+    }
+    line->insert(block[0][0]);
+    return true;
 }
 
 void RuleTableView::clearSelectedCells()
@@ -153,14 +185,16 @@ void RuleTableView::undo()
 void RuleTableView::findText(const QString& text)
 {
     findWhat_ = text;
-    const CellPosition found = findInTable(table_, text, currentCell());
-    if (found.row < 1) {
+    const FoundCell found = findInTable(table_, text, currentCell());
+    if (found.cell.row < 1) {
         if (boxes_ && !text.isEmpty())
             boxes_->information(formatFields(catalogue_.text(2815), {text}));
         return;
     }
-    setCurrentCell(found);
+    setCurrentCell(found.cell);
     scrollTo(currentIndex());
+    if (found.wrapped && boxes_)
+        boxes_->information(catalogue_.text(2896));
 }
 
 void RuleTableView::askAndFind()

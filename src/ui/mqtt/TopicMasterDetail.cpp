@@ -25,7 +25,7 @@ TopicMasterDetail::TopicMasterDetail(AppContext& context, TopicOwners& owners, R
 void TopicMasterDetail::showSelected()
 {
     // The table takes another owner's rows: an undo step of the last one's would mix them.
-    actions_->undoStep().clear();
+    actions_->undoStep().forget(topics_->table());
     detail_.show(selectedOwner());
     if (ownerShown)
         ownerShown();

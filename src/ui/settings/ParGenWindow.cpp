@@ -158,8 +158,10 @@ void TFParGen::bind(SettingsRow& row)
         }
     }
     for (OctetEdit* octet : row.octets()) {
-        if (octet)
+        if (octet) {
             octet->next = [this, octet] { return nextOctet(octet); };
+            octet->setCatalogue(context_.catalogue);
+        }
     }
     if (row.button())
         connect(row.button(), &QPushButton::clicked, this, [this, &row] { Btn_OnCertificate(row); });

@@ -67,6 +67,7 @@ void TFBoot::createAddressPanel()
         edit->setObjectName(QStringLiteral("E_IP%1").arg(n + 1));
         edit->setGeometry(16 + 64 * static_cast<int>(n), 32, 48, 24);
         edit->setAlignment(Qt::AlignCenter);
+        edit->setCatalogue(context_.catalogue);
         E_IP[n] = edit;
         if (n > 0) {
             auto* dot = new QLabel(QStringLiteral("."), P_IP_Address);

@@ -70,6 +70,14 @@ TEST(CellEntry, TypedTextIsCheckedAgainstTheColumn)
     bit.choices = numberChoices(7);
     TableColumn endpoint;
     endpoint.title = QStringLiteral("Endpoint");
+    TableColumn templ;
+    templ.title = QStringLiteral("Template");
+    templ.takesLineBreaks = true;
+    TableColumn object;
+    object.kind = ColumnKind::FixedList;
+    object.title = QStringLiteral("Object");
+    object.choices = {"Analog Input", "Binary Input", "Binary Value", "Access Door", "Accumulator",
+                      "Multi State Value"};
 
     EXPECT_FALSE(numberRange(type));
     EXPECT_FALSE(numberRange(bit)) << "a short list stays a list";
@@ -86,13 +94,25 @@ TEST(CellEntry, TypedTextIsCheckedAgainstTheColumn)
         {type, "input register", "Input Register", {}},
         {type, " Coil Status ", "Coil Status", {}},
         {type, "", "", {}},
-        {type, "Input", {}, "\"Input\" cannot be stored in \"Type\": choose one of Coil Status, Input Register."},
+        {type, "Register", {}, "\"Register\" cannot be stored in \"Type\": choose one of Coil Status, Input Register."},
+        {object, "Binary I", "Binary Input", {}},
+        {object, "binary", "Binary Input", {}},  // the first item that begins so
+        {object, "acc", "Access Door", {}},
+        {object, " Multi State V", "Multi State Value", {}},
+        {object, "Binary Inputs", {}, "\"Binary Inputs\" cannot be stored in \"Object\": choose one of Analog Input, "
+                                      "Binary Input, Binary Value, Access Door, Accumulator, Multi State Value."},
+        {position, "14", "14", {}},  // a number is not the start of 140
         {position, "1499", "1499", {}},
         {position, "0012", "12", {}},
         {position, "1500", {}, "\"1500\" cannot be stored in \"Position\": enter a number from 0 to 1499."},
         {position, "-1", {}, "\"-1\" cannot be stored in \"Position\": enter a number from 0 to 1499."},
         {bit, "12", {}, "\"12\" cannot be stored in \"Position\": choose one of 0, 1, 2, 3, 4, 5, 6, 7."},
-        {endpoint, " /api\tv ", " /api\tv ", {}},
+        {endpoint, " /api v ", " /api v ", {}},
+        {endpoint, "/api\tv", {}, "The text cannot be stored in \"Endpoint\": it holds a tab or a line break, which the "
+                                 "column does not take."},
+        {endpoint, "/api\r\n", {}, "The text cannot be stored in \"Endpoint\": it holds a tab or a line break, which the "
+                                   "column does not take."},
+        {templ, "{\n\t\"v\": $VALUE$\n}", "{\n\t\"v\": $VALUE$\n}", {}},
         {endpoint, "a\x0f" "b", {}, "The text cannot be stored in \"Endpoint\": it holds the control character U+000F, "
                                   "which a project file cannot hold."},
     };

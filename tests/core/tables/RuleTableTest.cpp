@@ -164,6 +164,20 @@ INSTANTIATE_TEST_SUITE_P(
         PasteCase{"UsedByHiddenColumn", true, 5, {"", "", "", "kept"}, {MessageAnswer::No}, 1300, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(RuleTableClipboard, APastedRowFillsTheHiddenCellsItLeftEmptyWithTheirDefault)
+{
+    const Catalogue catalogue;
+    FakeMessageBoxes boxes;
+    RuleTable table = sampleTable();
+    table.column(4).defaultText = QStringLiteral("N");
+    ASSERT_TRUE(pasteRow(table, 2, true, {"Y", "typed row", "Read", "", ""}, boxes, catalogue));
+    EXPECT_EQ(table.rowTexts(2), (QStringList{"Y", "typed row", "Read", "N", ""}));
+    ASSERT_TRUE(pasteRow(table, 3, true, {"Y", "read row", "Read", "Y", ""}, boxes, catalogue));
+    EXPECT_EQ(table.cell(3, 4), "Y") << "a carried hidden cell stays";
+    ASSERT_TRUE(pasteRow(table, 4, true, {"Y", "", "", "", ""}, boxes, catalogue));
+    EXPECT_EQ(table.cell(4, 4), "") << "a row of check boxes only is not used";
+}
+
 TEST(RuleTableClipboard, CopiedFlagsKeepOneSourceTable)
 {
     CopiedFlags flags(2);

@@ -30,7 +30,8 @@ const Catalogue& english()
     return catalogue;
 }
 
-// Enable box, Name text, Type fixed list, hidden Note text, Comment text; 5 rows.
+// Enable box, Name text, Type fixed list, hidden Note text ("none" by default), Comment text
+// laid out over lines; 5 rows.
 RuleTable sampleTable()
 {
     std::vector<TableColumn> columns(5);
@@ -43,7 +44,9 @@ RuleTable sampleTable()
     columns[2].title = "Type";
     columns[3].hidden = true;
     columns[3].title = "Note";
+    columns[3].defaultText = "none";
     columns[4].title = "Comment";
+    columns[4].takesLineBreaks = true;
     return RuleTable(columns, 5);
 }
 
@@ -63,15 +66,16 @@ TEST(TabText, ReadsSpreadsheetClipboardText)
 TEST(TabText, CopiedCellsPasteBackUnchanged)
 {
     RuleTable table = sampleTable();
-    table.setRowTexts(1, {"Y", "line\nbreak", "Binary", "hidden", "tab\there"});
-    table.setRowTexts(2, {"N", "\"quoted\"", "Analog", "", "ä € 中"});
+    table.setRowTexts(1, {"Y", "ä € 中", "Binary", "hidden", "line\nbreak"});
+    table.setRowTexts(2, {"N", "\"quoted\"", "Analog", "", "tab\there"});
     const QString text = copyCells(table, {1, 2}, shown);
     EXPECT_FALSE(text.contains("hidden")) << "hidden columns are not copied";
     RuleTable copy = sampleTable();
     const PasteResult pasted = pasteCells(copy, {3, 1}, parseTabText(text), shown, {}, english());
     ASSERT_TRUE(pasted.refusal.isEmpty()) << pasted.refusal.toStdString();
-    EXPECT_EQ(copy.rowTexts(3), (QStringList{"Y", "line\nbreak", "Binary", "", "tab\there"}));
-    EXPECT_EQ(copy.rowTexts(4), (QStringList{"N", "\"quoted\"", "Analog", "", "ä € 中"}));
+    EXPECT_EQ(copy.rowTexts(3), (QStringList{"Y", "ä € 中", "Binary", "none", "line\nbreak"}));
+    EXPECT_EQ(copy.rowTexts(4), (QStringList{"N", "\"quoted\"", "Analog", "none", "tab\there"}))
+        << "the hidden cells the rows did not carry hold their default";
     EXPECT_EQ(pasted.first, (CellPosition{3, 1}));
     EXPECT_EQ(pasted.last, (CellPosition{4, 5}));
 }
@@ -84,11 +88,12 @@ TEST(PasteCells, FillsShownColumnsAndTakesSpreadsheetValues)
         pasteCells(table, {2, 2}, parseTabText("n1\tbinary\tc1\nn2\tANALOG\tc2\n"), shown, {}, english());
     ASSERT_TRUE(pasted.refusal.isEmpty());
     EXPECT_EQ(table.rowTexts(2), (QStringList{"", "n1", "Binary", "kept", "c1"}));
-    EXPECT_EQ(table.rowTexts(3), (QStringList{"", "n2", "Analog", "", "c2"}));
+    EXPECT_EQ(table.rowTexts(3), (QStringList{"", "n2", "Analog", "none", "c2"}));
     pasteCells(table, {1, 1}, parseTabText("true\nx\n0"), shown, {}, english());
     EXPECT_EQ(table.cell(1, 1), "Y");
     EXPECT_EQ(table.cell(2, 1), "Y");
     EXPECT_EQ(table.cell(3, 1), "N");
+    EXPECT_EQ(table.cell(1, 4), "") << "a row of check boxes only is not used: no defaults";
 }
 
 TEST(PasteCells, RefusesTheWholeBlockNamingRowAndColumn)
@@ -104,6 +109,9 @@ TEST(PasteCells, RefusesTheWholeBlockNamingRowAndColumn)
         {"past the last column", {1, 3}, "Analog\tc\textra", "cell 3 would lie past the last column"},
         {"a line break in a list cell", {1, 2}, "a\tAnalog\nb\t\"Ana\nlog\"",
          "row 2, column \"Type\": \"Ana\nlog\" holds a tab or a line break"},
+        {"a line break in a text cell", {1, 2}, "\"a\nb\"", "row 1, column \"Name\": the text holds a tab or a line break"},
+        {"a tab in a text cell", {1, 2}, "x\t\t\"tab\there\"\n\"a\tb\"",
+         "row 2, column \"Name\": the text holds a tab or a line break, which the column does not take"},
         {"not a check-box value", {1, 1}, "maybe", "row 1, column \"Enable\""},
         {"read-only cell", {1, 5}, "c\nd", "row 2, column \"Comment\": the cell cannot be changed"},
     };
@@ -154,26 +162,73 @@ TEST(TableSearch, FindsTheNextShownCellAndWraps)
     RuleTable table = sampleTable();
     table.setRowTexts(2, {"Y", "Pump", "", "pump in a hidden cell", ""});
     table.setRowTexts(4, {"", "", "", "", "second PUMP"});
-    EXPECT_EQ(findInTable(table, "pump", {1, 1}), (CellPosition{2, 2}));
-    EXPECT_EQ(findInTable(table, "pump", {2, 2}), (CellPosition{4, 5}));
-    EXPECT_EQ(findInTable(table, "pump", {4, 5}), (CellPosition{2, 2})) << "wraps to the top";
-    EXPECT_EQ(findInTable(table, "Y", {1, 1}), (CellPosition{})) << "check boxes show no text";
-    EXPECT_EQ(findInTable(table, "valve", {1, 1}), (CellPosition{}));
+    struct Case {
+        const char* what;
+        CellPosition after;
+        CellPosition found;
+        bool wrapped;
+    };
+    const std::vector<Case> cases = {
+        {"pump", {1, 1}, {2, 2}, false},
+        {"pump", {2, 2}, {4, 5}, false},
+        {"pump", {4, 5}, {2, 2}, true},
+        {"second", {4, 5}, {4, 5}, true},  // the only cell that holds it: round to itself
+        {"Pump", {}, {2, 2}, false},
+        {"Y", {1, 1}, {}, false},  // check boxes show no text
+        {"valve", {1, 1}, {}, false},
+    };
+    for (const Case& c : cases) {
+        const FoundCell found = findInTable(table, c.what, c.after);
+        EXPECT_EQ(found.cell, c.found) << c.what << " after row " << c.after.row;
+        EXPECT_EQ(found.wrapped, c.wrapped) << c.what << " after row " << c.after.row;
+    }
 }
 
-TEST(TableUndo, TakesBackTheRecordedTableOnce)
+TEST(TableUndo, TakesBackEachChangeInTurnAndSkipsThoseThatChangedNothing)
 {
     RuleTable table = sampleTable();
-    table.setCell(1, 2, "before");
+    RuleTable other = sampleTable();
+    table.setCell(1, 2, "loaded");
     TableUndo undo;
     EXPECT_FALSE(undo.undo());
-    undo.record(table);
-    table.setCell(1, 2, "after");
-    table.setCell(5, 5, "more");
+    undo.record(table);  // a paste of two cells
+    table.setCell(1, 2, "pasted");
+    table.setCell(5, 5, "pasted too");
+    undo.record(other);  // a typed cell in the window's other table
+    other.setCell(3, 2, "typed there");
+    undo.record(table);  // a refused paste: nothing changed
+    undo.record(table);  // a typed cell
+    table.setCell(1, 2, "typed");
+    ASSERT_TRUE(undo.canUndo());
+
     EXPECT_TRUE(undo.undo());
-    EXPECT_EQ(table.cell(1, 2), "before");
+    EXPECT_EQ(table.cell(1, 2), "pasted");
+    EXPECT_TRUE(undo.undo());
+    EXPECT_EQ(other.cell(3, 2), "") << "the refused paste was no step";
+    EXPECT_TRUE(undo.undo());
+    EXPECT_EQ(table.cell(1, 2), "loaded");
     EXPECT_EQ(table.cell(5, 5), "");
-    EXPECT_FALSE(undo.undo()) << "one step only";
+    EXPECT_FALSE(undo.undo());
+
+    undo.record(table);
+    table.setCell(2, 2, "shown owner's topic");
+    undo.record(other);
+    other.setCell(2, 2, "kept");
+    undo.forget(table);  // the table now shows another owner's rows
+    EXPECT_TRUE(undo.undo());
+    EXPECT_EQ(other.cell(2, 2), "");
+    EXPECT_FALSE(undo.undo());
+    EXPECT_EQ(table.cell(2, 2), "shown owner's topic");
+
+    for (size_t step = 0; step <= TableUndo::maximumSteps; ++step) {
+        undo.record(table);
+        table.setCell(1, 5, QString::number(step));
+    }
+    size_t taken = 0;
+    while (undo.undo())
+        ++taken;
+    EXPECT_EQ(taken, TableUndo::maximumSteps);
+    EXPECT_EQ(table.cell(1, 5), "0") << "the oldest step went";
 }
 
 // The chosen name's ending decides the file: a workbook for ".xlsx", CSV for any other.

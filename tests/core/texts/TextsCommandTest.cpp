@@ -127,7 +127,7 @@ const TextCase builtInCases[] = {
 
 // Slots without a text: the rest of each block, hints never given a text, the unused blocks.
 const int blankIndexes[] = {89, 99, 111, 208, 299, 322, 870, 900, 1199, 1238, 1304, 1459, 1519, 1603, 1606, 1709,
-                            1866, 1874, 1951, 2099, 2131, 2240, 2345, 2406, 2525, 2530, 2670, 2709, 2799, 2891, 2894};
+                            1866, 1874, 1951, 2099, 2131, 2240, 2345, 2406, 2525, 2530, 2670, 2709, 2799, 2894};
 
 TEST(TextsCommand, PrintsTheBuiltInTexts)
 {

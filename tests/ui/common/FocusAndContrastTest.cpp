@@ -81,7 +81,9 @@ TEST(Contrast, SmallTextAndFocusMarksAreReadable)
 TEST(Contrast, SelectedCellsAreReadable)
 {
     AppContext context;
-    RuleTable table({{ColumnKind::Text, 120, {}, false, false, {}, {}}}, 3);
+    TableColumn column;
+    column.width = 120;
+    RuleTable table({column}, 3);
     table.setCell(2, 1, "selected");
     QDialog window;
     auto* view = new RuleTableView(table, context, &window);

@@ -199,7 +199,7 @@ TEST_P(TableSpreadsheetTest, InsertsAnEmptyRowAtEverySelectedRowAfterOneQuestion
     EXPECT_EQ(rows, (QStringList{"r1", "", "", "r2", "r3", "r4"}));
 }
 
-TEST_P(TableSpreadsheetTest, UndoTakesBackThePasteButNeverTyping)
+TEST_P(TableSpreadsheetTest, UndoTakesBackEachTypedCellAndEachPasteInTurn)
 {
     open();
     const int column = GetParam().textColumn;
@@ -209,17 +209,68 @@ TEST_P(TableSpreadsheetTest, UndoTakesBackThePasteButNeverTyping)
     view().setCurrentCell({2, column});
     pressKeys(view(), QKeySequence::Paste);
     ASSERT_EQ(table().cell(3, column), "pasted too");
-    pressKeys(view(), QKeySequence::Undo);
-    EXPECT_EQ(table().cell(2, column), "before");
-    EXPECT_EQ(table().cell(3, column), "");
-
-    pressKeys(view(), QKeySequence::Paste);
     typeInCell(view(), {3, column}, "typed");
+    typeInCell(view(), {5, column}, "first");
+    typeInCell(view(), {5, column}, "second");
+
+    const std::vector<QStringList> steps = {
+        {"pasted", "typed", "first"},
+        {"pasted", "typed", ""},
+        {"pasted", "pasted too", ""},
+        {"before", "", ""},
+    };
+    for (const QStringList& expected : steps) {
+        pressKeys(view(), QKeySequence::Undo);
+        EXPECT_EQ((QStringList{table().cell(2, column), table().cell(3, column), table().cell(5, column)}), expected);
+    }
     pressKeys(view(), QKeySequence::Undo);
-    EXPECT_EQ(table().cell(2, column), "pasted") << "typing after the paste ends its undo step";
-    EXPECT_EQ(table().cell(3, column), "typed");
+    EXPECT_EQ(table().cell(2, column), "before") << "nothing more to take back";
 }
 
+// Ctrl+V in an open cell editor: a block of cells goes to the grid from the edited cell, one
+// cell's text into the editor; a line break the column does not take is refused.
+TEST_P(TableSpreadsheetTest, PasteInAnOpenEditorFillsTheGridOrTheCell)
+{
+    open();
+    const int column = GetParam().textColumn;
+    const auto startTyping = [&](int row, const QString& text) {
+        view().setFocus();
+        view().setCurrentCell({row, column});
+        QTest::keyClicks(&view(), text.left(1));
+        auto* editor = qobject_cast<QLineEdit*>(view().indexWidget(view().currentIndex()));
+        if (editor)
+            QTest::keyClicks(editor, text.mid(1));
+        return editor;
+    };
+    const auto paste = [](QLineEdit* editor, const QString& text) {
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+
+    QLineEdit* editor = startTyping(2, "typed");
+    ASSERT_NE(editor, nullptr);
+    paste(editor, "first\r\nsecond\r\n");
+    EXPECT_EQ(table().cell(2, column), "first") << "the block replaces the edited cell";
+    EXPECT_EQ(table().cell(3, column), "second");
+    EXPECT_EQ(view().indexWidget(view().currentIndex()), nullptr) << "the editor closed";
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.lastText().toStdString();
+    pressKeys(view(), QKeySequence::Undo);
+    EXPECT_EQ(table().cell(2, column) + table().cell(3, column), "");
+
+    editor = startTyping(4, "ab");
+    ASSERT_NE(editor, nullptr);
+    paste(editor, "\"two\nlines\"");
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.lastText(), QStringLiteral("Nothing was pasted: row 4, column \"%1\": the text holds a tab or a line "
+                                               "break, which the column does not take")
+                                    .arg(table().column(column).title));
+    EXPECT_EQ(editor->text(), "ab") << "the editor keeps its text";
+    paste(editor, "cell\r\n");
+    EXPECT_EQ(editor->text(), "abcell") << "a spreadsheet's one cell, without its line break";
+    pressEnterIn(editor);
+    EXPECT_EQ(table().cell(4, column), "abcell");
+}
 TEST_P(TableSpreadsheetTest, OneValueFillsTheSelectedCells)
 {
     open();
@@ -259,10 +310,12 @@ TEST_P(TableSpreadsheetTest, FindMovesToTheCellAndF3ToTheNext)
     EXPECT_EQ(view().currentCell(), (CellPosition{3, column}));
     QTest::keyClick(&view(), Qt::Key_F3);
     EXPECT_EQ(view().currentCell(), (CellPosition{7, column}));
+    EXPECT_TRUE(boxes.shown.empty());
     QTest::keyClick(&view(), Qt::Key_F3);
     EXPECT_EQ(view().currentCell(), (CellPosition{3, column})) << "wraps to the top";
-    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(boxes.lastText(), "The search went past the end of the table and went on from row 1.");
 
+    boxes.shown.clear();
     answerTextPrompt("valve");
     pressKeys(view(), QKeySequence::Find);
     EXPECT_EQ(boxes.lastText(), "\"valve\" is not in the table.");

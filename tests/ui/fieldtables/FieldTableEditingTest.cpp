@@ -61,22 +61,46 @@ TEST_F(FieldEditing, TypedFixedListEntriesMustMatchOrAreRefused)
     EXPECT_EQ(boxes.lastText(), "\"12\" cannot be stored in \"Start Bit\": choose one of 0, 1, 2, 3, 4, 5, 6, 7.");
 
     const std::vector<std::pair<QString, QString>> types = {
-        {"Input Register", "Input Register"}, {"holding register", "Holding Register"}};
+        {"Input Register", "Input Register"}, {"holding register", "Holding Register"}, {"input", "Input Status"}};
     for (const auto& [typed, stored] : types) {
         typeInto(read, {2, M::ReadType}, typed);
         EXPECT_EQ(table.cell(2, M::ReadType), stored);
     }
     const qsizetype messages = boxes.shown.size();
-    typeInto(read, {2, M::ReadType}, "Input");
-    EXPECT_EQ(table.cell(2, M::ReadType), "Holding Register");
+    typeInto(read, {2, M::ReadType}, "Register");
+    EXPECT_EQ(table.cell(2, M::ReadType), "Input Status");
     ASSERT_EQ(boxes.shown.size(), static_cast<size_t>(messages + 1));
-    EXPECT_EQ(boxes.lastText(), "\"Input\" cannot be stored in \"Type\": choose one of Coil Status, Input Status, "
+    EXPECT_EQ(boxes.lastText(), "\"Register\" cannot be stored in \"Type\": choose one of Coil Status, Input Status, "
                                 "Holding Register, Input Register.");
 
     read.setCurrentCell({3, M::ReadPosition});
     QTest::keyClick(&read, Qt::Key_F2);
     EXPECT_NE(qobject_cast<QLineEdit*>(read.indexWidget(read.currentIndex())), nullptr)
         << "Position is edited as a number";
+}
+
+// Typed right after a click on the cell, with the list closed, the start of an item shows the
+// item completed and stores it.
+TEST_F(FieldEditing, TypingTheStartOfAnItemCompletesIt)
+{
+    useVariant(9);
+    OpenedTableWindow opened = openBacnet(context, 0);
+    RuleTableView& read = *opened.view;
+    const std::vector<std::pair<QString, QString>> cases = {
+        {"Binary I", "Binary Input"}, {"acc", "Access Door"}, {"Multi State V", "Multi State Value"}};
+    int row = 0;
+    for (const auto& [typed, stored] : cases) {
+        clickCell(read, {++row, B::Mnemonic});
+        clickCell(read, {row, B::DataType});
+        typeAtOnce(typed);
+        QComboBox* combo = openCombo(read);
+        ASSERT_NE(combo, nullptr) << typed.toStdString();
+        EXPECT_EQ(combo->currentText().toLower(), stored.toLower()) << "shown while typing";
+        EXPECT_EQ(combo->lineEdit()->selectedText(), stored.mid(typed.size()));
+        pressEnterAtOnce();
+        EXPECT_EQ(read.table().cell(row, B::DataType), stored);
+    }
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.lastText().toStdString();
 }
 
 // One click on the current cell, F2, Alt+Down or typing opens a list cell's list.
@@ -112,7 +136,7 @@ TEST_F(FieldEditing, ListCellsOpenAtOnce)
     typeAtOnce("An");
     combo = openCombo(read);
     ASSERT_NE(combo, nullptr);
-    EXPECT_EQ(combo->currentText(), "An");
+    EXPECT_EQ(combo->currentText(), "Analog Input") << "the typed start, completed";
 }
 
 // Choosing a type in the read table fills Length as the write table does.

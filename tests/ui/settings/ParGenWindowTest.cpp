@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 namespace lumicor {
@@ -192,9 +193,14 @@ TEST_F(ParGenWindowTest, OctetsReplaceRefuseAndTakeAPastedAddress)
     auto* first = find<QLineEdit>(address[0]);
     first->setFocus();
     first->selectAll();
-    for (const char key : QByteArray("10.1.300.4"))
+    for (const char key : QByteArray("10.1.300"))
         QTest::keyClick(window->focusWidget(), key);
-    EXPECT_EQ(octets(), QStringList({"10", "1", "30", "4"})) << "the 0 of 300 is refused; \".\" selects the next";
+    EXPECT_EQ(text(address[2]), QStringLiteral("30")) << "the 0 of 300 is refused";
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("300 is more than 255: each part of an address holds 0 to 255."));
+    for (const char key : QByteArray(".4"))
+        QTest::keyClick(window->focusWidget(), key);
+    EXPECT_EQ(octets(), QStringList({"10", "1", "30", "4"})) << "\".\" selects the next";
     QTest::keyClick(window->focusWidget(), '5');
     EXPECT_EQ(text(address[3]), QStringLiteral("45"));
     QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
