@@ -188,8 +188,18 @@ void RuleTableView::commitData(QWidget* editor)
 
 void RuleTableView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 {
-    if (!RuleTableDelegate::isReleased(editor))
-        QTableView::closeEditor(editor, hint);
+    if (RuleTableDelegate::isReleased(editor))
+        return;
+    if (hint != QAbstractItemDelegate::EditNextItem && hint != QAbstractItemDelegate::EditPreviousItem)
+        return QTableView::closeEditor(editor, hint);
+    // Tab stores the cell and moves on as it does between cells, without opening the next cell:
+    // a list opened there would take the first typed key as its choice and close, where typing
+    // on a cell completes the item typed.
+    QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    const QModelIndex next =
+        moveCursor(hint == QAbstractItemDelegate::EditNextItem ? MoveNext : MovePrevious, Qt::NoModifier);
+    if (next.isValid())
+        setCurrentIndex(next);
 }
 
 void RuleTableView::openWithList(const QModelIndex& index)

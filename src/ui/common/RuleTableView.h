@@ -23,7 +23,7 @@ namespace lumicor {
 // and title auto-size follow the application options, read when they are used.
 // Editing: a click on the current cell, F2, Alt+Down or a typed key opens the current cell's
 // editor (a list cell shows its list); a typed key becomes the first character of the entry.
-// Keyboard: arrows and Tab move between cells; Ctrl+Tab and Ctrl+Shift+Tab leave the grid for the
+// Keyboard: arrows and Tab move between cells (Tab from an editor stores its cell and opens none); Ctrl+Tab and Ctrl+Shift+Tab leave the grid for the
 // next and previous control, from a cell editor too; Enter stays in the grid (it never presses
 // the window's default button).
 // Nothing but the user's clicks and the arrow keys moves the current cell: there is no keyboard

@@ -103,6 +103,34 @@ TEST_F(FieldEditing, TypingTheStartOfAnItemCompletesIt)
     EXPECT_TRUE(boxes.shown.empty()) << boxes.lastText().toStdString();
 }
 
+// Tab stores a cell and moves on without opening the next one, so what is typed there next
+// completes as on a clicked cell (an open list took the first key as its choice and closed).
+TEST_F(FieldEditing, TypingAfterTabCompletesToo)
+{
+    useVariant(9);
+    FakeFileChooser files;
+    context.services.fileChooser = &files;
+    OpenedTableWindow opened = openSetTopic(context, 0);
+    RuleTableView& publish = *opened.view;
+    publish.setFocus();
+    publish.setCurrentCell({2, PubTopic});
+    for (const QString& keys : {"plant/temp\t\t", "2\t", "in\t", "4\t"}) {
+        for (const QChar key : keys) {
+            if (key == QLatin1Char('\t'))
+                QTest::keyClick(keyTarget(), Qt::Key_Tab);
+            else
+                typeAtOnce(key);
+        }
+    }
+    QCoreApplication::processEvents();
+    const RuleTable& table = publish.table();
+    EXPECT_EQ((QStringList{table.cell(2, PubTopic), table.cell(2, PubQoS), table.cell(2, PubDataType),
+                           table.cell(2, PubDimension)}),
+              (QStringList{"plant/temp", "2", "Int", "4"}));
+    EXPECT_EQ(publish.currentCell(), (CellPosition{2, PubPosition}));
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.lastText().toStdString();
+}
+
 // One click on the current cell, F2, Alt+Down or typing opens a list cell's list.
 TEST_F(FieldEditing, ListCellsOpenAtOnce)
 {
