@@ -144,6 +144,12 @@ PasteResult pasteCells(RuleTable& table, CellPosition start, const std::vector<Q
     return result;
 }
 
+QString editorPasteRefusal(const RuleTable& table, CellPosition cell, const QString& text, const Catalogue& catalogue)
+{
+    const TableColumn& column = table.column(cell.column);
+    return refusesTabOrLineBreak(column, text) ? refused(cell.row, column, catalogue.text(2891), catalogue) : QString();
+}
+
 void clearCells(RuleTable& table, const std::vector<CellPosition>& cells, const CellEditable& editable)
 {
     std::set<int> rows;

@@ -37,6 +37,11 @@ struct PasteResult {
 PasteResult pasteCells(RuleTable& table, CellPosition start, const std::vector<QStringList>& block,
                        const std::vector<int>& columns, const CellEditable& editable, const Catalogue& catalogue);
 
+// Why one cell's text pasted into the open editor of a cell may not go there (a tab or a line
+// break its column does not take: row and column named as a refused paste names them); empty
+// when it may.
+QString editorPasteRefusal(const RuleTable& table, CellPosition cell, const QString& text, const Catalogue& catalogue);
+
 // Empties the cells (Delete on a selection). A check box shows unticked: "N" in a row that
 // stays used, empty in a row that becomes empty, as an untouched empty row holds it. Cells that
 // may not be changed keep their text.

@@ -1,7 +1,6 @@
 #include "ui/common/RuleTableView.h"
 
 #include "core/tables/CellBlock.h"
-#include "core/tables/CellEntry.h"
 #include "core/tables/TableSearch.h"
 #include "core/texts/FormatFields.h"
 
@@ -152,15 +151,11 @@ bool RuleTableView::pasteIntoEditor(QWidget* editor, const QString& text)
         return false;
     // One cell: its text without the line break a spreadsheet ends it with, and without the
     // quotes it puts around a tab or line break, which only a template takes.
-    const CellPosition cell = currentCell();
-    const TableColumn& column = table_.column(cell.column);
-    if (refusesTabOrLineBreak(column, block[0][0])) {
-        if (boxes_)
-            boxes_->error(formatFields(catalogue_.text(2824),
-                                       {QString::number(cell.row), column.title, catalogue_.text(2891)}));
-        return true;
-    }
-    line->insert(block[0][0]);
+    const QString refusal = editorPasteRefusal(table_, currentCell(), block[0][0], catalogue_);
+    if (refusal.isEmpty())
+        line->insert(block[0][0]);
+    else if (boxes_)
+        boxes_->error(refusal);
     return true;
 }
 

@@ -127,6 +127,17 @@ TEST(PasteCells, RefusesTheWholeBlockNamingRowAndColumn)
     }
 }
 
+TEST(PasteCells, OneCellIntoAnOpenEditorTakesATabOrLineBreakOnlyInATemplate)
+{
+    const RuleTable table = sampleTable();
+    EXPECT_EQ(editorPasteRefusal(table, {3, 2}, "a\nb", english()),
+              "Nothing was pasted: row 3, column \"Name\": the text holds a tab or a line break, which the column "
+              "does not take");
+    EXPECT_FALSE(editorPasteRefusal(table, {3, 2}, "a\tb", english()).isEmpty());
+    EXPECT_EQ(editorPasteRefusal(table, {3, 5}, "a\r\n\tb", english()), "") << "a template takes them";
+    EXPECT_EQ(editorPasteRefusal(table, {3, 2}, "ab", english()), "");
+}
+
 TEST(ClearCells, EmptiesCellsAndUnticksBoxesAsTheRowNeeds)
 {
     RuleTable table = sampleTable();

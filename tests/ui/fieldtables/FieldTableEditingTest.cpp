@@ -114,13 +114,11 @@ TEST_F(FieldEditing, TypingAfterTabCompletesToo)
     RuleTableView& publish = *opened.view;
     publish.setFocus();
     publish.setCurrentCell({2, PubTopic});
-    for (const QString& keys : {"plant/temp\t\t", "2\t", "in\t", "4\t"}) {
-        for (const QChar key : keys) {
-            if (key == QLatin1Char('\t'))
-                QTest::keyClick(keyTarget(), Qt::Key_Tab);
-            else
-                typeAtOnce(key);
-        }
+    for (const QChar key : QStringLiteral("plant/temp\t\t2\tin\t4\t")) {
+        if (key == QLatin1Char('\t'))
+            QTest::keyClick(keyTarget(), Qt::Key_Tab);
+        else
+            typeAtOnce(key);
     }
     QCoreApplication::processEvents();
     const RuleTable& table = publish.table();
