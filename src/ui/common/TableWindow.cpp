@@ -1,7 +1,6 @@
 #include "ui/common/TableWindow.h"
 
 #include "core/tables/LoadedContents.h"
-#include "core/tables/RowGap.h"
 #include "ui/common/CellFocus.h"
 
 namespace lumicor {
@@ -16,32 +15,31 @@ TableWindow::TableWindow(AppContext& context, const char* objectName, QSize clie
     bottom()->insertWidget(0, rowButtons, 1);
 }
 
-RuleTableView* TableWindow::makeView(RuleTable& table, int keyColumn, QWidget* parent)
+RuleTableView* TableWindow::makeView(RuleTable& table, QWidget* parent)
 {
     auto* view = new RuleTableView(table, context_, parent);
     view->setMessageBoxes(context_.services.messageBoxes);
-    tables_.push_back({view, keyColumn});
+    tables_.push_back(view);
     return view;
 }
 
-RuleTableView* TableWindow::makeRuleTable(RuleTable& table, int keyColumn, RuleTableActions::TableRules rules,
-                                          QWidget* parent)
+RuleTableView* TableWindow::makeRuleTable(RuleTable& table, RuleTableActions::TableRules rules, QWidget* parent)
 {
-    RuleTableView* view = makeView(table, keyColumn, parent);
+    RuleTableView* view = makeView(table, parent);
     actions->addTable(view, std::move(rules));
     if (!firstRuleTable_)
         firstRuleTable_ = view;
     return view;
 }
 
-RuleTableView* TableWindow::addTable(RuleTable& table, int keyColumn, RuleTableActions::TableRules rules, int stretch)
+RuleTableView* TableWindow::addTable(RuleTable& table, RuleTableActions::TableRules rules, int stretch)
 {
-    RuleTableView* view = makeRuleTable(table, keyColumn, std::move(rules), this);
+    RuleTableView* view = makeRuleTable(table, std::move(rules), this);
     body()->addWidget(view, stretch);
     return view;
 }
 
-RuleTableView* TableWindow::addPage(RuleTable& table, int keyColumn, RuleTableActions::TableRules rules)
+RuleTableView* TableWindow::addPage(RuleTable& table, RuleTableActions::TableRules rules)
 {
     if (!pages) {
         pages = new QTabWidget(this);
@@ -49,14 +47,14 @@ RuleTableView* TableWindow::addPage(RuleTable& table, int keyColumn, RuleTableAc
         body()->addWidget(pages);
         actions->activeTable = [this] { return pages->currentIndex(); };
     }
-    RuleTableView* view = makeRuleTable(table, keyColumn, std::move(rules), pages);
+    RuleTableView* view = makeRuleTable(table, std::move(rules), pages);
     pages->addTab(view, QString());
     return view;
 }
 
 RuleTableView* TableWindow::addList(RuleTable& table)
 {
-    RuleTableView* view = makeView(table, 0, this);
+    RuleTableView* view = makeView(table, this);
     view->setUsesTableOptions(false);
     return view;
 }
@@ -64,8 +62,8 @@ RuleTableView* TableWindow::addList(RuleTable& table)
 QStringList TableWindow::contents()
 {
     QStringList contents;
-    for (const Table& table : tables_)
-        contents << tableContents(table.view->table());
+    for (RuleTableView* view : tables_)
+        contents << tableContents(view->table());
     return contents;
 }
 
@@ -75,7 +73,7 @@ TableFault TableWindow::showFault(const TableFault& fault)
         return fault;
     if (pages)
         pages->setCurrentIndex(fault.table);
-    focusCell(*tables_[static_cast<size_t>(fault.table)].view, {fault.row, std::max(fault.column, 1)});
+    focusCell(*tables_[static_cast<size_t>(fault.table)], {fault.row, std::max(fault.column, 1)});
     return fault;
 }
 
@@ -84,8 +82,8 @@ void TableWindow::load()
     loadTables();
     if (pages)
         pages->setCurrentIndex(0);
-    for (const Table& table : tables_)
-        table.view->startAtHome();
+    for (RuleTableView* view : tables_)
+        view->startAtHome();
     // The keys go to the first table the row buttons act on.
     if (firstRuleTable_)
         firstRuleTable_->setFocus();
@@ -93,28 +91,9 @@ void TableWindow::load()
     tableFile().reportOpening(context_.boxes(), context_.catalogue);
 }
 
-bool TableWindow::refuseRowGaps()
-{
-    for (size_t i = 0; i < tables_.size(); ++i) {
-        const Table& table = tables_[i];
-        const RowGap gap = table.keyColumn > 0 ? findRowGap(table.view->table(), table.keyColumn) : RowGap{};
-        if (!gap)
-            continue;
-        if (pages)
-            pages->setCurrentIndex(static_cast<int>(i));
-        focusCell(*table.view, {gap.emptyRow, table.keyColumn});
-        context_.boxes().error(
-            rowGapMessage(gap, table.view->table().column(table.keyColumn).title, context_.catalogue));
-        return true;
-    }
-    return false;
-}
-
 bool TableWindow::save()
 {
     storeShown();
-    if (refuseRowGaps())
-        return false;
     const TableFault fault = firstFault();
     const QString message = fault.failed() ? showFault(fault).message(context_.catalogue) : QString();
     return tableFile().confirmAndSave(

@@ -31,11 +31,10 @@ protected:
     TableWindow(AppContext& context, const char* objectName, QSize clientSize, QWidget* parent,
                 XmlLayout layout = XmlLayout::Indented);
 
-    // A table of the body that the row buttons act on; keyColumn is the column whose blank cell
-    // ends the saved rows (0: the window keeps no gaps). stretch shares the height the window grows by.
-    RuleTableView* addTable(RuleTable& table, int keyColumn, RuleTableActions::TableRules rules, int stretch = 0);
+    // A table of the body that the row buttons act on; stretch shares the height the window grows by.
+    RuleTableView* addTable(RuleTable& table, RuleTableActions::TableRules rules, int stretch = 0);
     // A table on its own page.
-    RuleTableView* addPage(RuleTable& table, int keyColumn, RuleTableActions::TableRules rules);
+    RuleTableView* addPage(RuleTable& table, RuleTableActions::TableRules rules);
     // A grid of the window's tables that the row buttons do not act on (the list of a
     // master-detail window), placed by the window. The window's controls in the bottom row stand
     // before the row buttons.
@@ -56,22 +55,15 @@ protected:
 
     // Each show: the file, page 1, every table at home, the file's problems reported.
     void load() final;
-    // OK: refuses rows below an empty row, checks, asks before leaving out rows not shown and
+    // OK: checks (rows below an empty row first), asks before leaving out rows not shown and
     // saves.
     bool save() final;
 
 private:
-    RuleTableView* makeView(RuleTable& table, int keyColumn, QWidget* parent);
+    RuleTableView* makeView(RuleTable& table, QWidget* parent);
     // A view the row buttons act on.
-    RuleTableView* makeRuleTable(RuleTable& table, int keyColumn, RuleTableActions::TableRules rules, QWidget* parent);
-    // Shows the first table that would lose rows below an empty row; true when there is one.
-    bool refuseRowGaps();
-
-    struct Table {
-        RuleTableView* view;
-        int keyColumn;
-    };
-    std::vector<Table> tables_;
+    RuleTableView* makeRuleTable(RuleTable& table, RuleTableActions::TableRules rules, QWidget* parent);
+    std::vector<RuleTableView*> tables_;
     RuleTableView* firstRuleTable_ = nullptr;  // has the focus when the window opens
     XmlLayout layout_;
 };

@@ -13,8 +13,8 @@ TFBACnetSlaveSetAccess::TFBACnetSlaveSetAccess(AppContext& context, TFBACnet_Eng
         return RuleTableActions::TableRules{false, deleteQuestion, writeTable ? "bacnet-write" : "bacnet-read",
                                             [this, writeTable] { return bacnetCsvRules(objects, writeTable); }};
     };
-    ACG_BACnet_in_Read = addPage(objects.read, BacnetSlaveObjects::DataType, rules(false));
-    ACG_BACnet_in_Write = addPage(objects.write, BacnetSlaveObjects::DataType, rules(true));
+    ACG_BACnet_in_Read = addPage(objects.read, rules(false));
+    ACG_BACnet_in_Write = addPage(objects.write, rules(true));
     ACG_BACnet_in_Read->setObjectName(QStringLiteral("ACG_BACnet_in_Read"));
     ACG_BACnet_in_Write->setObjectName(QStringLiteral("ACG_BACnet_in_Write"));
     for (RuleTableView* view : {ACG_BACnet_in_Read, ACG_BACnet_in_Write})

@@ -9,7 +9,7 @@ TFHTTPREST_Server::TFHTTPREST_Server(AppContext& context, QWidget* parent)
     : TableWindow(context, "TFHTTPREST_Server", QSize(1150, 480), parent)
 {
     const auto deleteQuestion = [this](const QString& rows) { return formatFields(context_.text(2529), {rows}); };
-    ACG_HTTP_REST = addTable(rules.table, HttpRestRules::Endpoint,
+    ACG_HTTP_REST = addTable(rules.table,
                              {true, deleteQuestion, "http-rest", [this] { return httpRestCsvRules(rules); }});
     ACG_HTTP_REST->setObjectName(QStringLiteral("ACG_HTTP_REST"));
     Set_Lang();

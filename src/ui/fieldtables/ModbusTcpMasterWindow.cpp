@@ -12,8 +12,8 @@ TFModbus_TCP_Master_Set_Access::TFModbus_TCP_Master_Set_Access(AppContext& conte
         return RuleTableActions::TableRules{true, deleteQuestion, writeTable ? "modbus-write" : "modbus-read",
                                             [this, writeTable] { return modbusCsvRules(rules, writeTable); }};
     };
-    ACG_Modbus_Read = addPage(rules.read, ModbusTcpMasterRules::ReadIp, tableRules(false));
-    ACG_Modbus_Write = addPage(rules.write, ModbusTcpMasterRules::WriteIp, tableRules(true));
+    ACG_Modbus_Read = addPage(rules.read, tableRules(false));
+    ACG_Modbus_Write = addPage(rules.write, tableRules(true));
     ACG_Modbus_Read->setObjectName(QStringLiteral("ACG_Modbus_Read"));
     ACG_Modbus_Write->setObjectName(QStringLiteral("ACG_Modbus_Write"));
     Set_Lang();

@@ -40,7 +40,7 @@ TFMQTT_Bridges::TFMQTT_Bridges(AppContext& context, QWidget* parent)
     for (int c = BrCACert; c <= BrPrivateKey; ++c)
         ACG_Bridges->setDoubleClickAction(c, [this, c](int row) { ACG_BridgesDblClickCell(row, c); });
     body()->addWidget(ACG_Bridges, 2);
-    ACG_BridgeTopics = addTable(topicsTable_, 0, {true, {}}, 4);
+    ACG_BridgeTopics = addTable(topicsTable_, {true, {}}, 4);
     ACG_BridgeTopics->setObjectName(QStringLiteral("ACG_BridgeTopics"));
 
     topics_ = new TopicMasterDetail(context, bridges_, ACG_Bridges, ACG_BridgeTopics, TopLocal, actions,

@@ -49,7 +49,7 @@ TFMQTT_Broker::TFMQTT_Broker(AppContext& context, QWidget* parent)
     ACG_Users->tableModel()->setColumnBackground(BuMnemonic, QColor(Qt::white));
     body()->addWidget(ACG_Users, 2);
     body()->addWidget(LTopics_User);
-    ACG_UserTopics = addTable(topicsTable_, 0, {true, {}}, 3);
+    ACG_UserTopics = addTable(topicsTable_, {true, {}}, 3);
     ACG_UserTopics->setObjectName(QStringLiteral("ACG_UserTopics"));
 
     topics_ = new TopicMasterDetail(context, users_, ACG_Users, ACG_UserTopics, BtTopic, actions, {1453, 1452}, this);

@@ -12,7 +12,7 @@ TFMQTT_Set_Topic::TFMQTT_Set_Topic(AppContext& context, QWidget* parent)
     const auto deleteQuestion = [this](const QString& rows) { return context_.text(1523) + rows; };
     for (MqttTable which : {MqttTable::Publish, MqttTable::Subscribe}) {
         RuleTableView* view =
-            addPage(rules_.table(which), PubTopic,
+            addPage(rules_.table(which),
                     {false, deleteQuestion, which == MqttTable::Publish ? "publish" : "subscribe", [this, which] {
                          // The import checks what OK would check.
                          storeShown();

@@ -7,7 +7,7 @@ namespace lumicor {
 TFPROFINET_Master_Access::TFPROFINET_Master_Access(AppContext& context, QWidget* parent)
     : TableWindow(context, "TFPROFINET_Master_Access", QSize(1180, 337), parent)
 {
-    ACG = addTable(mapping.table, ProfinetMasterMapping::IpAddress,
+    ACG = addTable(mapping.table,
                    {true, [this](const QString& rows) { return context_.text(1950) + rows; }, "profinet-mapping",
                     [this] { return profinetMappingCsvRules(mapping); }});
     ACG->setObjectName(QStringLiteral("ACG"));
