@@ -227,6 +227,26 @@ TEST_P(TableSpreadsheetTest, UndoTakesBackEachTypedCellAndEachPasteInTurn)
     EXPECT_EQ(table().cell(2, column), "before") << "nothing more to take back";
 }
 
+// What an earlier show typed is never put back over what the window shows now.
+TEST_P(TableSpreadsheetTest, UndoStartsAfreshEachTimeTheWindowIsShown)
+{
+    open();
+    const int column = GetParam().textColumn;
+    typeInCell(view(), {2, column}, "typed");
+    typeInCell(view(), {4, column}, "other");
+    boxes.answerNext(MessageAnswer::Yes);
+    QTest::mouseClick(opened.cancel, Qt::LeftButton);
+    ASSERT_FALSE(opened.window->isVisible());
+
+    opened.window->show();
+    QCoreApplication::processEvents();
+    table().setCell(2, column, "as loaded");
+    view().setFocus();
+    pressKeys(view(), QKeySequence::Undo);
+    EXPECT_EQ(table().cell(2, column), "as loaded");
+    EXPECT_EQ(table().cell(4, column), "");
+}
+
 // Ctrl+V in an open cell editor: a block of cells goes to the grid from the edited cell, one
 // cell's text into the editor; a line break the column does not take is refused.
 TEST_P(TableSpreadsheetTest, PasteInAnOpenEditorFillsTheGridOrTheCell)
